@@ -1,0 +1,120 @@
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+QFont ToQFont(const TFont& font)
+{
+    QFont result(font.Name);
+    result.setPixelSize(font.Height());
+    return result;
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    W->setGeometry(left, top, width, height);
+}
+
+int TWinControl::Left() const { return W->x(); }
+int TWinControl::Top() const { return W->y(); }
+int TWinControl::Width() const { return W->width(); }
+int TWinControl::Height() const { return W->height(); }
+
+void TWinControl::SetFont(const TFont& font)
+{
+    W->setFont(ToQFont(font));
+}
+
+void TWinControl::SetFocus()
+{
+    W->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    return W->hasFocus();
+}
+
+void TWinControl::Fire(const TNotifyEvent& handler)
+{
+    if (handler)
+        Application->Guard([&] { handler(this); });
+}
+
+void SetTabChain(std::initializer_list<TWinControl*> controls)
+{
+    QWidget* previous = nullptr;
+    for (TWinControl* control : controls) {
+        QWidget* widget = control->Widget()->focusProxy() ? control->Widget()->focusProxy()
+                                                           : control->Widget();
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(new QFrame(parent->ClientWidget()))
+{
+    auto* frame = static_cast<QFrame*>(Widget());
+    // A raised inner bevel inside a lowered outer one.
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+}
+
+TGroupBox::TGroupBox(TWinControl* parent, const String& caption)
+    : TWinControl(new QGroupBox(caption, parent->ClientWidget()))
+{
+}
+
+TRadioGroup::TRadioGroup(TWinControl* parent, const String& caption, const QStringList& items)
+    : TWinControl(new QGroupBox(caption, parent->ClientWidget())), FItems(items)
+{
+    auto* box = static_cast<QGroupBox*>(Widget());
+    Group = new QButtonGroup(box);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(8, 2, 4, 2);
+    column->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], box);
+        Group->addButton(button, i);
+        column->addWidget(button);
+    }
+    if (!items.isEmpty())
+        box->setFocusProxy(Group->button(0));
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return Group->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (QAbstractButton* button = Group->button(index)) {
+        button->setChecked(true);
+        Widget()->setFocusProxy(button);
+    }
+}
+
+TButton::TButton(TWinControl* parent, const String& caption)
+    : TWinControl(new QPushButton(caption, parent->ClientWidget()))
+{
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(),
+                     [this] { Fire(OnClick); });
+}
+
+String TButton::Caption() const
+{
+    return static_cast<QPushButton*>(Widget())->text();
+}
+
+void TButton::Click()
+{
+    static_cast<QPushButton*>(Widget())->click();
+}

@@ -1,0 +1,159 @@
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+TApplication TheApplication;
+}
+
+TApplication* Application = &TheApplication;
+
+// The window's client area: shows the kept surface and hands resizes to the form.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* form) : Form(form) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, Form->Surface);
+    }
+
+    void resizeEvent(QResizeEvent*) override { Form->ClientResized(); }
+
+private:
+    TForm* Form;
+};
+
+void TApplication::Initialize()
+{
+    if (!QApplication::instance()) {
+        // The program takes no arguments: Qt sees only the program's name.
+        static int argc = 1;
+        static char name[] = "tessaline";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    QApplication::setApplicationDisplayName(Title);
+    // The window was laid out with Windows faces; use the nearest ones we ship with.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("Noto Sans CJK JP")});
+}
+
+int TApplication::Run()
+{
+    if (!MainForm)
+        return 0;
+    MainForm->Show();
+    const int status = QApplication::exec();
+    DestroyForms();
+    return status;
+}
+
+void TApplication::DestroyForms()
+{
+    while (!Forms.empty())
+        Forms.pop_back();
+    MainForm = nullptr;
+}
+
+void TApplication::ShowException(const String& message) noexcept
+{
+    try {
+        QWidget* parent = MainForm ? MainForm->Widget() : nullptr;
+        QMessageBox box(QMessageBox::Critical, Title, message, QMessageBox::Ok, parent);
+        box.exec();
+    } catch (...) {
+        // Nothing left to report with; the event loop must not see an exception.
+    }
+}
+
+TForm::TForm() : TWinControl(new FormWidget(this))
+{
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
+    NewSurface();
+}
+
+TForm::~TForm()
+{
+    for (auto& control : Components)
+        control->ClearEvents();
+    OnResize = nullptr;
+    SurfaceCanvas.Detach();
+    delete Widget();
+}
+
+void TForm::SetCaption(const String& caption) { Widget()->setWindowTitle(caption); }
+String TForm::Caption() const { return Widget()->windowTitle(); }
+void TForm::SetClientSize(int width, int height) { Widget()->resize(width, height); }
+int TForm::ClientWidth() const { return Widget()->width(); }
+int TForm::ClientHeight() const { return Widget()->height(); }
+
+void TForm::SetColor(TColor color)
+{
+    FColor = color;
+    NewSurface();
+}
+
+void TForm::SetFont(const TFont& font)
+{
+    TWinControl::SetFont(font);
+    SurfaceCanvas.Font = font;
+}
+
+void TForm::SetSystemMenuOnly()
+{
+    Widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
+TCanvas* TForm::Canvas() { return &SurfaceCanvas; }
+
+QImage TForm::SurfaceImage() const { return Surface.copy(); }
+
+void TForm::NewSurface()
+{
+    SurfaceCanvas.Detach();
+    Surface = QImage(Widget()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    Surface.fill(ColorToQColor(FColor));
+    SurfaceCanvas.Attach(&Surface);
+    SurfaceCanvas.OnChange = [this] { Widget()->update(); };
+    Widget()->update();
+}
+
+void TForm::ClientResized()
+{
+    for (auto& control : Components)
+        if (control->Align == alRight && control->Widget()->parentWidget() == Widget())
+            control->SetBounds(ClientWidth() - control->Width(), 0, control->Width(),
+                               ClientHeight());
+    if (Surface.size() == Widget()->size())
+        return;
+    NewSurface();
+    Fire(OnResize);
+}
+
+void TForm::Show()
+{
+    if (Position == poDesktopCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = Widget()->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            Widget()->move(frame.topLeft());
+        }
+    }
+    Widget()->show();
+    Widget()->activateWindow();
+    if (ActiveControl)
+        ActiveControl->SetFocus();
+}
+
+void TForm::Close() { Widget()->close(); }

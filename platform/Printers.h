@@ -1,0 +1,45 @@
+#pragma once
+// The system's default printer, one job at a time.
+#include "platform/PaintCanvas.h"
+
+#include <memory>
+
+class QPrinter;
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+
+    // Fails with EPrinter when there is no default printer or a job is running.
+    void SetOrientation(TPrinterOrientation orientation);
+    TPrinterOrientation Orientation() const { return FOrientation; }
+
+    String Title;
+
+    // Starts a job on the default printer; its page is then drawn on Canvas().
+    void BeginDoc();
+    // Ends the job and hands it to the printing system.
+    void EndDoc();
+    // Drops the job; nothing is printed.
+    void Abort();
+    bool Printing() const { return PageCanvas.Attached(); }
+
+    // The printable area of the page, in printer dots.
+    int PageWidth() const;
+    int PageHeight() const;
+    TCanvas* Canvas() { return &PageCanvas; }
+    String PrinterName() const;
+
+private:
+    void UseDefaultPrinter();
+
+    TPrinterOrientation FOrientation = poPortrait;
+    std::unique_ptr<QPrinter> Device;
+    TPaintCanvas PageCanvas;
+};
+
+// The one printer object of the program.
+TPrinter* Printer();

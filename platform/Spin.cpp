@@ -1,0 +1,163 @@
+#include "platform/Spin.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+std::function<void()> MessageBeep = [] { QApplication::beep(); };
+
+namespace {
+
+// Hands the edit's key presses and focus loss to the spin edit.
+class SpinFilter : public QObject {
+public:
+    SpinFilter(QObject* parent, std::function<bool(QKeyEvent*)> onKey, std::function<void()> onLeave)
+        : QObject(parent), OnKey(std::move(onKey)), OnLeave(std::move(onLeave)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return OnKey(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut)
+            OnLeave();
+        return false;
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> OnKey;
+    std::function<void()> OnLeave;
+};
+
+QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(400);
+    button->setAutoRepeatInterval(100);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setFixedWidth(15);
+    return button;
+}
+
+QChar DecimalSeparator()
+{
+    return QLocale().decimalPoint().at(0);
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->ClientWidget()))
+{
+    FEdit = new QLineEdit(Widget());
+    FUp = ArrowButton(Widget(), Qt::UpArrow);
+    FDown = ArrowButton(Widget(), Qt::DownArrow);
+
+    auto* arrows = new QVBoxLayout;
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    arrows->addWidget(FUp);
+    arrows->addWidget(FDown);
+    auto* row = new QHBoxLayout(Widget());
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(FEdit);
+    row->addLayout(arrows);
+    Widget()->setFocusProxy(FEdit);
+
+    // Pasted text obeys the same character rule as typed keys.
+    const QString allowed = QRegularExpression::escape(QStringLiteral("+-.") + DecimalSeparator());
+    FEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9%1]*").arg(allowed)), FEdit));
+
+    FEdit->installEventFilter(new SpinFilter(
+        FEdit, [this](QKeyEvent* key) { return FilterKey(key->key(), key->text()); },
+        [this] { FocusLeft(); }));
+    QObject::connect(FEdit, &QLineEdit::textChanged, Widget(), [this](const QString& text) {
+        if (text == LastText)
+            return;
+        LastText = text;
+        Fire(OnChange);
+    });
+    QObject::connect(FUp, &QToolButton::clicked, Widget(), [this] { Step(Increment); });
+    QObject::connect(FDown, &QToolButton::clicked, Widget(), [this] { Step(-Increment); });
+}
+
+void TSpinEdit::SetMaxLength(int length) { FEdit->setMaxLength(length); }
+
+bool TSpinEdit::IsValidChar(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == DecimalSeparator() ||
+           (c.unicode() < 0x20 && c != u'\r' && c != u'\n');
+}
+
+int TSpinEdit::Value() const
+{
+    int value = MinValue;
+    return TryStrToInt(FEdit->text(), value) ? value : MinValue;
+}
+
+int TSpinEdit::CheckValue(int value) const
+{
+    // Equal bounds mean no bounds at all.
+    if (MaxValue == MinValue)
+        return value;
+    return value < MinValue ? MinValue : (value > MaxValue ? MaxValue : value);
+}
+
+void TSpinEdit::SetValue(int value) { SetText(IntToStr(CheckValue(value))); }
+
+String TSpinEdit::Text() const { return FEdit->text(); }
+
+void TSpinEdit::SetText(const String& text)
+{
+    if (text != FEdit->text())
+        FEdit->setText(text);
+}
+
+void TSpinEdit::Step(int delta)
+{
+    const long long next = static_cast<long long>(Value()) + delta;
+    SetValue(static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+    FEdit->selectAll();
+}
+
+bool TSpinEdit::FilterKey(int key, const QString& text)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        Step(Increment);
+        return true;
+    case Qt::Key_Down:
+        Step(-Increment);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        MessageBeep();
+        return true;
+    default:
+        break;
+    }
+    for (QChar c : text) {
+        if (!IsValidChar(c)) {
+            MessageBeep();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSpinEdit::FocusLeft()
+{
+    if (CheckValue(Value()) != Value())
+        SetValue(Value());
+}
