@@ -88,8 +88,9 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->Clie
         LastText = text;
         Fire(OnChange);
     });
-    QObject::connect(FUp, &QToolButton::clicked, Widget(), [this] { Step(Increment); });
-    QObject::connect(FDown, &QToolButton::clicked, Widget(), [this] { Step(-Increment); });
+    // Steps at the press itself and at every auto-repeat, not at the release.
+    QObject::connect(FUp, &QToolButton::pressed, Widget(), [this] { Step(Increment); });
+    QObject::connect(FDown, &QToolButton::pressed, Widget(), [this] { Step(-Increment); });
 }
 
 void TSpinEdit::SetMaxLength(int length) { FEdit->setMaxLength(length); }

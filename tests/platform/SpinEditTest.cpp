@@ -1,0 +1,187 @@
+// The spin edit driven with real key presses and mouse clicks.
+#include "platform/Forms.h"
+#include "platform/Spin.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SpinEdit : testing::Test {
+    TForm form;
+    TSpinEdit* spin = form.Own<TSpinEdit>(&form);
+    TButton* other = form.Own<TButton>(&form, QStringLiteral("Other"));
+    std::vector<QString> changes; // the text at every change event
+    int beeps = 0;
+    std::function<void()> savedBeep = MessageBeep;
+
+    void SetUp() override
+    {
+        MessageBeep = [this] { ++beeps; };
+        spin->SetBounds(8, 15, 57, 26);
+        other->SetBounds(8, 60, 60, 25);
+        spin->MinValue = 9;
+        spin->MaxValue = 36;
+        spin->SetMaxLength(2);
+        spin->SetValue(12);
+        spin->OnChange = [this](TObject* sender) {
+            EXPECT_EQ(sender, spin);
+            changes.push_back(spin->Text());
+        };
+        form.ActiveControl = spin;
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+        QApplication::setActiveWindow(form.Widget());
+        spin->SetFocus();
+    }
+    void TearDown() override { MessageBeep = savedBeep; }
+
+    QLineEdit* edit() { return spin->Edit(); }
+    void Clear()
+    {
+        edit()->selectAll();
+        QTest::keyClick(edit(), Qt::Key_Backspace);
+    }
+    void Leave()
+    {
+        other->SetFocus();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(SpinEdit, ArrowsAndKeysStepByOneWithinTheRange)
+{
+    QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(spin->Value(), 13);
+    QTest::keyClick(edit(), Qt::Key_Up);
+    QTest::keyClick(edit(), Qt::Key_Down);
+    QTest::keyClick(edit(), Qt::Key_Down);
+    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(spin->Text(), "11");
+    EXPECT_EQ(changes, (std::vector<QString>{"13", "14", "13", "12", "11"}));
+}
+
+TEST_F(SpinEdit, SteppingPastABoundLeavesTextAndRaisesNoChange)
+{
+    spin->SetValue(36);
+    changes.clear();
+    QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+    QTest::keyClick(edit(), Qt::Key_Up);
+    EXPECT_EQ(spin->Text(), "36");
+    spin->SetValue(9);
+    changes.clear();
+    QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(spin->Text(), "9");
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(SpinEdit, SteppingFromTypedTextOutsideTheRangeBringsItIn)
+{
+    Clear();
+    QTest::keyClicks(edit(), "5");
+    QTest::keyClick(edit(), Qt::Key_Up); // 6, brought up to 9
+    EXPECT_EQ(spin->Text(), "9");
+    Clear();
+    QTest::keyClicks(edit(), "99");
+    QTest::keyClick(edit(), Qt::Key_Down); // 98, brought down to 36
+    EXPECT_EQ(spin->Text(), "36");
+}
+
+TEST_F(SpinEdit, TypedTextIsReadAsAnIntegerOrAsTheMinimum)
+{
+    const struct {
+        const char* typed;
+        int value;
+    } cases[] = {{"5", 5}, {"0", 0}, {"-3", -3}, {"-9", -9}, {"99", 99}, {"+7", 7},
+                 {"", 9},  {"-", 9}, {"+", 9},   {".", 9},   {"1.", 9}, {"20", 20}};
+    for (const auto& c : cases) {
+        Clear();
+        QTest::keyClicks(edit(), c.typed);
+        EXPECT_EQ(spin->Text(), c.typed);
+        EXPECT_EQ(spin->Value(), c.value) << "typed '" << c.typed << "'";
+    }
+}
+
+TEST_F(SpinEdit, EveryTextChangeRaisesOneChangeEvent)
+{
+    Clear();
+    QTest::keyClicks(edit(), "25");
+    EXPECT_EQ(changes, (std::vector<QString>{"", "2", "25"}));
+    QTest::keyClicks(edit(), "7"); // a third character is refused: no change
+    EXPECT_EQ(spin->Text(), "25");
+    EXPECT_EQ(changes.size(), 3u);
+    spin->SetValue(25); // the same text again: no change
+    EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(SpinEdit, KeysOtherThanNumberCharactersAreRefusedWithABeep)
+{
+    Clear();
+    changes.clear();
+    for (const char* key : {"a", "Z", " ", "*", ","})
+        QTest::keyClicks(edit(), key);
+    QTest::keyClick(edit(), Qt::Key_Return);
+    QTest::keyClick(edit(), Qt::Key_Enter);
+    EXPECT_EQ(beeps, 7);
+    EXPECT_EQ(spin->Text(), "");
+    EXPECT_TRUE(changes.empty());
+
+    QTest::keyClicks(edit(), "1");
+    QTest::keyClick(edit(), Qt::Key_Backspace); // control keys pass
+    QTest::keyClicks(edit(), ".");
+    EXPECT_EQ(spin->Text(), ".");
+    EXPECT_EQ(beeps, 7);
+}
+
+TEST_F(SpinEdit, PastedTextObeysTheSameRule)
+{
+    Clear();
+    edit()->insert(QStringLiteral("ab"));
+    EXPECT_EQ(spin->Text(), "");
+    edit()->insert(QStringLiteral("123"));
+    EXPECT_EQ(spin->Text(), "12") << "cut at two characters";
+}
+
+TEST_F(SpinEdit, LeavingCorrectsAValueOutsideTheRangeToTheNearerBound)
+{
+    const struct {
+        const char* typed;
+        const char* after;
+    } cases[] = {{"5", "9"}, {"-3", "9"}, {"0", "9"}, {"99", "36"}, {"37", "36"},
+                 {"20", "20"}, {"", ""}, {"-", "-"}, {"09", "09"}};
+    for (const auto& c : cases) {
+        spin->SetFocus();
+        Clear();
+        QTest::keyClicks(edit(), c.typed);
+        EXPECT_EQ(spin->Text(), c.typed) << "typed text stays while the focus stays";
+        changes.clear();
+        Leave();
+        EXPECT_EQ(spin->Text(), c.after) << "typed '" << c.typed << "'";
+        EXPECT_EQ(changes.size(), std::string(c.typed) == c.after ? 0u : 1u) << c.typed;
+    }
+}
+
+TEST_F(SpinEdit, HeldArrowRepeatsAfterADelay)
+{
+    EXPECT_EQ(spin->UpButton()->autoRepeatDelay(), 400);
+    EXPECT_EQ(spin->UpButton()->autoRepeatInterval(), 100);
+    QTest::mousePress(spin->UpButton(), Qt::LeftButton);
+    QTest::qWait(250);
+    EXPECT_EQ(changes.size(), 1u) << "one step at the press, none before the delay";
+    QTest::qWait(500);
+    QTest::mouseRelease(spin->UpButton(), Qt::LeftButton);
+    EXPECT_GE(changes.size(), 2u) << "repeats after the delay";
+    EXPECT_EQ(spin->Value(), 12 + static_cast<int>(changes.size()));
+}
+
+TEST_F(SpinEdit, ArrowButtonsSitAtTheRightEndUpAboveDown)
+{
+    const QRect up = spin->UpButton()->geometry(), down = spin->DownButton()->geometry();
+    EXPECT_EQ(up.right(), spin->Width() - 1);
+    EXPECT_LT(up.top(), down.top());
+    EXPECT_LT(spin->Edit()->geometry().right(), up.left());
+}
