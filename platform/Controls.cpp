@@ -78,7 +78,7 @@ TRadioGroup::TRadioGroup(TWinControl* parent, const String& caption, const QStri
     auto* box = static_cast<QGroupBox*>(Widget());
     Group = new QButtonGroup(box);
     auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(8, 2, 4, 2);
+    column->setContentsMargins(2, 2, 0, 2);
     column->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], box);

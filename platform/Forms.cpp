@@ -31,6 +31,17 @@ private:
     TForm* Form;
 };
 
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    // This runs among the exit handlers, after Qt's own statics are gone, where
+    // destroying widgets would crash; Run has already cleaned up in a normal run.
+    for (auto& form : Forms)
+        (void)form.release();
+    (void)OwnQt.release();
+}
+
 void TApplication::Initialize()
 {
     if (!QApplication::instance()) {
@@ -38,7 +49,7 @@ void TApplication::Initialize()
         static int argc = 1;
         static char name[] = "tessaline";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
+        OwnQt = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setApplicationDisplayName(Title);
     // The window was laid out with Windows faces; use the nearest ones we ship with.

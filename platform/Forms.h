@@ -10,8 +10,12 @@
 
 class TForm;
 
+class QApplication;
+
 class TApplication : public TObject {
 public:
+    TApplication();
+    ~TApplication() override;
     String Title = QStringLiteral("Tessaline Generator");
     TForm* MainForm = nullptr;
 
@@ -54,6 +58,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TForm>> Forms;
+    std::unique_ptr<QApplication> OwnQt; // when Initialize had to bring Qt up
 };
 
 extern TApplication* Application;
