@@ -1,10 +1,13 @@
 #pragma once
-// The system's default printer, one job at a time.
+// The system's default printer, one job at a time. A job's page is drawn into
+// a PDF spool file with the printer's page layout and resolution, and handed to
+// CUPS as one piece at EndDoc, so an aborted job never reaches the printer.
 #include "platform/PaintCanvas.h"
 
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 
@@ -31,12 +34,15 @@ public:
     int PageWidth() const;
     int PageHeight() const;
     TCanvas* Canvas() { return &PageCanvas; }
-    String PrinterName() const;
+    String PrinterName() const { return FPrinterName; }
 
 private:
     void UseDefaultPrinter();
+    void Submit(const String& fileName);
 
     TPrinterOrientation FOrientation = poPortrait;
+    String FPrinterName;
+    std::unique_ptr<QTemporaryFile> Spool;
     std::unique_ptr<QPrinter> Device;
     TPaintCanvas PageCanvas;
 };

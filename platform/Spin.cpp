@@ -26,8 +26,13 @@ protected:
     {
         if (event->type() == QEvent::KeyPress)
             return OnKey(static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusOut)
-            OnLeave();
+        // Only a move to another control counts as leaving, not the window losing
+        // the activation to a dialog: the focus comes back here with the window.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                OnLeave();
+        }
         return false;
     }
 

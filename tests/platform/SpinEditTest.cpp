@@ -1,6 +1,7 @@
 // The spin edit driven with real key presses and mouse clicks.
 #include "platform/Forms.h"
 #include "platform/Spin.h"
+#include "tests/support/DialogWatcher.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -184,4 +185,15 @@ TEST_F(SpinEdit, ArrowButtonsSitAtTheRightEndUpAboveDown)
     EXPECT_EQ(up.right(), spin->Width() - 1);
     EXPECT_LT(up.top(), down.top());
     EXPECT_LT(spin->Edit()->geometry().right(), up.left());
+}
+
+TEST_F(SpinEdit, ADialogOverTheWindowIsNotLeavingTheControl)
+{
+    Clear();
+    QTest::keyClicks(edit(), "5");
+    DialogWatcher watcher(Qt::Key_Return);
+    QMessageBox box(QMessageBox::Question, "Question", "Go on?", QMessageBox::Ok, form.Widget());
+    box.exec();
+    EXPECT_EQ(watcher.Seen, 1);
+    EXPECT_EQ(spin->Text(), "5");
 }

@@ -1,0 +1,72 @@
+#include "tests/printing/CupsServer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <cups/cups.h>
+
+int RunCupsServerScript(const QStringList& arguments, QString* output)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral(TESSALINE_SOURCE_DIR "/tests/printing/cups-server"), arguments);
+    if (!script.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = QString::fromLocal8Bit(script.readAll());
+    return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+}
+
+CupsServer::CupsServer(bool printer)
+{
+    QStringList arguments{QStringLiteral("start"), Dir.path()};
+    if (!printer)
+        arguments << QStringLiteral("--no-printer");
+    Running = RunCupsServerScript(arguments, &Why) == 0;
+}
+
+CupsServer::~CupsServer()
+{
+    Stop();
+}
+
+void CupsServer::Stop()
+{
+    RunCupsServerScript({QStringLiteral("stop"), Dir.path()});
+    Running = false;
+}
+
+void CupsServer::Use() const
+{
+    cupsSetServer(Socket().toLocal8Bit().constData());
+}
+
+void UseNoServer()
+{
+    cupsSetServer("/nonexistent/tessaline/cups.sock");
+}
+
+QStringList CupsServer::JobTitles() const
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles << QString::fromUtf8(jobs[i].title);
+    cupsFreeJobs(count, jobs);
+    return titles;
+}
+
+QStringList CupsServer::WaitForPdfs(int count) const
+{
+    QStringList pdfs;
+    for (int i = 0; i < 300; ++i) {
+        pdfs = QDir(Dir.filePath("out")).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        if (pdfs.size() >= count)
+            break;
+        QThread::msleep(100);
+    }
+    // cups-pdf writes the file before it is complete; let it finish.
+    QThread::msleep(300);
+    return pdfs;
+}

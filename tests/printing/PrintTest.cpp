@@ -1,0 +1,200 @@
+// Print, against a private CUPS server whose default destination makes PDFs.
+#include "platform/Printers.h"
+#include "tests/printing/CupsServer.h"
+#include "tests/support/DialogWatcher.h"
+#include "tests/ui/WindowFixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+QString PdfInfo(const QString& pdf, const QString& key)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(info.readAll()).split(u'\n'))
+        if (line.startsWith(key + u':'))
+            return line.mid(key.size() + 1).trimmed();
+    return QStringLiteral("(no %1)").arg(key);
+}
+
+QImage Render(const QString& pdf)
+{
+    QTemporaryDir dir;
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "50", "-gray", "-aa", "no", "-aaVector", "no",
+                                              "-png", "-singlefile", pdf, dir.filePath("page")});
+    render.waitForFinished(60000);
+    return QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Dark pixels on a straight run of `length` pixels from (x, y) in direction (dx, dy).
+int InkAlong(const QImage& page, int x, int y, int dx, int dy, int length)
+{
+    int ink = 0;
+    for (int i = 4; i < length; ++i) {
+        const int px = x + dx * i, py = y + dy * i;
+        bool dark = false;
+        for (int j = -1; j <= 1; ++j) // a band three pixels wide
+            dark = dark || qGray(page.pixel(px + j * dy, py + j * dx)) < 128;
+        ink += dark;
+    }
+    return ink;
+}
+
+struct Print : Window {
+    static inline CupsServer* Server = nullptr;
+
+    static void SetUpTestSuite() { Server = new CupsServer(true); }
+    static void TearDownTestSuite()
+    {
+        delete Server;
+        Server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "printing tests need root to run a private cupsd with cups-pdf";
+        ASSERT_TRUE(Server->Started()) << Server->Error().toStdString();
+        Server->Use();
+        Window::SetUp();
+        jobsBefore = Server->JobTitles().size();
+    }
+
+    int jobsBefore = 0;
+    QStringList NewJobs() { return Server->JobTitles().mid(jobsBefore); }
+};
+
+} // namespace
+
+TEST_F(Print, ConfirmedPrintGivesOneLandscapePageTitledWithTheFrameName)
+{
+    DialogWatcher watcher(Qt::Key_Return);
+    QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+    EXPECT_EQ(watcher.Seen, 1);
+    EXPECT_EQ(watcher.Text, "Print OK");
+    EXPECT_EQ(watcher.Icon, QMessageBox::Question);
+    EXPECT_EQ(watcher.Buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(watcher.DefaultButton, QMessageBox::Ok);
+    EXPECT_EQ(watcher.EscapeButton, QMessageBox::Cancel);
+
+    EXPECT_EQ(NewJobs(), QStringList{"Frame12"});
+    const QStringList pdfs = Server->WaitForPdfs(1);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(pdfs[0].startsWith("Frame12")) << "cups-pdf names its file after the job title: "
+                                               << pdfs[0].toStdString();
+    EXPECT_EQ(PdfInfo(Server->Pdf(pdfs[0]), "Pages"), "1");
+    EXPECT_EQ(Printer()->Orientation(), poLandscape);
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_GT(Printer()->PageWidth(), Printer()->PageHeight());
+}
+
+// The page is drawn landscape: its one spoke points to the left of the landscape
+// page, which on the portrait sheet that comes out runs along the sheet's length.
+TEST_F(Print, TheTemplateLiesAcrossTheLandscapePage)
+{
+    Type("1");
+    DialogWatcher watcher(Qt::Key_Return);
+    form.Button1->Click();
+    const QStringList pdfs = Server->WaitForPdfs(2);
+    QString pdf;
+    for (const QString& name : pdfs)
+        if (name.startsWith("Frame1_") || name.startsWith("Frame1.") || name.startsWith("Frame1-"))
+            pdf = name;
+    ASSERT_FALSE(pdf.isEmpty()) << pdfs.join(' ').toStdString();
+    const QImage page = Render(Server->Pdf(pdf));
+    ASSERT_FALSE(page.isNull());
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(ink.isValid());
+    EXPECT_LE(std::abs(ink.width() - ink.height()), 3) << "a round disc";
+    const QPoint c = ink.center();
+    const int r = ink.width() / 2 - 2;
+    const int up = InkAlong(page, c.x(), c.y(), 0, -1, r), down = InkAlong(page, c.x(), c.y(), 0, 1, r);
+    const int left = InkAlong(page, c.x(), c.y(), -1, 0, r), right = InkAlong(page, c.x(), c.y(), 1, 0, r);
+    EXPECT_GT(std::max(up, down), r * 8 / 10) << "the spoke runs along the sheet";
+    EXPECT_LT(std::max(left, right), r / 3) << "only ring crossings across it";
+}
+
+TEST_F(Print, CancelEscapeAndTheCloseBoxPrintNothingAndChangeNothing)
+{
+    Printer()->SetOrientation(poPortrait);
+    for (int answer : {int(Qt::Key_Escape), 0}) {
+        DialogWatcher watcher(answer);
+        form.Button1->Click();
+        EXPECT_EQ(watcher.Seen, 1);
+    }
+    EXPECT_EQ(Printer()->Orientation(), poPortrait);
+    EXPECT_TRUE(NewJobs().isEmpty());
+}
+
+TEST_F(Print, PrintingTwiceGivesTwoJobsOfOnePageEach)
+{
+    const int pdfsBefore = Server->WaitForPdfs(0).size();
+    DialogWatcher watcher(Qt::Key_Return);
+    form.Button1->Click();
+    form.Button1->Click();
+    EXPECT_EQ(watcher.Seen, 2);
+    EXPECT_EQ(NewJobs(), (QStringList{"Frame12", "Frame12"}));
+    const QStringList pdfs = Server->WaitForPdfs(pdfsBefore + 2);
+    EXPECT_EQ(pdfs.size(), pdfsBefore + 2);
+    for (const QString& pdf : pdfs)
+        EXPECT_EQ(PdfInfo(Server->Pdf(pdf), "Pages"), "1") << pdf.toStdString();
+}
+
+TEST_F(Print, AJobThatFailsAfterItStartedIsDroppedAndTheNextOneWorks)
+{
+    TPrinter* printer = Printer();
+    printer->SetOrientation(poLandscape);
+    printer->Title = QStringLiteral("Dropped");
+    printer->BeginDoc();
+    EXPECT_TRUE(printer->Printing());
+    EXPECT_THROW(printer->SetOrientation(poLandscape), EPrinter) << "busy while printing";
+    printer->Abort();
+    EXPECT_FALSE(printer->Printing());
+
+    DialogWatcher watcher(Qt::Key_Return);
+    form.Button1->Click();
+    EXPECT_EQ(NewJobs(), QStringList{"Frame12"});
+}
+
+namespace {
+
+struct PrintWithoutPrinter : Window {
+    void Expect(const char* why)
+    {
+        DialogWatcher watcher(Qt::Key_Return);
+        form.Button1->Click();
+        ASSERT_EQ(watcher.Seen, 2) << "the question, then the error";
+        EXPECT_EQ(watcher.Text, "There is no default printer currently selected") << why;
+        EXPECT_FALSE(Printer()->Printing());
+        QTest::keyClick(edit(), Qt::Key_Up); // still usable
+        EXPECT_EQ(form.SurfaceImage(), Reference(382, 304, 13));
+    }
+};
+
+} // namespace
+
+TEST_F(PrintWithoutPrinter, NoCupsServerAtAll)
+{
+    UseNoServer();
+    Expect("no server");
+}
+
+TEST_F(PrintWithoutPrinter, AServerWithNoDestination)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a private cupsd";
+    CupsServer empty(false);
+    ASSERT_TRUE(empty.Started()) << empty.Error().toStdString();
+    empty.Use();
+    Expect("no destination");
+    EXPECT_TRUE(empty.JobTitles().isEmpty());
+}
