@@ -78,8 +78,10 @@ TRadioGroup::TRadioGroup(TWinControl* parent, const String& caption, const QStri
     auto* box = static_cast<QGroupBox*>(Widget());
     Group = new QButtonGroup(box);
     auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(2, 2, 0, 2);
+    column->setContentsMargins(0, 2, 0, 2);
     column->setSpacing(0);
+    // A narrow column: keep the gap between a button's circle and its text small.
+    box->setStyleSheet(QStringLiteral("QRadioButton { spacing: 1px; }"));
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], box);
         Group->addButton(button, i);

@@ -17,12 +17,18 @@ int RunCupsServerScript(const QStringList& arguments, QString* output)
     return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
 }
 
-CupsServer::CupsServer(bool printer)
+CupsServer::CupsServer(bool printer) : WithPrinter(printer)
+{
+    Start();
+}
+
+bool CupsServer::Start()
 {
     QStringList arguments{QStringLiteral("start"), Dir.path()};
-    if (!printer)
+    if (!WithPrinter)
         arguments << QStringLiteral("--no-printer");
     Running = RunCupsServerScript(arguments, &Why) == 0;
+    return Running;
 }
 
 CupsServer::~CupsServer()

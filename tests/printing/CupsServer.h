@@ -15,6 +15,7 @@ public:
     QString Error() const { return Why; }
     QString Socket() const { return Dir.filePath("cups.sock"); }
     void Stop();
+    bool Start();
 
     // Points this process's CUPS client at this server.
     void Use() const;
@@ -27,6 +28,7 @@ public:
 
 private:
     QTemporaryDir Dir;
+    bool WithPrinter;
     bool Running = false;
     QString Why;
 };

@@ -165,6 +165,43 @@ TEST_F(Print, AJobThatFailsAfterItStartedIsDroppedAndTheNextOneWorks)
     EXPECT_EQ(NewJobs(), QStringList{"Frame12"});
 }
 
+TEST_F(Print, AServerThatGoesAwayIsReportedAndPrintingWorksWhenItIsBack)
+{
+    CupsServer server(true);
+    ASSERT_TRUE(server.Started()) << server.Error().toStdString();
+    server.Use();
+    {
+        DialogWatcher watcher(Qt::Key_Return);
+        watcher.BeforeAnswer = [&] { server.Stop(); }; // between the question and the job
+        form.Button1->Click();
+        ASSERT_EQ(watcher.Seen, 2);
+        EXPECT_EQ(watcher.Text, "There is no default printer currently selected");
+    }
+
+    // Gone after the job has started: the hand-over fails with CUPS's reason.
+    ASSERT_TRUE(server.Start()) << server.Error().toStdString();
+    TPrinter* printer = Printer();
+    printer->SetOrientation(poLandscape);
+    printer->Title = QStringLiteral("Lost");
+    printer->BeginDoc();
+    server.Stop();
+    try {
+        printer->EndDoc();
+        ADD_FAILURE() << "EndDoc reported success with no server";
+    } catch (const EPrinter& error) {
+        EXPECT_TRUE(error.Message.startsWith("Printing on \"" + printer->PrinterName() + "\" failed: "))
+            << error.Message.toStdString();
+    }
+    EXPECT_FALSE(printer->Printing());
+
+    ASSERT_TRUE(server.Start()) << server.Error().toStdString();
+    DialogWatcher watcher(Qt::Key_Return);
+    form.Button1->Click();
+    EXPECT_EQ(watcher.Seen, 1) << "no error this time";
+    EXPECT_EQ(server.JobTitles(), QStringList{"Frame12"});
+    EXPECT_EQ(server.WaitForPdfs(1).size(), 1);
+}
+
 namespace {
 
 struct PrintWithoutPrinter : Window {

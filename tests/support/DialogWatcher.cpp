@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 DialogWatcher::DialogWatcher(int answer) : Answer(answer)
 {
@@ -23,6 +24,8 @@ void DialogWatcher::Poll()
     Buttons = box->standardButtons();
     DefaultButton = box->standardButton(box->defaultButton());
     EscapeButton = box->standardButton(box->escapeButton());
+    if (BeforeAnswer)
+        std::exchange(BeforeAnswer, nullptr)();
     if (Answer == 0)
         box->close();
     else

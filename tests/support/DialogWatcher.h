@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 class DialogWatcher : public QObject {
 public:
@@ -18,6 +19,8 @@ public:
     QMessageBox::StandardButtons Buttons;
     QMessageBox::StandardButton DefaultButton = QMessageBox::NoButton;
     QMessageBox::StandardButton EscapeButton = QMessageBox::NoButton;
+    // Runs while the box is up, just before it is answered.
+    std::function<void()> BeforeAnswer;
 
 private:
     void Poll();
