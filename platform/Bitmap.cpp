@@ -31,7 +31,7 @@ void TBitmap::SaveToFile(const String& fileName) const
 {
     if (Image.isNull())
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". The bitmap is empty.").arg(fileName));
-    const QByteArray bytes = EncodeBmp(Image);
+    const QByteArray bytes = EncodeBmp(Image, PixelsPerInch);
     if (bytes.isEmpty())
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". The bitmap is too large for a BMP file.").arg(fileName));
     WriteFileSafely(fileName, bytes);

@@ -19,7 +19,10 @@ public:
     TCanvas* Canvas() { return &PictureCanvas; }
     const QImage& Picture() const { return Image; }
 
-    // Writes the picture as an uncompressed 24-bit BMP at 96 dots per inch,
+    // Resolution written into saved files.
+    int PixelsPerInch = 96;
+
+    // Writes the picture as an uncompressed 24-bit BMP at PixelsPerInch,
     // replacing `fileName` only once the new file is complete.
     void SaveToFile(const String& fileName) const;
 
