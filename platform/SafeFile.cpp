@@ -22,7 +22,7 @@ String Reason(const QSaveFile& file)
 
 } // namespace
 
-void WriteFileSafely(const String& fileName, const QByteArray& data)
+void WriteFileSafely(const String& fileName, const std::function<bool(QIODevice&)>& write)
 {
     const QFileInfo target(fileName);
     if (target.isDir())
@@ -33,7 +33,7 @@ void WriteFileSafely(const String& fileName, const QByteArray& data)
     if (!file.open(QIODevice::WriteOnly))
         Fail(fileName, Reason(file));
     errno = 0;
-    if (file.write(data) != data.size()) {
+    if (!write(file)) {
         const String reason = Reason(file);
         file.cancelWriting();
         Fail(fileName, reason);
@@ -41,4 +41,9 @@ void WriteFileSafely(const String& fileName, const QByteArray& data)
     errno = 0;
     if (!file.commit())
         Fail(fileName, Reason(file));
+}
+
+void WriteFileSafely(const String& fileName, const QByteArray& data)
+{
+    WriteFileSafely(fileName, [&data](QIODevice& file) { return file.write(data) == data.size(); });
 }

@@ -3,8 +3,14 @@
 #include "platform/SysUtils.h"
 
 #include <QByteArray>
+#include <functional>
 
-// Writes `data` to a temporary file beside `fileName` and renames it over
-// `fileName` once complete. On failure nothing is replaced, no temporary file
-// stays behind, and EFCreateError names the file and the reason.
+class QIODevice;
+
+// Writes through `write` into a temporary file beside `fileName` and renames it
+// over `fileName` once complete. `write` returns false when a write failed. On
+// failure nothing is replaced, no temporary file stays behind, and
+// EFCreateError names the file and the reason.
+void WriteFileSafely(const String& fileName, const std::function<bool(QIODevice&)>& write);
+
 void WriteFileSafely(const String& fileName, const QByteArray& data);
