@@ -1,10 +1,10 @@
 #include "platform/Spin.h"
+#include "platform/SpinText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,11 +54,6 @@ QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow)
     return button;
 }
 
-QChar DecimalSeparator()
-{
-    return QLocale().decimalPoint().at(0);
-}
-
 } // namespace
 
 TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->ClientWidget()))
@@ -80,7 +75,7 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->Clie
     Widget()->setFocusProxy(FEdit);
 
     // Pasted text obeys the same character rule as typed keys.
-    const QString allowed = QRegularExpression::escape(QStringLiteral("+-.") + DecimalSeparator());
+    const QString allowed = QRegularExpression::escape(QStringLiteral("+-.") + SpinText::DecimalSeparator());
     FEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9%1]*").arg(allowed)), FEdit));
 
@@ -102,22 +97,17 @@ void TSpinEdit::SetMaxLength(int length) { FEdit->setMaxLength(length); }
 
 bool TSpinEdit::IsValidChar(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == DecimalSeparator() ||
-           (c.unicode() < 0x20 && c != u'\r' && c != u'\n');
+    return SpinText::IsValidChar(c);
 }
 
 int TSpinEdit::Value() const
 {
-    int value = MinValue;
-    return TryStrToInt(FEdit->text(), value) ? value : MinValue;
+    return SpinText::ValueOf(FEdit->text(), MinValue);
 }
 
 int TSpinEdit::CheckValue(int value) const
 {
-    // Equal bounds mean no bounds at all.
-    if (MaxValue == MinValue)
-        return value;
-    return value < MinValue ? MinValue : (value > MaxValue ? MaxValue : value);
+    return SpinText::Bounded(value, MinValue, MaxValue);
 }
 
 void TSpinEdit::SetValue(int value) { SetText(IntToStr(CheckValue(value))); }
@@ -164,6 +154,5 @@ bool TSpinEdit::FilterKey(int key, const QString& text)
 
 void TSpinEdit::FocusLeft()
 {
-    if (CheckValue(Value()) != Value())
-        SetValue(Value());
+    SetText(SpinText::AfterLeaving(Text(), MinValue, MaxValue));
 }

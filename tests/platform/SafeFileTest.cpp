@@ -76,3 +76,35 @@ TEST(SafeFile, ADiskFullHalfwayKeepsTheOldFileWhole)
     EXPECT_EQ(ReadAll(dir.File("Frame12.BMP")), old);
     EXPECT_EQ(dir.Entries(), QStringList{"Frame12.BMP"});
 }
+
+TEST(SafeFile, AProcessKilledInTheMiddleOfWritingLeavesTheOldFileWhole)
+{
+    CurrentTempDir dir;
+    const QByteArray old(5000, 'o');
+    WriteAll(dir.File("Frame12.BMP"), old);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteFileSafely("Frame12.BMP", [&](QIODevice& file) {
+            file.write(QByteArray(300000, 'n'));
+            file.waitForBytesWritten(-1);
+            (void)!write(ready[1], "w", 1); // halfway: tell the parent, and wait to be killed
+            for (;;)
+                pause();
+            return true;
+        });
+        _exit(3);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadAll(dir.File("Frame12.BMP")), old);
+    EXPECT_EQ(dir.Entries(), QStringList{"Frame12.BMP"}) << "no temporary file left behind";
+}

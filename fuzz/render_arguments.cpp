@@ -1,0 +1,34 @@
+// tessaline-render's argument parser: any argument list either gives a
+// one-line error or options within the documented ranges.
+#include "cli/RenderOptions.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Arguments are separated by NUL bytes, as in argv.
+    QStringList arguments;
+    const char* start = reinterpret_cast<const char*>(data);
+    const char* end = start + size;
+    for (const char* p = start; p <= end; ++p)
+        if (p == end || *p == '\0') {
+            arguments << QString::fromUtf8(start, p - start);
+            start = p + 1;
+        }
+    const ParsedArguments parsed = ParseRenderArguments(arguments);
+    if (!parsed.Error.isEmpty()) {
+        if (parsed.Error.contains(u'\n') && !arguments.join(QString()).contains(u'\n'))
+            std::abort(); // errors are one line
+        return 0;
+    }
+    const RenderOptions& o = parsed.Options;
+    if (o.Help || o.Version)
+        return 0;
+    const bool raster = o.Format == TemplateFormat::Bmp || o.Format == TemplateFormat::Png;
+    if (o.Frames < 1 || o.Frames > MaxFrames || o.Width < 1 || o.Width > MaxSide || o.Height < 1 ||
+        o.Height > MaxSide || o.Dpi < 1 || o.Dpi > 10000 || o.Output.isEmpty() ||
+        (raster && static_cast<long long>(o.Width) * o.Height > MaxRasterPixels))
+        std::abort();
+    return 0;
+}
