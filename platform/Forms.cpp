@@ -1,7 +1,9 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -52,6 +54,9 @@ void TApplication::Initialize()
         OwnQt = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setApplicationDisplayName(Title);
+    // The program's own icon, when it carries one among its resources.
+    if (QFile::exists(QStringLiteral(":/icon.svg")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     // The window was laid out with Windows faces; use the nearest ones we ship with.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"),
@@ -133,7 +138,10 @@ QImage TForm::SurfaceImage() const { return Surface.copy(); }
 void TForm::NewSurface()
 {
     SurfaceCanvas.Detach();
-    Surface = QImage(Widget()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // Device pixels of the screen, so the preview stays sharp on high-density screens.
+    const qreal ratio = Widget()->devicePixelRatioF();
+    Surface = QImage(Widget()->size().expandedTo(QSize(1, 1)) * ratio, QImage::Format_RGB32);
+    Surface.setDevicePixelRatio(ratio);
     Surface.fill(ColorToQColor(FColor));
     SurfaceCanvas.Attach(&Surface);
     SurfaceCanvas.OnChange = [this] { Widget()->update(); };
@@ -146,7 +154,8 @@ void TForm::ClientResized()
         if (control->Align == alRight && control->Widget()->parentWidget() == Widget())
             control->SetBounds(ClientWidth() - control->Width(), 0, control->Width(),
                                ClientHeight());
-    if (Surface.size() == Widget()->size())
+    if (Surface.deviceIndependentSize() == QSizeF(Widget()->size()) &&
+        Surface.devicePixelRatio() == Widget()->devicePixelRatioF())
         return;
     NewSurface();
     Fire(OnResize);

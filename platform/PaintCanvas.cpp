@@ -28,6 +28,9 @@ bool TPaintCanvas::Attach(QPaintDevice* device)
 {
     if (Painter.isActive())
         Painter.end();
+    // On a high-density surface the painter works in logical units; outlines
+    // still end one device pixel inside the exclusive bounds.
+    DevicePixel = 1.0 / device->devicePixelRatio();
     return Painter.begin(device);
 }
 
@@ -40,8 +43,10 @@ QPainter& TPaintCanvas::Prepare(bool filled)
 {
     if (!Painter.isActive())
         throw Exception(QStringLiteral("Canvas does not allow drawing"));
-    // One device unit wide, solid, unsmoothed; a flat cap leaves a line's end point undrawn.
+    // One device unit wide at any scale, solid, unsmoothed; a flat cap leaves a
+    // line's end point undrawn.
     QPen pen(ColorToQColor(Pen.Color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setPen(pen);
     Painter.setBrush(filled ? QBrush(ColorToQColor(Brush.Color)) : QBrush(Qt::NoBrush));
@@ -55,12 +60,12 @@ void TPaintCanvas::Changed()
 }
 
 // A one-unit outline of QRect(x, y, w, h) covers columns x .. x + w, so the
-// exclusive right bound x2 needs w = x2 - x1 - 1.
+// exclusive right bound x2 needs w = x2 - x1 less one device pixel.
 void TPaintCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (!Normalize(x1, y1, x2, y2))
         return;
-    Prepare(true).drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    Prepare(true).drawRect(QRectF(x1, y1, x2 - x1 - DevicePixel, y2 - y1 - DevicePixel));
     Changed();
 }
 
@@ -68,7 +73,7 @@ void TPaintCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!Normalize(x1, y1, x2, y2))
         return;
-    Prepare(true).drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    Prepare(true).drawEllipse(QRectF(x1, y1, x2 - x1 - DevicePixel, y2 - y1 - DevicePixel));
     Changed();
 }
 

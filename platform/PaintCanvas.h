@@ -37,4 +37,5 @@ private:
     void Changed();
 
     QPainter Painter;
+    qreal DevicePixel = 1; // in the painter's units
 };
