@@ -61,8 +61,8 @@ void SetTabChain(std::initializer_list<TWinControl*> controls)
 TPanel::TPanel(TWinControl* parent) : TWinControl(new QFrame(parent->ClientWidget()))
 {
     auto* frame = static_cast<QFrame*>(Widget());
-    // A raised inner bevel inside a lowered outer one.
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // Qt's nearest to a raised inner bevel inside a lowered outer one: an etched box.
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setLineWidth(1);
     frame->setAutoFillBackground(true);
 }

@@ -2,6 +2,7 @@
 #include "drawing/Web.h"
 #include "platform/RecordingCanvas.h"
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -26,17 +27,6 @@ Outcome Render(const QStringList& arguments)
     run.Out = QString::fromUtf8(process.readAllStandardOutput());
     run.Err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-QString PdfInfo(const QString& pdf, const QString& key)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(info.readAll()).split(u'\n'))
-        if (line.startsWith(key + u':'))
-            return line.mid(key.size() + 1).trimmed();
-    return QStringLiteral("(no %1)").arg(key);
 }
 
 // The SVG's elements as the recording canvas would write its calls.

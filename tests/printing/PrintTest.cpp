@@ -2,6 +2,7 @@
 #include "platform/Printers.h"
 #include "tests/printing/CupsServer.h"
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/ui/WindowFixture.h"
 
 #include <QProcess>
@@ -9,17 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString PdfInfo(const QString& pdf, const QString& key)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(info.readAll()).split(u'\n'))
-        if (line.startsWith(key + u':'))
-            return line.mid(key.size() + 1).trimmed();
-    return QStringLiteral("(no %1)").arg(key);
-}
 
 QImage Render(const QString& pdf)
 {
