@@ -46,16 +46,20 @@ void TWinControl::Fire(const TNotifyEvent& handler)
         Application->Guard([&] { handler(this); });
 }
 
+QList<QWidget*> TWinControl::TabWidgets() const
+{
+    return {W->focusProxy() ? W->focusProxy() : W};
+}
+
 void SetTabChain(std::initializer_list<TWinControl*> controls)
 {
     QWidget* previous = nullptr;
-    for (TWinControl* control : controls) {
-        QWidget* widget = control->Widget()->focusProxy() ? control->Widget()->focusProxy()
-                                                           : control->Widget();
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
+    for (TWinControl* control : controls)
+        for (QWidget* widget : control->TabWidgets()) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
 }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(new QFrame(parent->ClientWidget()))
@@ -87,8 +91,17 @@ TRadioGroup::TRadioGroup(TWinControl* parent, const String& caption, const QStri
         Group->addButton(button, i);
         column->addWidget(button);
     }
-    if (!items.isEmpty())
-        box->setFocusProxy(Group->button(0));
+    // Only the checked button is a Tab stop, so Tab enters the group at the
+    // choice made and leaves it after one stop; arrow keys move between buttons.
+    QObject::connect(Group, &QButtonGroup::idToggled, box, [this] { UpdateTabStop(); });
+    UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop()
+{
+    const int stop = ItemIndex() >= 0 ? ItemIndex() : 0;
+    for (QAbstractButton* button : Group->buttons())
+        button->setFocusPolicy(Group->id(button) == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const
@@ -98,10 +111,16 @@ int TRadioGroup::ItemIndex() const
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    if (QAbstractButton* button = Group->button(index)) {
+    if (QAbstractButton* button = Group->button(index))
         button->setChecked(true);
-        Widget()->setFocusProxy(button);
-    }
+}
+
+QList<QWidget*> TRadioGroup::TabWidgets() const
+{
+    QList<QWidget*> buttons;
+    for (QAbstractButton* button : Group->buttons())
+        buttons << button;
+    return buttons;
 }
 
 TButton::TButton(TWinControl* parent, const String& caption)

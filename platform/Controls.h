@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 
 #include <QFont>
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
@@ -41,6 +42,9 @@ public:
     // Drops the event handlers, so that nothing reaches a form being destroyed.
     virtual void ClearEvents() {}
 
+    // The widgets that take the focus in turn when Tab reaches this control.
+    virtual QList<QWidget*> TabWidgets() const;
+
 protected:
     // Calls an event handler through the application's error handling.
     void Fire(const TNotifyEvent& handler);
@@ -68,8 +72,12 @@ public:
     const QStringList& Items() const { return FItems; }
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // All its buttons; only the checked one takes the focus from Tab.
+    QList<QWidget*> TabWidgets() const override;
 
 private:
+    void UpdateTabStop();
+
     QStringList FItems;
     QButtonGroup* Group;
 };

@@ -83,7 +83,9 @@ TEST_F(Window, FrameControlStartsAt12WithTheFocusAndTabsInOrder)
     EXPECT_EQ(form.SpinEdit1->MaxValue, 36);
     EXPECT_EQ(edit()->maxLength(), 2);
     EXPECT_TRUE(edit()->hasFocus());
-    const std::vector<QString> expected = {"640*480", "Print", "Save", "About", "Exit"};
+    form.RadioGroup1->SetItemIndex(2);
+    // Tab reaches the radio group at its checked button, and leaves it after one stop.
+    const std::vector<QString> expected = {"1280*960", "Print", "Save", "About", "Exit"};
     for (const QString& name : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
@@ -159,4 +161,16 @@ TEST_F(Window, ResizeBeforeAnyPreviewShowsOnlyTheWindowColour)
     form.SetClientSize(500, 400);
     QApplication::processEvents();
     EXPECT_TRUE(AllOf(form.SurfaceImage(), {0, 0, 500, 400}, ButtonFace()));
+}
+
+TEST_F(Window, ArrowKeysMoveTheSizeChoiceWithinItsGroup)
+{
+    QTest::keyClick(edit(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form.RadioGroup1->ItemIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* focus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->text(), "Print");
 }
