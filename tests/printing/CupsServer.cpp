@@ -47,6 +47,17 @@ void CupsServer::Use() const
     cupsSetServer(Socket().toLocal8Bit().constData());
 }
 
+void CupsServer::Accept(bool accept) const
+{
+    QProcess admin;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), Socket());
+    admin.setProcessEnvironment(environment);
+    admin.start(accept ? QStringLiteral("cupsaccept") : QStringLiteral("cupsreject"),
+                {QString::fromUtf8(cupsGetDefault())});
+    admin.waitForFinished(30000);
+}
+
 void UseNoServer()
 {
     cupsSetServer("/nonexistent/tessaline/cups.sock");

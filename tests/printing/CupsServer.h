@@ -20,6 +20,9 @@ public:
     // Points this process's CUPS client at this server.
     void Use() const;
 
+    // Makes the default queue refuse new jobs (false) or take them again (true).
+    void Accept(bool accept) const;
+
     // Titles of all jobs the server has seen, oldest first.
     QStringList JobTitles() const;
     // Waits until `count` PDFs are there (or a generous time has passed) and lists them.

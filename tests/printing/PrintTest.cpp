@@ -192,6 +192,24 @@ TEST_F(Print, AServerThatGoesAwayIsReportedAndPrintingWorksWhenItIsBack)
     EXPECT_EQ(server.WaitForPdfs(1).size(), 1);
 }
 
+TEST_F(Print, AJobTheQueueRefusesIsReportedAndDroppedAndTheNextPrintWorks)
+{
+    Server->Accept(false);
+    {
+        DialogWatcher watcher(Qt::Key_Return);
+        form.Button1->Click();
+        ASSERT_EQ(watcher.Seen, 2) << "the question, then the error";
+        EXPECT_TRUE(watcher.Text.startsWith("Printing on \"" + Printer()->PrinterName() + "\" failed: "))
+            << watcher.Text.toStdString();
+    }
+    EXPECT_FALSE(Printer()->Printing());
+    Server->Accept(true);
+    DialogWatcher watcher(Qt::Key_Return);
+    form.Button1->Click();
+    EXPECT_EQ(watcher.Seen, 1) << watcher.Text.toStdString();
+    EXPECT_EQ(NewJobs(), QStringList{"Frame12"});
+}
+
 namespace {
 
 struct PrintWithoutPrinter : Window {
