@@ -20,8 +20,6 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
     W->setGeometry(left, top, width, height);
 }
 
-int TWinControl::Left() const { return W->x(); }
-int TWinControl::Top() const { return W->y(); }
 int TWinControl::Width() const { return W->width(); }
 int TWinControl::Height() const { return W->height(); }
 
@@ -33,11 +31,6 @@ void TWinControl::SetFont(const TFont& font)
 void TWinControl::SetFocus()
 {
     W->setFocus(Qt::OtherFocusReason);
-}
-
-bool TWinControl::Focused() const
-{
-    return W->hasFocus();
 }
 
 void TWinControl::Fire(const TNotifyEvent& handler)
@@ -128,11 +121,6 @@ TButton::TButton(TWinControl* parent, const String& caption)
 {
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(),
                      [this] { Fire(OnClick); });
-}
-
-String TButton::Caption() const
-{
-    return static_cast<QPushButton*>(Widget())->text();
 }
 
 void TButton::Click()

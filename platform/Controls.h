@@ -29,13 +29,10 @@ public:
     virtual QWidget* ClientWidget() const { return W; }
 
     void SetBounds(int left, int top, int width, int height);
-    int Left() const;
-    int Top() const;
     int Width() const;
     int Height() const;
     virtual void SetFont(const TFont& font);
     void SetFocus();
-    bool Focused() const;
 
     TAlign Align = alNone;
 
@@ -85,7 +82,6 @@ private:
 class TButton : public TWinControl {
 public:
     TButton(TWinControl* parent, const String& caption);
-    String Caption() const;
     void Click();
     TNotifyEvent OnClick;
     void ClearEvents() override { OnClick = nullptr; }

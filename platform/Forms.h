@@ -76,7 +76,6 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     void SetColor(TColor color);
-    TColor Color() const { return FColor; }
     void SetFont(const TFont& font) override;
     // The window keeps no minimise and maximise boxes, only the system menu and close box.
     void SetSystemMenuOnly();

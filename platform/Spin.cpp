@@ -95,11 +95,6 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->Clie
 
 void TSpinEdit::SetMaxLength(int length) { FEdit->setMaxLength(length); }
 
-bool TSpinEdit::IsValidChar(QChar c)
-{
-    return SpinText::IsValidChar(c);
-}
-
 int TSpinEdit::Value() const
 {
     return SpinText::ValueOf(FEdit->text(), MinValue);
@@ -144,7 +139,7 @@ bool TSpinEdit::FilterKey(int key, const QString& text)
         break;
     }
     for (QChar c : text) {
-        if (!IsValidChar(c)) {
+        if (!SpinText::IsValidChar(c)) {
             MessageBeep();
             return true;
         }

@@ -32,9 +32,6 @@ public:
     QToolButton* UpButton() const { return FUp; }
     QToolButton* DownButton() const { return FDown; }
 
-    // Whether a typed character may go into the text.
-    static bool IsValidChar(QChar c);
-
 private:
     int CheckValue(int value) const;
     void Step(int delta);
