@@ -101,7 +101,8 @@ QString RenderUsage()
         "                     such as 200mm, 20cm or 8in, at the given --dpi\n"
         "  --dpi D            dots per inch for BMP and PNG headers and the physical\n"
         "                     size of SVG and PDF output (default 96)\n"
-        "  --output FILE      file to write (default Frame<N>.BMP in this directory)\n"
+        "  --output FILE      file to write (default Frame<N>.BMP in this directory,\n"
+        "                     or Frame<N>.png, .svg, .pdf with --format)\n"
         "  --format F         bmp, png, svg or pdf (default: from FILE's extension)\n"
         "  --help, --version\n");
 }

@@ -151,8 +151,6 @@ bool Parser::Finish()
         }
         o.Width = o.Height = static_cast<int>(side);
     }
-    if (o.Output.isEmpty())
-        o.Output = QStringLiteral("Frame%1.BMP").arg(o.Frames);
     if (!Format.isEmpty()) {
         const auto format = FormatNamed(Format);
         if (!format) {
@@ -160,7 +158,13 @@ bool Parser::Finish()
             return false;
         }
         o.Format = *format;
+        // The window's file name, with the extension of the format asked for.
+        if (o.Output.isEmpty())
+            o.Output = QStringLiteral("Frame%1.%2").arg(o.Frames).arg(
+                o.Format == TemplateFormat::Bmp ? QStringLiteral("BMP") : Format.toLower());
     } else {
+        if (o.Output.isEmpty())
+            o.Output = QStringLiteral("Frame%1.BMP").arg(o.Frames);
         const auto format = FormatNamed(o.Output.section(u'.', -1));
         if (!o.Output.contains(u'.') || !format) {
             Result.Error = QStringLiteral("--output %1: name a .bmp, .png, .svg or .pdf file, or give --format")

@@ -41,6 +41,8 @@ TEST(RenderOptions, GoodArguments)
         {{"--output", "disc.svg", "--frames", "360"}, 360, 640, 480, 96, "disc.svg", TemplateFormat::Svg},
         {{"--output", "disc", "--format", "PDF"}, 12, 640, 480, 96, "disc", TemplateFormat::Pdf},
         {{"--output", "disc.png", "--format", "bmp"}, 12, 640, 480, 96, "disc.png", TemplateFormat::Bmp},
+        {{"--format", "SVG", "--frames", "9"}, 9, 640, 480, 96, "Frame9.svg", TemplateFormat::Svg},
+        {{"--format", "bmp"}, 12, 640, 480, 96, "Frame12.BMP", TemplateFormat::Bmp},
         {{"--diameter", "200mm", "--dpi", "300"}, 12, 2362, 2362, 300, "Frame12.BMP", TemplateFormat::Bmp},
         {{"--diameter=20cm", "--dpi=300"}, 12, 2362, 2362, 300, "Frame12.BMP", TemplateFormat::Bmp},
         {{"--dpi", "100", "--diameter", "8in"}, 12, 800, 800, 100, "Frame12.BMP", TemplateFormat::Bmp},
