@@ -25,6 +25,10 @@ protected:
     {
         QPainter painter(this);
         painter.drawImage(0, 0, Form->Surface);
+        // Moved to a screen of another density: make the surface anew for it,
+        // once this paint is over.
+        if (Form->Surface.devicePixelRatio() != devicePixelRatioF())
+            QMetaObject::invokeMethod(this, [this] { Form->ClientResized(); }, Qt::QueuedConnection);
     }
 
     void resizeEvent(QResizeEvent*) override { Form->ClientResized(); }
