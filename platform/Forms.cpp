@@ -99,6 +99,7 @@ void TApplication::ShowException(const String& message) noexcept
 TForm::TForm() : TWinControl(new FormWidget(this))
 {
     Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
+    SurfaceCanvas.OnChange = [this] { Widget()->update(); };
     NewSurface();
 }
 
@@ -148,7 +149,6 @@ void TForm::NewSurface()
     Surface.setDevicePixelRatio(ratio);
     Surface.fill(ColorToQColor(FColor));
     SurfaceCanvas.Attach(&Surface);
-    SurfaceCanvas.OnChange = [this] { Widget()->update(); };
     Widget()->update();
 }
 
