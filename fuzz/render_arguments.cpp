@@ -1,5 +1,6 @@
 // tessaline-render's argument parser: any argument list either gives a
 // one-line error or options within the documented ranges.
+#include "fuzz/ArtifactsOutside.h"
 #include "cli/RenderOptions.h"
 
 #include <cstdint>

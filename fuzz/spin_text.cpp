@@ -1,5 +1,6 @@
 // The frame control's text: which characters it takes, what a text reads as,
 // and the correction when the control is left.
+#include "fuzz/ArtifactsOutside.h"
 #include "platform/SpinText.h"
 
 #include <cstdint>

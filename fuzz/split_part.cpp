@@ -1,5 +1,6 @@
 // SplitPart never runs past its text: the part before is a prefix, the part
 // after a suffix, and around the first separator they rebuild the text.
+#include "fuzz/ArtifactsOutside.h"
 #include "ui/Unit1.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text.startsWith(before) || !text.endsWith(after) || before.size() > text.size() || after.size() > text.size())
         std::abort();
     const qsizetype at = text.indexOf(separator);
-    if (at > 0 && !separator.isEmpty() && before + separator + after != text)
+    if (at >= 0 && !separator.isEmpty() && before + separator + after != text)
         std::abort();
     // No separator: nothing before it, and after it the text less the first
     // separator-length-minus-one characters (the whole text for a one-character separator).

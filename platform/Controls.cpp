@@ -1,5 +1,5 @@
 #include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "platform/Guard.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -36,7 +36,7 @@ void TWinControl::SetFocus()
 void TWinControl::Fire(const TNotifyEvent& handler)
 {
     if (handler)
-        Application->Guard([&] { handler(this); });
+        RunGuarded([&] { handler(this); });
 }
 
 QList<QWidget*> TWinControl::TabWidgets() const

@@ -37,7 +37,10 @@ private:
     TForm* Form;
 };
 
-TApplication::TApplication() = default;
+TApplication::TApplication()
+{
+    SetErrorReporter([](const String& message) noexcept { Application->ShowException(message); });
+}
 
 TApplication::~TApplication()
 {

@@ -2,10 +2,12 @@
 // The application object and the form: the message loop, the error box around
 // every event handler, and a window whose drawing surface keeps what is drawn on it.
 #include "platform/Controls.h"
+#include "platform/Guard.h"
 #include "platform/PaintCanvas.h"
 
 #include <QImage>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TForm;
@@ -42,13 +44,7 @@ public:
     template <class F>
     void Guard(F&& handler) noexcept
     {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            ShowException(QString::fromStdString(error.what()));
-        } catch (...) {
-            ShowException(QStringLiteral("Unknown error"));
-        }
+        RunGuarded(std::forward<F>(handler));
     }
 
     void ShowException(const String& message) noexcept;
