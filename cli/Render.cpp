@@ -2,12 +2,12 @@
 #include "drawing/Web.h"
 #include "platform/Bitmap.h"
 #include "platform/SafeFile.h"
+#include "platform/BmpFormat.h"
+#include "platform/PdfCanvas.h"
 #include "platform/SvgCanvas.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <cmath>
 
 namespace {
@@ -36,26 +36,18 @@ QByteArray EncodePng(const QImage& picture, int dpi)
     return bytes;
 }
 
-QByteArray RenderPdf(const RenderOptions& o)
+// Standard output when the name is "-", otherwise the file, replaced safely.
+void WriteOutput(const QString& name, const TFileWriter& write)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("tessaline-render"));
-        writer.setTitle(QStringLiteral("Frame%1").arg(o.Frames));
-        writer.setResolution(o.Dpi);
-        writer.setPageSize(QPageSize(QSizeF(double(o.Width) / o.Dpi, double(o.Height) / o.Dpi),
-                                     QPageSize::Inch, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        TPaintCanvas canvas;
-        if (!canvas.Attach(&writer))
-            throw Exception(QStringLiteral("Cannot start the PDF page"));
-        DrawWebTemplate(canvas, o.Width, o.Height, o.Frames);
-        canvas.Detach();
-    }
-    return bytes;
+    if (name == u"-")
+        WriteToDescriptor(1, QStringLiteral("standard output"), write);
+    else
+        WriteFileSafely(name, write);
+}
+
+void WriteOutput(const QString& name, const QByteArray& bytes)
+{
+    WriteOutput(name, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 } // namespace
@@ -66,24 +58,30 @@ void RenderTemplate(const RenderOptions& o)
     case TemplateFormat::Bmp: {
         TBitmap bitmap;
         DrawBitmap(bitmap, o);
-        bitmap.SaveToFile(o.Output);
+        if (o.Output == u"-")
+            WriteOutput(o.Output, [&](QIODevice& file) { return WriteBmp(bitmap.Picture(), o.Dpi, file); });
+        else
+            bitmap.SaveToFile(o.Output);
         return;
     }
     case TemplateFormat::Png: {
         TBitmap bitmap;
         DrawBitmap(bitmap, o);
-        WriteFileSafely(o.Output, EncodePng(bitmap.Picture(), o.Dpi));
+        WriteOutput(o.Output, EncodePng(bitmap.Picture(), o.Dpi));
         return;
     }
     case TemplateFormat::Svg: {
         TSvgCanvas canvas;
         DrawWebTemplate(canvas, o.Width, o.Height, o.Frames);
-        WriteFileSafely(o.Output, canvas.Document(o.Width, o.Height, o.Dpi));
+        WriteOutput(o.Output, canvas.Document(o.Width, o.Height, o.Dpi));
         return;
     }
-    case TemplateFormat::Pdf:
-        WriteFileSafely(o.Output, RenderPdf(o));
+    case TemplateFormat::Pdf: {
+        TPdfCanvas canvas;
+        DrawWebTemplate(canvas, o.Width, o.Height, o.Frames);
+        WriteOutput(o.Output, canvas.Document(o.Width, o.Height, o.Dpi, QStringLiteral("Frame%1").arg(o.Frames)));
         return;
+    }
     }
 }
 
@@ -98,11 +96,13 @@ QString RenderUsage()
         "  --frames N         frame count, 1 to 360 (default 12)\n"
         "  --size WxH         surface in pixels, such as 640x480 or 640*480 (default 640x480)\n"
         "  --diameter LENGTH  a square surface whose outer ring is LENGTH across,\n"
-        "                     such as 200mm, 20cm or 8in, at the given --dpi\n"
+        "                     such as 200mm, 20cm, 8in or .5in, at the given --dpi\n"
         "  --dpi D            dots per inch for BMP and PNG headers and the physical\n"
         "                     size of SVG and PDF output (default 96)\n"
-        "  --output FILE      file to write (default Frame<N>.BMP in this directory,\n"
-        "                     or Frame<N>.png, .svg, .pdf with --format)\n"
+        "  -o, --output FILE  file to write (default Frame<N>.BMP in this directory,\n"
+        "                     or Frame<N>.png, .svg, .pdf with --format); - writes to\n"
+        "                     standard output (in BMP unless --format says otherwise)\n"
         "  --format F         bmp, png, svg or pdf (default: from FILE's extension)\n"
-        "  --help, --version\n");
+        "  -h, --help         this text\n"
+        "  --version          the program's version\n");
 }

@@ -1,4 +1,5 @@
 #include "cli/RenderOptions.h"
+#include "platform/PdfCanvas.h"
 #include "platform/SysUtils.h"
 
 #include <QRegularExpression>
@@ -33,12 +34,13 @@ std::optional<TemplateFormat> FormatNamed(const QString& name)
 // "200mm", "20cm", "8in", "7.5in" -> inches.
 std::optional<double> LengthInInches(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]+(?:\\.[0-9]+)?)(mm|cm|in)$"));
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(mm|cm|in)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     const double number = match.captured(1).toDouble();
-    const QString unit = match.captured(2);
+    const QString unit = match.captured(2).toLower();
     const double inches = unit == u"in" ? number : number / (unit == u"mm" ? 25.4 : 2.54);
     if (!(inches > 0))
         return std::nullopt;
@@ -151,6 +153,9 @@ bool Parser::Finish()
         }
         o.Width = o.Height = static_cast<int>(side);
     }
+    const auto extensionFormat = [&]() -> std::optional<TemplateFormat> {
+        return o.Output.contains(u'.') ? FormatNamed(o.Output.section(u'.', -1)) : std::nullopt;
+    };
     if (!Format.isEmpty()) {
         const auto format = FormatNamed(Format);
         if (!format) {
@@ -162,16 +167,36 @@ bool Parser::Finish()
         if (o.Output.isEmpty())
             o.Output = QStringLiteral("Frame%1.%2").arg(o.Frames).arg(
                 o.Format == TemplateFormat::Bmp ? QStringLiteral("BMP") : Format.toLower());
+        const auto named = extensionFormat();
+        if (named && *named != o.Format) {
+            Result.Error = QStringLiteral("--output %1 names a .%2 file, but --format asks for %3")
+                               .arg(o.Output, o.Output.section(u'.', -1), Format.toLower());
+            return false;
+        }
+    } else if (o.Output == u"-") {
+        o.Format = TemplateFormat::Bmp;
     } else {
         if (o.Output.isEmpty())
             o.Output = QStringLiteral("Frame%1.BMP").arg(o.Frames);
-        const auto format = FormatNamed(o.Output.section(u'.', -1));
-        if (!o.Output.contains(u'.') || !format) {
+        const auto format = extensionFormat();
+        if (!format) {
             Result.Error = QStringLiteral("--output %1: name a .bmp, .png, .svg or .pdf file, or give --format")
                                .arg(o.Output);
             return false;
         }
         o.Format = *format;
+    }
+    if (o.Format == TemplateFormat::Pdf) {
+        const double pointsWide = o.Width * 72.0 / o.Dpi, pointsHigh = o.Height * 72.0 / o.Dpi;
+        const auto fits = [](double side) { return side >= MinPdfPagePoints && side <= MaxPdfPagePoints; };
+        if (!fits(pointsWide) || !fits(pointsHigh)) {
+            Result.Error = QStringLiteral("%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page "
+                                          "is %6 to %7 pt (1/24 to 200 in) on each side")
+                               .arg(o.Width).arg(o.Height).arg(o.Dpi)
+                               .arg(QString::number(pointsWide, 'g', 6), QString::number(pointsHigh, 'g', 6))
+                               .arg(MinPdfPagePoints).arg(MaxPdfPagePoints);
+            return false;
+        }
     }
     const bool raster = o.Format == TemplateFormat::Bmp || o.Format == TemplateFormat::Png;
     const long long pixels = static_cast<long long>(o.Width) * o.Height;

@@ -7,10 +7,27 @@
 
 class QIODevice;
 
-// Writes through `write` into a temporary file beside `fileName` and renames it
-// over `fileName` once complete. `write` returns false when a write failed. On
-// failure nothing is replaced, no temporary file stays behind, and
-// EFCreateError names the file and the reason.
-void WriteFileSafely(const String& fileName, const std::function<bool(QIODevice&)>& write);
+using TFileWriter = std::function<bool(QIODevice&)>;
+
+// Writes through `write` into a temporary file beside `fileName`, flushes it to
+// the disk and renames it over `fileName` once complete; `write` returns false
+// when a write failed. On failure the old file stays byte for byte, the
+// temporary file is gone, and EFCreateError names the file and the reason.
+//
+// A symbolic link is followed and the file it names replaced. A character
+// device or a FIFO is written into directly: replacing it would lose it.
+//
+// The temporary file is unnamed (O_TMPFILE) where the file system allows, so a
+// process killed while writing leaves nothing behind. Elsewhere (NFS, CIFS,
+// vfat, older overlayfs) it is a hidden file beside the target; one left by a
+// killed process is removed by the next save of the same file on this machine.
+void WriteFileSafely(const String& fileName, const TFileWriter& write);
 
 void WriteFileSafely(const String& fileName, const QByteArray& data);
+
+// Writes through `write` into an open descriptor (standard output, say) and
+// checks every step; `fileName` is what an error calls it.
+void WriteToDescriptor(int fd, const String& fileName, const TFileWriter& write);
+
+// For tests: behave as on a file system without O_TMPFILE.
+void UseNamedTemporaryFilesOnly(bool namedOnly);

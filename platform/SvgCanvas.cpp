@@ -1,4 +1,5 @@
 #include "platform/SvgCanvas.h"
+#include "platform/PixelCentres.h"
 
 namespace {
 
@@ -8,9 +9,9 @@ QString Hex(TColor color)
 }
 
 // Half units print as "80.5", whole ones as "80".
-QString Half(int twice)
+QString Num(double value)
 {
-    return twice % 2 == 0 ? QString::number(twice / 2) : QString::number(twice / 2.0, 'f', 1);
+    return QString::number(value, 'g', 12);
 }
 
 QString Inches(int units, int dpi)
@@ -28,22 +29,30 @@ QString TSvgCanvas::Paint(bool filled) const
 
 void TSvgCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    const PixelOutline box = OutlineThroughPixelCentres(x1, y1, x2, y2);
+    if (box.Empty)
+        return;
     Body += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"%5/>\n")
-                .arg(std::min(x1, x2)).arg(std::min(y1, y2)).arg(std::abs(x2 - x1)).arg(std::abs(y2 - y1))
-                .arg(Paint(true));
+                .arg(Num(box.Left), Num(box.Top), Num(box.Width), Num(box.Height), Paint(true));
 }
 
 void TSvgCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    const PixelOutline box = OutlineThroughPixelCentres(x1, y1, x2, y2);
+    if (box.Empty)
+        return;
     Body += QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\"%5/>\n")
-                .arg(Half(x1 + x2), Half(y1 + y2), Half(std::abs(x2 - x1)), Half(std::abs(y2 - y1)),
-                     Paint(true));
+                .arg(Num(box.Left + box.Width / 2), Num(box.Top + box.Height / 2), Num(box.Width / 2),
+                     Num(box.Height / 2), Paint(true));
 }
 
 void TSvgCanvas::Line(int x1, int y1, int x2, int y2)
 {
+    if (x1 == x2 && y1 == y2)
+        return;
     Body += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\"%5/>\n")
-                .arg(x1).arg(y1).arg(x2).arg(y2).arg(Paint(false));
+                .arg(Num(PixelCentre(x1)), Num(PixelCentre(y1)), Num(PixelCentre(x2)), Num(PixelCentre(y2)),
+                     Paint(false));
 }
 
 void TSvgCanvas::TextOut(int x, int y, const String& text)

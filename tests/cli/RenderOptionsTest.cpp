@@ -40,7 +40,13 @@ TEST(RenderOptions, GoodArguments)
         {{"--size=383x304", "-o", "web.PNG"}, 12, 383, 304, 96, "web.PNG", TemplateFormat::Png},
         {{"--output", "disc.svg", "--frames", "360"}, 360, 640, 480, 96, "disc.svg", TemplateFormat::Svg},
         {{"--output", "disc", "--format", "PDF"}, 12, 640, 480, 96, "disc", TemplateFormat::Pdf},
-        {{"--output", "disc.png", "--format", "bmp"}, 12, 640, 480, 96, "disc.png", TemplateFormat::Bmp},
+        {{"--output", "disc.tar.svg", "--format", "svg"}, 12, 640, 480, 96, "disc.tar.svg", TemplateFormat::Svg},
+        {{"-o", "-"}, 12, 640, 480, 96, "-", TemplateFormat::Bmp},
+        {{"-o", "-", "--format", "pdf"}, 12, 640, 480, 96, "-", TemplateFormat::Pdf},
+        {{"--diameter", "200MM", "--dpi", "300"}, 12, 2362, 2362, 300, "Frame12.BMP", TemplateFormat::Bmp},
+        {{"--diameter", ".5in", "--dpi", "300"}, 12, 150, 150, 300, "Frame12.BMP", TemplateFormat::Bmp},
+        {{"--diameter", "2.In", "--dpi", "100"}, 12, 200, 200, 100, "Frame12.BMP", TemplateFormat::Bmp},
+        {{"--size", "5x5", "--dpi", "120", "-o", "tiny.pdf"}, 12, 5, 5, 120, "tiny.pdf", TemplateFormat::Pdf},
         {{"--format", "SVG", "--frames", "9"}, 9, 640, 480, 96, "Frame9.svg", TemplateFormat::Svg},
         {{"--format", "bmp"}, 12, 640, 480, 96, "Frame12.BMP", TemplateFormat::Bmp},
         {{"--diameter", "200mm", "--dpi", "300"}, 12, 2362, 2362, 300, "Frame12.BMP", TemplateFormat::Bmp},
@@ -84,6 +90,12 @@ TEST(RenderOptions, BadArgumentsAreNamedWithWhatIsAllowed)
         {{"--format", "jpg"}, "--format jpg: give bmp, png, svg or pdf"},
         {{"--output", "disc.jpg"}, "--output disc.jpg: name a .bmp, .png, .svg or .pdf file, or give --format"},
         {{"--output", ""}, "--output needs a file name"},
+        {{"--output", "disc.png", "--format", "bmp"}, "--output disc.png names a .png file, but --format asks for bmp"},
+        {{"--diameter", "."}, "--diameter .: give a length such as 200mm, 20cm or 8in, from 1 to 100000 pixels at 96 dpi"},
+        {{"--size", "5x5", "--dpi", "10000", "-o", "a.pdf"},
+         "5 x 5 pixels at 10000 dpi is a page of 0.036 x 0.036 pt: a PDF page is 3 to 14400 pt (1/24 to 200 in) on each side"},
+        {{"--size", "100000x100000", "--dpi", "1", "-o", "a.pdf"},
+         "100000 x 100000 pixels at 1 dpi is a page of 7.2e+06 x 7.2e+06 pt: a PDF page is 3 to 14400 pt (1/24 to 200 in) on each side"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseRenderArguments(Args(c.args)).Error, c.error) << Args(c.args).join(' ').toStdString();
