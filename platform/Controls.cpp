@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,9 +117,33 @@ QList<QWidget*> TRadioGroup::TabWidgets() const
     return buttons;
 }
 
+namespace {
+
+// Enter and Return click the focused button, as on Windows and in GTK programs;
+// a Qt button outside a dialog takes only Space.
+class EnterClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
+} // namespace
+
 TButton::TButton(TWinControl* parent, const String& caption)
     : TWinControl(new QPushButton(caption, parent->ClientWidget()))
 {
+    Widget()->installEventFilter(new EnterClicks(Widget()));
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(),
                      [this] { Fire(OnClick); });
 }

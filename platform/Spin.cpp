@@ -75,7 +75,7 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->Clie
     Widget()->setFocusProxy(FEdit);
 
     // Pasted text obeys the same character rule as typed keys.
-    const QString allowed = QRegularExpression::escape(QStringLiteral("+-.") + SpinText::DecimalSeparator());
+    const QString allowed = QRegularExpression::escape(QStringLiteral("+-") + SpinText::DecimalSeparator());
     FEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9%1]*").arg(allowed)), FEdit));
 

@@ -3,6 +3,7 @@
 #include "platform/Spin.h"
 #include "tests/support/DialogWatcher.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -196,4 +197,32 @@ TEST_F(SpinEdit, ADialogOverTheWindowIsNotLeavingTheControl)
     box.exec();
     EXPECT_EQ(watcher.Seen, 1);
     EXPECT_EQ(spin->Text(), "5");
+}
+
+namespace {
+
+// Set before the control is made, as a German desktop session would have it.
+struct GermanLocale {
+    QLocale previous;
+    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~GermanLocale() { QLocale::setDefault(previous); }
+};
+
+struct SpinEditUnderACommaLocale : GermanLocale, SpinEdit {};
+
+} // namespace
+
+TEST_F(SpinEditUnderACommaLocale, TheCommaIsTheSeparatorItTakesAndThePointIsRefused)
+{
+    Clear();
+    QTest::keyClicks(edit(), "1,");
+    EXPECT_EQ(spin->Text(), "1,");
+    EXPECT_EQ(spin->Value(), 9) << "not an integer: the minimum";
+    Clear();
+    QTest::keyClicks(edit(), ".");
+    EXPECT_EQ(spin->Text(), "");
+    EXPECT_EQ(beeps, 1);
+    QApplication::clipboard()->setText(QStringLiteral("1."));
+    edit()->paste();
+    EXPECT_EQ(spin->Text(), "") << "pasted text obeys the same rule";
 }

@@ -8,6 +8,9 @@ int main(int argc, char** argv)
     // Tests never need a display; a developer may still ask for xcb explicitly.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Messages and number formats as the tests expect them, whatever the
+    // developer's language; tests of other locales set theirs explicitly.
+    qputenv("LC_ALL", "C");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     Application->Initialize();

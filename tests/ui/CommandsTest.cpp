@@ -72,3 +72,14 @@ TEST_F(Window, AnErrorInAHandlerIsShownAndTheWindowStaysUsable)
     QTest::keyClick(edit(), Qt::Key_Up);
     EXPECT_EQ(form.SurfaceImage(), Reference(382, 304, 13));
 }
+
+TEST_F(Window, EnterAndReturnClickTheFocusedButtonAsSpaceDoes)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        int clicks = 0;
+        form.Button4->OnClick = [&](TObject*) { ++clicks; };
+        form.Button4->SetFocus();
+        QTest::keyClick(form.Button4->Widget(), key);
+        EXPECT_EQ(clicks, 1) << "key " << key;
+    }
+}
