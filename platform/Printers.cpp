@@ -1,11 +1,33 @@
 #include "platform/Printers.h"
+#include "platform/PrintServer.h"
 
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
-#include <cups/cups.h>
+
+namespace {
+
+// Qt's PDF writer reports success even when its file could not be written
+// whole (a full disk): a complete PDF ends with its trailer and end mark, and
+// its cross-reference table starts inside the file.
+bool SpoolIsComplete(const String& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64)
+        return false;
+    file.seek(std::max<qint64>(0, file.size() - 1024));
+    const QByteArray tail = file.readAll();
+    const qsizetype start = tail.lastIndexOf("startxref");
+    if (start < 0 || !tail.trimmed().endsWith("%%EOF"))
+        return false;
+    bool ok = false;
+    const qint64 xref = tail.mid(start + 9).replace("%%EOF", "").trimmed().toLongLong(&ok);
+    return ok && xref > 0 && xref < file.size();
+}
+
+} // namespace
 
 TPrinter::TPrinter() = default;
 
@@ -22,10 +44,11 @@ TPrinter* Printer()
 
 void TPrinter::UseDefaultPrinter()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    PrintServerConnection server;
+    const String name = server.DefaultDestination();
+    if (name.isEmpty())
         throw EPrinter(QStringLiteral("There is no default printer currently selected"));
-    FPrinterName = info.printerName();
+    FPrinterName = name;
 }
 
 void TPrinter::SetOrientation(TPrinterOrientation orientation)
@@ -81,16 +104,11 @@ void TPrinter::EndDoc()
 
 void TPrinter::Submit(const String& fileName)
 {
-    const QByteArray media = Device->pageLayout().pageSize().key().toUtf8();
-    cups_option_t* options = nullptr;
-    const int count = cupsAddOption("media", media.constData(), 0, &options);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, FPrinterName.toUtf8().constData(),
-                                   QFile::encodeName(fileName).constData(),
-                                   Title.toUtf8().constData(), count, options);
-    cupsFreeOptions(count, options);
-    if (job == 0)
-        throw EPrinter(QStringLiteral("Printing on \"%1\" failed: %2")
-                           .arg(FPrinterName, QString::fromUtf8(cupsLastErrorString())));
+    if (!SpoolIsComplete(fileName))
+        throw EPrinter(QStringLiteral("Printing on \"%1\" failed: the page could not be written whole to %2")
+                           .arg(FPrinterName, QDir::tempPath()));
+    PrintServerConnection server;
+    server.PrintPdf(FPrinterName, fileName, Title, Device->pageLayout().pageSize().key().toUtf8());
 }
 
 void TPrinter::Abort()

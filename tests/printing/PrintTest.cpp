@@ -5,8 +5,17 @@
 #include "tests/support/PdfInfo.h"
 #include "tests/ui/WindowFixture.h"
 
+#include "platform/PrintServer.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <cups/cups.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -242,4 +251,52 @@ TEST_F(PrintWithoutPrinter, AServerWithNoDestination)
     empty.Use();
     Expect("no destination");
     EXPECT_TRUE(empty.JobTitles().isEmpty());
+}
+
+TEST_F(Print, ASpoolFileThatCouldNotBeWrittenWholeIsNotSent)
+{
+    // Files of this process may not grow past 1 KiB while it prints: the spool
+    // file breaks off, as on a full temporary directory.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    DialogWatcher watcher(Qt::Key_Return);
+    form.Button1->Click();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    ASSERT_EQ(watcher.Seen, 2) << "the question, then the error";
+    EXPECT_TRUE(watcher.Text.startsWith("Printing on \"" + Printer()->PrinterName() +
+                                        "\" failed: the page could not be written whole"))
+        << watcher.Text.toStdString();
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_TRUE(NewJobs().isEmpty()) << "nothing sent";
+}
+
+TEST_F(PrintWithoutPrinter, AServerThatNeverAnswersIsReportedByNameWithinBoundedTime)
+{
+    // A socket that takes connections into its backlog and never reads them.
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("silent.sock"));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 16), 0);
+    cupsSetServer(path.constData());
+
+    DialogWatcher watcher(Qt::Key_Return);
+    QElapsedTimer clock;
+    clock.start();
+    form.Button1->Click();
+    EXPECT_LT(clock.elapsed(), 3 * ServerWaitSeconds * 1000) << "bounded, not the client's two minutes";
+    ASSERT_EQ(watcher.Seen, 2) << "the question, then the error";
+    EXPECT_EQ(watcher.Text, QStringLiteral("The print server \"%1\" did not answer within 10 seconds")
+                                .arg(QString::fromLocal8Bit(path)));
+    EXPECT_FALSE(Printer()->Printing());
+    close(listener);
+    UseNoServer();
 }
