@@ -74,6 +74,18 @@ QStringList CupsServer::JobTitles() const
     return titles;
 }
 
+void CupsServer::WaitUntilIdle() const
+{
+    for (int i = 0; i < 300; ++i) {
+        cups_job_t* jobs = nullptr;
+        const int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(std::max(active, 0), jobs);
+        if (active <= 0)
+            return;
+        QThread::msleep(100);
+    }
+}
+
 QStringList CupsServer::WaitForPdfs(int count) const
 {
     QStringList pdfs;
@@ -83,7 +95,5 @@ QStringList CupsServer::WaitForPdfs(int count) const
             break;
         QThread::msleep(100);
     }
-    // cups-pdf writes the file before it is complete; let it finish.
-    QThread::msleep(300);
     return pdfs;
 }

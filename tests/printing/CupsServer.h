@@ -7,7 +7,7 @@
 
 class CupsServer {
 public:
-    // With `printer`, a cups-pdf queue is the default destination; without, none.
+    // With `printer`, a queue that keeps each job as a PDF file is the default destination; without, none.
     explicit CupsServer(bool printer);
     ~CupsServer();
 
@@ -23,6 +23,8 @@ public:
     // Makes the default queue refuse new jobs (false) or take them again (true).
     void Accept(bool accept) const;
 
+    // Waits (a generous time at most) until no job is pending or printing.
+    void WaitUntilIdle() const;
     // Titles of all jobs the server has seen, oldest first.
     QStringList JobTitles() const;
     // Waits until `count` PDFs are there (or a generous time has passed) and lists them.

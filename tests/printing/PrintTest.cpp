@@ -1,4 +1,4 @@
-// Print, against a private CUPS server whose default destination makes PDFs.
+// Print, against a private CUPS server whose default destination keeps each job as a file.
 #include "platform/Printers.h"
 #include "tests/printing/CupsServer.h"
 #include "tests/support/DialogWatcher.h"
@@ -56,15 +56,16 @@ struct Print : Window {
 
     void SetUp() override
     {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "printing tests need root to run a private cupsd with cups-pdf";
         ASSERT_TRUE(Server->Started()) << Server->Error().toStdString();
         Server->Use();
         Window::SetUp();
         jobsBefore = Server->JobTitles().size();
+        Server->WaitUntilIdle(); // jobs of earlier tests have all arrived
+        pdfsBefore = Server->WaitForPdfs(0).size();
     }
 
     int jobsBefore = 0;
+    qsizetype pdfsBefore = 0;
     QStringList NewJobs() { return Server->JobTitles().mid(jobsBefore); }
 };
 
@@ -82,31 +83,27 @@ TEST_F(Print, ConfirmedPrintGivesOneLandscapePageTitledWithTheFrameName)
     EXPECT_EQ(watcher.EscapeButton, QMessageBox::Cancel);
 
     EXPECT_EQ(NewJobs(), QStringList{"Frame12"});
-    const QStringList pdfs = Server->WaitForPdfs(1);
-    ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(pdfs[0].startsWith("Frame12")) << "cups-pdf names its file after the job title: "
-                                               << pdfs[0].toStdString();
-    EXPECT_EQ(PdfInfo(Server->Pdf(pdfs[0]), "Pages"), "1");
+    const QStringList pdfs = Server->WaitForPdfs(pdfsBefore + 1);
+    ASSERT_EQ(pdfs.size(), pdfsBefore + 1);
+    EXPECT_EQ(PdfInfo(Server->Pdf(pdfs.last()), "Pages"), "1");
+    EXPECT_EQ(PdfInfo(Server->Pdf(pdfs.last()), "Title"), "Frame12");
     EXPECT_EQ(Printer()->Orientation(), poLandscape);
     EXPECT_FALSE(Printer()->Printing());
     EXPECT_GT(Printer()->PageWidth(), Printer()->PageHeight());
 }
 
-// The page is drawn landscape: its one spoke points to the left of the landscape
-// page, which on the portrait sheet that comes out runs along the sheet's length.
+// The page is drawn landscape: its one spoke points to the left, along the
+// landscape page's width.
 TEST_F(Print, TheTemplateLiesAcrossTheLandscapePage)
 {
     Type("1");
     DialogWatcher watcher(Qt::Key_Return);
     form.Button1->Click();
-    const QStringList pdfs = Server->WaitForPdfs(2);
-    QString pdf;
-    for (const QString& name : pdfs)
-        if (name.startsWith("Frame1_") || name.startsWith("Frame1.") || name.startsWith("Frame1-"))
-            pdf = name;
-    ASSERT_FALSE(pdf.isEmpty()) << pdfs.join(' ').toStdString();
-    const QImage page = Render(Server->Pdf(pdf));
+    const QStringList pdfs = Server->WaitForPdfs(pdfsBefore + 1);
+    ASSERT_EQ(pdfs.size(), pdfsBefore + 1);
+    const QImage page = Render(Server->Pdf(pdfs.last()));
     ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height()) << "a landscape page";
     QRect ink;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
@@ -118,8 +115,8 @@ TEST_F(Print, TheTemplateLiesAcrossTheLandscapePage)
     const int r = ink.width() / 2 - 2;
     const int up = InkAlong(page, c.x(), c.y(), 0, -1, r), down = InkAlong(page, c.x(), c.y(), 0, 1, r);
     const int left = InkAlong(page, c.x(), c.y(), -1, 0, r), right = InkAlong(page, c.x(), c.y(), 1, 0, r);
-    EXPECT_GT(std::max(up, down), r * 8 / 10) << "the spoke runs along the sheet";
-    EXPECT_LT(std::max(left, right), r / 3) << "only ring crossings across it";
+    EXPECT_GT(left, r * 8 / 10) << "the spoke runs to the left";
+    EXPECT_LT(std::max({up, down, right}), r / 3) << "only ring crossings elsewhere";
 }
 
 TEST_F(Print, CancelEscapeAndTheCloseBoxPrintNothingAndChangeNothing)
@@ -136,7 +133,6 @@ TEST_F(Print, CancelEscapeAndTheCloseBoxPrintNothingAndChangeNothing)
 
 TEST_F(Print, PrintingTwiceGivesTwoJobsOfOnePageEach)
 {
-    const int pdfsBefore = Server->WaitForPdfs(0).size();
     DialogWatcher watcher(Qt::Key_Return);
     form.Button1->Click();
     form.Button1->Click();
@@ -244,8 +240,6 @@ TEST_F(PrintWithoutPrinter, NoCupsServerAtAll)
 
 TEST_F(PrintWithoutPrinter, AServerWithNoDestination)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "needs root to run a private cupsd";
     CupsServer empty(false);
     ASSERT_TRUE(empty.Started()) << empty.Error().toStdString();
     empty.Use();
