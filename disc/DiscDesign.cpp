@@ -1,0 +1,84 @@
+#include "disc/DiscDesign.h"
+#include "disc/DiscGeometry.h"
+
+#include <cmath>
+#include <numbers>
+
+int SlitCount(const DiscSettings& settings, int frames)
+{
+    return settings.slitCount > 0 ? settings.slitCount : frames;
+}
+
+double SlitWidthMm(const DiscSettings& settings)
+{
+    return settings.slitWidthMm > 0 ? settings.slitWidthMm : settings.diameterMm * 0.015;
+}
+
+double SlitLengthMm(const DiscSettings& settings)
+{
+    return settings.slitLengthMm > 0 ? settings.slitLengthMm : settings.diameterMm * 0.125;
+}
+
+namespace {
+
+QString Mm(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" mm");
+}
+
+bool Finite(double value)
+{
+    return std::isfinite(value);
+}
+
+} // namespace
+
+QString DiscProblem(const DiscSettings& s, int frames)
+{
+    if (frames < MinFrames || frames > MaxFrames)
+        return QStringLiteral("A disc has %1 to %2 frames, not %3.").arg(MinFrames).arg(MaxFrames).arg(frames);
+    if (!Finite(s.diameterMm) || s.diameterMm < MinDiameterMm || s.diameterMm > MaxDiameterMm)
+        return QStringLiteral("The diameter must be %1 to %2 mm.").arg(MinDiameterMm).arg(MaxDiameterMm);
+    const int slits = SlitCount(s, frames);
+    if (s.slitCount < 0 || slits > MaxFrames)
+        return QStringLiteral("A disc has 1 to %1 slits.").arg(MaxFrames);
+    if (!Finite(s.slitWidthMm) || !Finite(s.slitLengthMm) || !Finite(s.holeMm) || s.slitWidthMm < 0 ||
+        s.slitLengthMm < 0 || s.holeMm < 0)
+        return QStringLiteral("Slit width, slit length and hole must be positive lengths in millimetres.");
+    if (!Finite(s.turnsPerSecond) || s.turnsPerSecond <= 0 || s.turnsPerSecond > MaxTurnsPerSecond)
+        return QStringLiteral("The disc turns more than 0 and at most %1 times a second.").arg(MaxTurnsPerSecond);
+
+    const double radius = s.diameterMm / 2, width = SlitWidthMm(s), length = SlitLengthMm(s);
+    const double gap = BandGap(s.diameterMm), minBand = radius * 0.1;
+    if (width >= radius)
+        return QStringLiteral("Slits of %1 are wider than the disc allows.").arg(Mm(width));
+    const double maxLength = radius - gap - s.holeMm / 2 - gap - minBand;
+    if (length > maxLength && length > s.diameterMm * 0.125)
+        return QStringLiteral("Slits of %1 are longer than the picture band allows: at most %2 on a %3 disc "
+                              "with a %4 hole.").arg(Mm(length), Mm(std::max(0.0, maxLength)), Mm(s.diameterMm),
+                                                    Mm(s.holeMm));
+    const double maxHole = 2 * (radius - length - gap - gap - minBand);
+    if (s.holeMm > maxHole)
+        return QStringLiteral("A hole of %1 is bigger than the picture band allows: at most %2 with slits of %3.")
+            .arg(Mm(s.holeMm), Mm(std::max(0.0, maxHole)), Mm(length));
+    // Slits are closest where they end inside the disc.
+    const double spacing = 2 * std::numbers::pi * (radius - length) / slits;
+    if (spacing < width * 1.5)
+        return QStringLiteral("%1 slits of %2 overlap: their inner ends are only %3 apart. "
+                              "Use fewer, narrower or shorter slits.").arg(slits).arg(Mm(width), Mm(spacing));
+    return QString();
+}
+
+double PicturesPerSecond(const DiscSettings& settings, int frames)
+{
+    return SlitCount(settings, frames) * settings.turnsPerSecond;
+}
+
+double SecondsPerWalk(const DiscSettings& settings, int frames)
+{
+    const int slits = SlitCount(settings, frames);
+    if (slits == frames || frames <= 0)
+        return 0;
+    const double glimpses = double(frames) * slits / std::abs(frames - slits);
+    return glimpses / PicturesPerSecond(settings, frames);
+}

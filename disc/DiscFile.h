@@ -1,0 +1,32 @@
+#pragma once
+// Design files (.tessaline): one self-contained file with every setting and
+// the frames themselves, so a disc can be mailed and opens the same elsewhere.
+//
+// A zip archive (libzip) holding, in this order:
+//   mimetype       "application/x-tessaline-disc", stored uncompressed
+//   design.json    {"format": "tessaline-disc", "version": 1, "settings": {...},
+//                   "frames": ["frames/001.png", ...]}
+//   frames/NNN.png the pictures in animation order, with their transparency
+#include "disc/DiscDesign.h"
+
+#include <QByteArray>
+#include <stdexcept>
+
+constexpr int DiscFileVersion = 1;
+inline constexpr char DiscFileMimeType[] = "application/x-tessaline-disc";
+
+// A design file that cannot be read: the message names the file and the reason.
+class DiscFileError : public std::runtime_error {
+public:
+    explicit DiscFileError(const QString& message)
+        : std::runtime_error(message.toStdString()), Message(message) {}
+    const QString Message;
+};
+
+QByteArray EncodeDiscFile(const DiscDesign& design);
+// `name` is the file's name for messages.
+DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name);
+
+// Safely replaces `path` (EFCreateError on failure) / reads it (DiscFileError).
+void WriteDiscFile(const QString& path, const DiscDesign& design);
+DiscDesign ReadDiscFile(const QString& path);

@@ -1,0 +1,92 @@
+#include "disc/DiscOutputs.h"
+#include "disc/DiscPainter.h"
+#include "disc/GifWriter.h"
+#include "disc/PainterDiscCanvas.h"
+#include "disc/SvgDiscCanvas.h"
+#include "disc/ViewSimulation.h"
+#include "platform/SysUtils.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Tessaline"));
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageSize(PaperPageSize(paper));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const QSizeF pageMm = PaperPageSize(paper).size(QPageSize::Millimeter);
+    const QList<DiscPage> pages = LayOutPages(design.settings.diameterMm, pageMm);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw Exception(QStringLiteral("The PDF could not be started."));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.resetTransform();
+        painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
+        PaintDiscPage(painter, design, pages[i], pageMm);
+    }
+    painter.end();
+    return bytes;
+}
+
+QByteArray DiscSvg(const DiscDesign& design, const QString& title)
+{
+    SvgDiscCanvas canvas;
+    PaintDisc(canvas, design);
+    return canvas.Document(design.settings.diameterMm, title);
+}
+
+long long DiscImagePixels(double diameterMm, int dpi)
+{
+    const long long side = std::llround(diameterMm / 25.4 * dpi);
+    return side * side;
+}
+
+QImage DiscImage(const DiscDesign& design, int dpi)
+{
+    const int side = int(std::lround(design.settings.diameterMm / 25.4 * dpi));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw Exception(QStringLiteral("Not enough memory for a %1 x %1 picture.").arg(side));
+    image.fill(Qt::transparent);
+    const int perMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(side / 2.0, side / 2.0);
+    painter.scale(side / design.settings.diameterMm, side / design.settings.diameterMm);
+    PainterDiscCanvas canvas(painter);
+    PaintDisc(canvas, design);
+    return image;
+}
+
+QByteArray DiscPng(const DiscDesign& design, int dpi)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(DiscImage(design, dpi)))
+        throw Exception(QStringLiteral("The PNG could not be encoded: %1").arg(writer.errorString()));
+    return bytes;
+}
+
+QByteArray ViewGif(const DiscDesign& design, int side)
+{
+    const ViewSimulation view(design, side);
+    QList<QImage> frames;
+    for (int g = 0; g < view.GlimpsesPerLoop(); ++g)
+        frames << view.Glimpse(g);
+    return EncodeGif(frames, GifDelays(view.GlimpsesPerLoop(), view.SecondsPerGlimpse()));
+}

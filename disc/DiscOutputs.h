@@ -1,0 +1,20 @@
+#pragma once
+// Every output of a disc, at exact physical size, through the one painting
+// routine: PDF pages of a paper size, SVG for cutters, PNG at a resolution,
+// the simulated view as an animated GIF.
+#include "disc/DiscDesign.h"
+#include "disc/PageLayout.h"
+
+#include <QByteArray>
+
+QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title);
+QByteArray DiscSvg(const DiscDesign& design, const QString& title);
+// The disc alone on a transparent square, `dpi` dots per inch (in the header too).
+QImage DiscImage(const DiscDesign& design, int dpi);
+QByteArray DiscPng(const DiscDesign& design, int dpi);
+// One turn of the disc as seen through the slits, `side` pixels square, in true time.
+QByteArray ViewGif(const DiscDesign& design, int side);
+
+// PNGs larger than this are refused before memory is taken.
+constexpr long long MaxDiscPixels = 250'000'000;
+long long DiscImagePixels(double diameterMm, int dpi);

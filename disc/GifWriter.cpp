@@ -1,0 +1,112 @@
+#include "disc/GifWriter.h"
+#include "platform/SysUtils.h"
+
+#include <cmath>
+#include <gif_lib.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int TransparentIndex = 255;
+
+// 6 x 6 x 6 colours, then greys; the last entry is kept for transparency.
+QList<QRgb> Palette()
+{
+    QList<QRgb> palette;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                palette << qRgb(r * 51, g * 51, b * 51);
+    for (int i = 1; palette.size() < TransparentIndex; ++i)
+        palette << qRgb(i * 255 / 40, i * 255 / 40, i * 255 / 40);
+    palette << qRgb(255, 255, 255);
+    return palette;
+}
+
+int Append(GifFileType* gif, const GifByteType* data, int length)
+{
+    auto* out = static_cast<QByteArray*>(gif->UserData);
+    out->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+[[noreturn]] void Fail(int error)
+{
+    throw Exception(QStringLiteral("The GIF could not be written: %1").arg(QString::fromUtf8(GifErrorString(error))));
+}
+
+void Check(GifFileType* gif, int status)
+{
+    if (status == GIF_ERROR)
+        Fail(gif->Error);
+}
+
+} // namespace
+
+QList<int> GifDelays(int count, double seconds)
+{
+    QList<int> delays;
+    double elapsed = 0;
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        elapsed += seconds * 100;
+        const int delay = std::max(2, int(std::lround(elapsed)) - written); // browsers treat 0 and 1 as 10
+        delays << delay;
+        written += delay;
+    }
+    return delays;
+}
+
+QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
+{
+    if (frames.isEmpty())
+        throw Exception(QStringLiteral("The GIF could not be written: no frames."));
+    const QSize size = frames[0].size();
+    const QList<QRgb> palette = Palette();
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, Append, &error);
+    if (!gif)
+        Fail(error);
+    std::unique_ptr<GifFileType, void (*)(GifFileType*)> closer(gif, [](GifFileType* g) {
+        int ignored = 0;
+        EGifCloseFile(g, &ignored);
+    });
+    ColorMapObject* map = GifMakeMapObject(256, nullptr);
+    for (int i = 0; i < 256; ++i)
+        map->Colors[i] = {GifByteType(qRed(palette[i])), GifByteType(qGreen(palette[i])), GifByteType(qBlue(palette[i]))};
+    EGifSetGifVersion(gif, true);
+    const int described = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map);
+    GifFreeMapObject(map);
+    Check(gif, described);
+    // Loop forever (the NETSCAPE2.0 application extension).
+    const GifByteType loop[] = {1, 0, 0};
+    Check(gif, EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
+    Check(gif, EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0"));
+    Check(gif, EGifPutExtensionBlock(gif, 3, loop));
+    Check(gif, EGifPutExtensionTrailer(gif));
+
+    for (int f = 0; f < frames.size(); ++f) {
+        const QImage rgba = frames[f].convertToFormat(QImage::Format_ARGB32).scaled(size);
+        const QImage indexed = rgba.convertToFormat(QImage::Format_Indexed8, palette.mid(0, TransparentIndex),
+                                                    Qt::ThresholdDither | Qt::AvoidDither);
+        GraphicsControlBlock control{DISPOSE_BACKGROUND, false, delaysCs.value(f, 10), TransparentIndex};
+        GifByteType extension[4];
+        EGifGCBToExtension(&control, extension);
+        Check(gif, EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension));
+        Check(gif, EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr));
+        std::vector<GifPixelType> line(size_t(size.width()));
+        for (int y = 0; y < size.height(); ++y) {
+            const uchar* indices = indexed.constScanLine(y);
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(rgba.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[size_t(x)] = qAlpha(pixels[x]) < 128 ? TransparentIndex : indices[x];
+            Check(gif, EGifPutLine(gif, line.data(), size.width()));
+        }
+    }
+    closer.release();
+    if (EGifCloseFile(gif, &error) == GIF_ERROR)
+        Fail(error);
+    return out;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Animated GIF files (giflib): frames with their own delays, looping forever,
+// all in one palette so colours do not flicker from frame to frame.
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+// Delays are in hundredths of a second, as GIF keeps them. Pixels less than
+// half opaque become the transparent colour. Throws Exception on failure.
+QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs);
+
+// Hundredths of a second for `count` frames `seconds` apart, rounded so that
+// the sum stays true to the real time (0.0667 s gives 7, 6, 7, 7, 6, ...).
+QList<int> GifDelays(int count, double seconds);

@@ -1,0 +1,46 @@
+#include "disc/PainterDiscCanvas.h"
+
+#include <QPainter>
+
+void PainterDiscCanvas::DrawPath(const QPainterPath& path, const Stroke& stroke, const QColor& fill)
+{
+    if (Skipped())
+        return;
+    QPen pen(stroke.colour.alpha() == 0 ? QPen(Qt::NoPen) : QPen(stroke.colour, stroke.widthMm));
+    pen.setCosmetic(stroke.widthMm == 0);
+    if (stroke.widthMm == 0)
+        pen.setWidthF(1);
+    Painter.setPen(stroke.colour.alpha() == 0 ? QPen(Qt::NoPen) : pen);
+    Painter.setBrush(fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
+    Painter.drawPath(path);
+}
+
+void PainterDiscCanvas::DrawImage(const QImage& picture, const QRectF& target, const QTransform& placement)
+{
+    if (Skipped())
+        return;
+    Painter.save();
+    Painter.setTransform(placement, true);
+    Painter.drawImage(target, picture);
+    Painter.restore();
+}
+
+void PainterDiscCanvas::DrawText(const QString& text, QPointF centre, double heightMm, double degrees,
+                                 const QColor& colour)
+{
+    if (Skipped())
+        return;
+    Painter.save();
+    Painter.translate(centre);
+    Painter.rotate(degrees);
+    // The font is set 100 units tall and scaled to the size asked for, so that
+    // hinting at tiny sizes in millimetres does not distort the glyphs.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(100);
+    Painter.scale(heightMm / 100, heightMm / 100);
+    Painter.setFont(font);
+    Painter.setPen(colour);
+    const QRectF box(-5000, -60, 10000, 120);
+    Painter.drawText(box, Qt::AlignCenter, text);
+    Painter.restore();
+}

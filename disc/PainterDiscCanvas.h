@@ -1,0 +1,24 @@
+#pragma once
+// The disc drawn through a QPainter whose transform already maps millimetres
+// from the disc's centre onto the device.
+#include "disc/DiscCanvas.h"
+
+class QPainter;
+
+class PainterDiscCanvas : public DiscCanvas {
+public:
+    explicit PainterDiscCanvas(QPainter& painter) : Painter(painter) {}
+    // Layers that are left out are not drawn (the screen may hide the cut lines).
+    bool DrawCutLayer = true;
+
+    void BeginLayer(DiscLayer layer) override { Current = layer; }
+    void DrawPath(const QPainterPath& path, const Stroke& stroke, const QColor& fill) override;
+    void DrawImage(const QImage& picture, const QRectF& target, const QTransform& placement) override;
+    void DrawText(const QString& text, QPointF centre, double heightMm, double degrees,
+                  const QColor& colour) override;
+
+private:
+    bool Skipped() const { return Current == DiscLayer::Cut && !DrawCutLayer; }
+    QPainter& Painter;
+    DiscLayer Current = DiscLayer::Print;
+};
