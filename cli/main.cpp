@@ -1,7 +1,8 @@
-// tessaline-render: the template from the command line, without a window.
+// tessaline-render: the template, or a disc made from an animation, without a window.
+#include "cli/DiscRender.h"
 #include "cli/Render.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <new>
 
@@ -10,13 +11,31 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedDiscArguments disc = ParseDiscArguments(arguments);
+    if (disc.isDisc) {
+        if (!disc.error.isEmpty()) {
+            std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(disc.error));
+            return 2;
+        }
+        // Fonts for the marks and labels need Qt Gui up; no window is ever shown.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's own warnings (a missing runtime directory, say) are not the
+        // user's business: errors are the one line the program prints.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtFatalMsg)
+                std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(message));
+        });
+        QGuiApplication app(argc, argv);
+        return RenderDisc(disc.options, stdout, stderr);
+    }
     const ParsedArguments parsed = ParseRenderArguments(arguments);
     if (!parsed.Error.isEmpty()) {
         std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(parsed.Error));
         return 2;
     }
     if (parsed.Options.Help) {
-        std::fputs(qPrintable(RenderUsage()), stdout);
+        std::fputs(qPrintable(RenderUsage() + DiscUsage()), stdout);
         return 0;
     }
     if (parsed.Options.Version) {

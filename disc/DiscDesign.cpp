@@ -35,13 +35,13 @@ bool Finite(double value)
 
 QString DiscProblem(const DiscSettings& s, int frames)
 {
-    if (frames < MinFrames || frames > MaxFrames)
-        return QStringLiteral("A disc has %1 to %2 frames, not %3.").arg(MinFrames).arg(MaxFrames).arg(frames);
-    if (!Finite(s.diameterMm) || s.diameterMm < MinDiameterMm || s.diameterMm > MaxDiameterMm)
-        return QStringLiteral("The diameter must be %1 to %2 mm.").arg(MinDiameterMm).arg(MaxDiameterMm);
+    if (frames < MinDiscFrames || frames > MaxDiscFrames)
+        return QStringLiteral("A disc has %1 to %2 frames, not %3.").arg(MinDiscFrames).arg(MaxDiscFrames).arg(frames);
+    if (!Finite(s.diameterMm) || s.diameterMm < MinDiscDiameterMm || s.diameterMm > MaxDiscDiameterMm)
+        return QStringLiteral("The diameter must be %1 to %2 mm.").arg(MinDiscDiameterMm).arg(MaxDiscDiameterMm);
     const int slits = SlitCount(s, frames);
-    if (s.slitCount < 0 || slits > MaxFrames)
-        return QStringLiteral("A disc has 1 to %1 slits.").arg(MaxFrames);
+    if (s.slitCount < 0 || slits > MaxDiscFrames)
+        return QStringLiteral("A disc has 1 to %1 slits.").arg(MaxDiscFrames);
     if (!Finite(s.slitWidthMm) || !Finite(s.slitLengthMm) || !Finite(s.holeMm) || s.slitWidthMm < 0 ||
         s.slitLengthMm < 0 || s.holeMm < 0)
         return QStringLiteral("Slit width, slit length and hole must be positive lengths in millimetres.");

@@ -28,10 +28,10 @@ struct DiscDesign {
     int FrameCount() const { return int(frames.size()); }
 };
 
-constexpr int MinFrames = 1;
-constexpr int MaxFrames = 360;
-constexpr double MinDiameterMm = 20;
-constexpr double MaxDiameterMm = 2000;
+constexpr int MinDiscFrames = 1;
+constexpr int MaxDiscFrames = 360;
+constexpr double MinDiscDiameterMm = 20;
+constexpr double MaxDiscDiameterMm = 2000;
 constexpr double MaxTurnsPerSecond = 100;
 
 // The values in force, with the scaled defaults filled in.

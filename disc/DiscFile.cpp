@@ -178,8 +178,8 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
         Fail(name, QStringLiteral("the design is damaged: %1").arg(QString::fromStdString(bad.what())));
     }
     const QJsonValue frames = json.value(QStringLiteral("frames"));
-    if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxFrames)
-        Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxFrames));
+    if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxDiscFrames)
+        Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxDiscFrames));
     for (const QJsonValue& entry : frames.toArray()) {
         if (!entry.isString())
             Fail(name, QStringLiteral("the design's list of frames is damaged."));

@@ -60,14 +60,14 @@ QJsonObject SettingsToJson(const DiscSettings& s)
 DiscSettings SettingsFromJson(const QJsonObject& json)
 {
     DiscSettings s;
-    s.diameterMm = Number(json, QStringLiteral("diameterMm"), MinDiameterMm, MaxDiameterMm, false);
-    const double slits = Number(json, QStringLiteral("slits"), 1, MaxFrames, true);
+    s.diameterMm = Number(json, QStringLiteral("diameterMm"), MinDiscDiameterMm, MaxDiscDiameterMm, false);
+    const double slits = Number(json, QStringLiteral("slits"), 1, MaxDiscFrames, true);
     if (slits != std::floor(slits))
         Bad(QStringLiteral("slits"), QStringLiteral("must be a whole number."));
     s.slitCount = int(slits);
-    s.slitWidthMm = Number(json, QStringLiteral("slitWidthMm"), 0.01, MaxDiameterMm, true);
-    s.slitLengthMm = Number(json, QStringLiteral("slitLengthMm"), 0.01, MaxDiameterMm, true);
-    s.holeMm = Number(json, QStringLiteral("holeMm"), 0, MaxDiameterMm, false);
+    s.slitWidthMm = Number(json, QStringLiteral("slitWidthMm"), 0.01, MaxDiscDiameterMm, true);
+    s.slitLengthMm = Number(json, QStringLiteral("slitLengthMm"), 0.01, MaxDiscDiameterMm, true);
+    s.holeMm = Number(json, QStringLiteral("holeMm"), 0, MaxDiscDiameterMm, false);
     s.mirror = Flag(json, QStringLiteral("mirror"));
     s.frameNumbers = Flag(json, QStringLiteral("frameNumbers"));
     s.guideWeb = Flag(json, QStringLiteral("guideWeb"));

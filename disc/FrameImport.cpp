@@ -2,10 +2,10 @@
 #include "disc/DiscDesign.h"
 
 #include <QBuffer>
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -40,6 +40,16 @@ ImportedFrames ReadAnimation(QIODevice* device, const QString& name, int wanted,
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     CheckHeader(reader, name);
+    // Qt's GIF reader stops quietly where a file is cut short; a whole GIF
+    // ends with its trailer byte.
+    if (reader.format() == "gif" && !device->isSequential()) {
+        const qint64 at = device->pos();
+        char last = 0;
+        const bool whole = device->seek(device->size() - 1) && device->getChar(&last) && last == 0x3B;
+        device->seek(at);
+        if (!whole)
+            Fail(name, QStringLiteral("the GIF is cut short (it has no end mark)."));
+    }
     const int count = reader.imageCount();
     ImportedFrames result;
     // With a known frame count only the chosen frames are kept; otherwise all
@@ -47,8 +57,8 @@ ImportedFrames ReadAnimation(QIODevice* device, const QString& name, int wanted,
     const QList<int> chosen = count > 0 && wanted > 0 ? ResampledIndices(count, wanted) : QList<int>();
     QList<QImage> kept;
     for (int index = 0; count <= 0 || index < count; ++index) {
-        if (index >= MaxFrames * 100)
-            Fail(name, QStringLiteral("more than %1 frames.").arg(MaxFrames * 100));
+        if (index >= MaxDiscFrames * 100)
+            Fail(name, QStringLiteral("more than %1 frames.").arg(MaxDiscFrames * 100));
         // Of an animation whose length the format does not say, the frames end
         // where reading stops.
         if (count <= 0 && index > 0 && !reader.canRead())
@@ -89,6 +99,36 @@ ImportedFrames ReadFile(const QString& path, int wanted, const ImportProgress& p
 
 } // namespace
 
+bool NaturallyBefore(const QString& a, const QString& b)
+{
+    // Runs of digits compare as numbers, everything else without regard to case.
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            const QString numberA = a.mid(i, endA - i).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            const QString numberB = b.mid(j, endB - j).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA, j = endB;
+            continue;
+        }
+        const QChar x = a[i].toLower(), y = b[j].toLower();
+        if (x != y)
+            return x < y;
+        ++i, ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
+
 QList<int> ResampledIndices(int available, int wanted)
 {
     QList<int> indices;
@@ -104,10 +144,7 @@ QStringList PicturesInFolder(const QString& folder)
     for (const QString& name : entries)
         if (!QImageReader::imageFormat(QDir(folder).filePath(name)).isEmpty())
             names << name;
-    QCollator natural;
-    natural.setNumericMode(true);
-    natural.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return natural.compare(a, b) < 0; });
+    std::sort(names.begin(), names.end(), NaturallyBefore);
     QStringList paths;
     for (const QString& name : names)
         paths << QDir(folder).filePath(name);
@@ -116,8 +153,8 @@ QStringList PicturesInFolder(const QString& folder)
 
 ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportProgress& progress)
 {
-    if (wanted < 0 || wanted > MaxFrames)
-        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinFrames).arg(MaxFrames));
+    if (wanted < 0 || wanted > MaxDiscFrames)
+        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
     QStringList stills = paths;
     if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
         stills = PicturesInFolder(paths[0]);
@@ -125,14 +162,14 @@ ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportPr
             Fail(paths[0], QStringLiteral("the folder holds no pictures."));
     } else if (paths.size() == 1) {
         ImportedFrames one = ReadFile(paths[0], wanted, progress);
-        if (one.frames.size() > MaxFrames)
+        if (one.frames.size() > MaxDiscFrames)
             Fail(paths[0], QStringLiteral("%1 frames; a disc has at most %2 (resample with --frames).")
-                               .arg(one.frames.size()).arg(MaxFrames));
+                               .arg(one.frames.size()).arg(MaxDiscFrames));
         return one;
     }
-    if (stills.size() > MaxFrames && wanted == 0)
+    if (stills.size() > MaxDiscFrames && wanted == 0)
         throw FrameImportError(QStringLiteral("%1 pictures; a disc has at most %2 (resample with --frames).")
-                                   .arg(stills.size()).arg(MaxFrames));
+                                   .arg(stills.size()).arg(MaxDiscFrames));
     // Several pictures: each is one frame; only the chosen ones are read.
     const QList<int> chosen = ResampledIndices(int(stills.size()), wanted > 0 ? wanted : int(stills.size()));
     ImportedFrames result;

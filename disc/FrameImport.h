@@ -36,6 +36,9 @@ ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportPr
 // The files of a folder that Qt can read as pictures, in natural order.
 QStringList PicturesInFolder(const QString& folder);
 
+// File names in natural order: "frame2" before "frame10", case aside.
+bool NaturallyBefore(const QString& a, const QString& b);
+
 // The source frame shown in each of `wanted` sectors, for `available` frames.
 QList<int> ResampledIndices(int available, int wanted);
 

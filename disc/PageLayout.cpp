@@ -80,28 +80,32 @@ void PaintAlignmentMarks(QPainter& painter, const DiscPage& page, double diamete
 // 50 mm with a tick every millimetre and a label: measure it to check the scale.
 void PaintRulerAndLabel(QPainter& painter, const DiscDesign& design, const DiscPage& page, QSizeF pageMm)
 {
-    const double top = pageMm.height() - PageMarginMm - RulerStripMm + 6;
-    const double left = PageMarginMm;
+    const bool single = page.rows * page.columns == 1;
+    const double top = single ? page.discAt.y() + design.settings.diameterMm / 2 + 8
+                              : pageMm.height() - PageMarginMm - RulerStripMm + 6;
+    const double left = single ? page.discAt.x() - design.settings.diameterMm / 2 : PageMarginMm;
     painter.setPen(QPen(Qt::black, 0.2));
     painter.drawLine(QPointF(left, top), QPointF(left + 50, top));
     for (int mm = 0; mm <= 50; ++mm)
-        painter.drawLine(QPointF(left + mm, top), QPointF(left + mm, top + (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 1.5)));
+        painter.drawLine(QPointF(left + mm, top),
+                         QPointF(left + mm, top + (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 1.5)));
+    const int frames = design.FrameCount();
+    QString first = QStringLiteral("Disc %1 mm, %2 frames, %3 slits")
+                        .arg(design.settings.diameterMm, 0, 'g', 6).arg(frames)
+                        .arg(SlitCount(design.settings, frames));
+    if (!single)
+        first += QStringLiteral(", page %1 of %2 (row %3, column %4)")
+                     .arg(page.row * page.columns + page.column + 1).arg(page.rows * page.columns)
+                     .arg(page.row + 1).arg(page.column + 1);
+    const QString second = QStringLiteral("The ruler is 50 mm long. If it is not, print again at 100 % (no fitting to the page).");
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(100);
     painter.save();
-    painter.translate(left + 54, top + 3.5);
-    painter.scale(0.035, 0.035);
+    painter.translate(left + 55, top + 1.5);
+    painter.scale(0.03, 0.03); // 3 mm text
     painter.setFont(font);
-    const int frames = design.FrameCount();
-    QString label = QStringLiteral("This line is 50 mm: if not, print again at 100 % (no fitting to the page).   "
-                                   "Disc %1 mm, %2 frames, %3 slits")
-                        .arg(design.settings.diameterMm, 0, 'g', 6).arg(frames)
-                        .arg(SlitCount(design.settings, frames));
-    if (page.rows * page.columns > 1)
-        label += QStringLiteral(", page %1 of %2 (row %3, column %4)")
-                     .arg(page.row * page.columns + page.column + 1).arg(page.rows * page.columns)
-                     .arg(page.row + 1).arg(page.column + 1);
-    painter.drawText(QPointF(0, 0), label);
+    painter.drawText(QPointF(0, 0), first);
+    painter.drawText(QPointF(0, 130), second);
     painter.restore();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// tessaline-render's command line when it makes a disc: inputs (pictures, an
+// animation, a folder or a design file) and the disc's settings.
+#include "disc/DiscDesign.h"
+#include "disc/PageLayout.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+enum class DiscFormat { Pdf, Svg, Png, Design };
+
+struct DiscOptions {
+    QStringList inputs;
+    // The settings given on the command line, applied over the defaults or
+    // over a design file's own settings.
+    std::vector<std::function<void(DiscSettings&)>> overrides;
+    int frames = 0; // resample to this many; 0 keeps the input's count
+    Paper paper = Paper::A4;
+    int dpi = 300;
+    QString output; // named after the first input when not given
+    DiscFormat format = DiscFormat::Pdf;
+    QString view;   // an animated GIF of the simulated view, when given
+};
+
+struct ParsedDiscArguments {
+    bool isDisc = false; // inputs were given: a disc, not the template
+    DiscOptions options;
+    QString error;       // one line; empty when the arguments are good
+};
+
+ParsedDiscArguments ParseDiscArguments(const QStringList& arguments);
+
+// "3", "3mm", "0.3cm", ".1in" -> millimetres; nullopt when not a length.
+std::optional<double> LengthInMm(const QString& text);

@@ -1,0 +1,100 @@
+// Frames in: animations, stills, folders, resampling, and bad input by message.
+#include "disc/FrameImport.h"
+#include "tests/support/Animations.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ErrorOf(const QStringList& paths, int wanted = 0)
+{
+    try {
+        ImportFrames(paths, wanted);
+    } catch (const FrameImportError& error) {
+        return error.Message.toStdString();
+    }
+    return "no error";
+}
+
+QList<int> Numbers(const QList<QImage>& frames)
+{
+    QList<int> numbers;
+    for (const QImage& frame : frames)
+        numbers << FrameNumberIn(frame);
+    return numbers;
+}
+
+} // namespace
+
+TEST(FrameImport, AnAnimatedGifGivesItsFramesInOrderOrResampledEvenly)
+{
+    CurrentTempDir dir;
+    WriteGif("ball.gif", BouncingBall(40));
+    const ImportedFrames all = ImportFrames({"ball.gif"}, 0);
+    EXPECT_EQ(all.sourceFrameCount, 40);
+    ASSERT_EQ(all.frames.size(), 40);
+    EXPECT_EQ(FrameNumberIn(all.frames[0]), 0);
+    EXPECT_EQ(FrameNumberIn(all.frames[13]), 13);
+    EXPECT_EQ(all.frames[0].size(), QSize(48, 64));
+
+    const ImportedFrames twelve = ImportFrames({"ball.gif"}, 12);
+    EXPECT_EQ(Numbers(twelve.frames), (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
+    // More sectors than frames repeat frames evenly.
+    EXPECT_EQ(Numbers(ImportFrames({"ball.gif"}, 80).frames).mid(0, 4), (QList<int>{0, 0, 1, 1}));
+}
+
+TEST(FrameImport, StillsInTheOrderGivenAndFoldersInNaturalOrder)
+{
+    CurrentTempDir dir;
+    const QList<QImage> frames = BouncingBall(12);
+    QDir().mkdir("walk");
+    for (int i = 0; i < 12; ++i)
+        frames[i].save(QStringLiteral("walk/frame%1.png").arg(i + 1)); // frame2 sorts before frame10
+    WriteAll(dir.File("walk/notes.txt"), "not a picture");
+    EXPECT_EQ(Numbers(ImportFrames({"walk"}, 0).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(Numbers(ImportFrames({"walk/frame3.png", "walk/frame1.png", "walk/frame12.png"}, 0).frames),
+              (QList<int>{2, 0, 11}));
+    EXPECT_EQ(Numbers(ImportFrames({"walk"}, 4).frames), (QList<int>{0, 3, 6, 9}));
+}
+
+TEST(FrameImport, TransparentPixelsStayTransparentAndLargePicturesAreKeptSmaller)
+{
+    CurrentTempDir dir;
+    WriteGif("clear.gif", BouncingBall(3, QSize(48, 64), true));
+    const QImage frame = ImportFrames({"clear.gif"}, 0).frames[0];
+    EXPECT_EQ(qAlpha(frame.pixel(2, 30)), 0) << "the ground";
+    EXPECT_EQ(qAlpha(frame.pixel(24, 60)), 255) << "the ball";
+
+    QImage big(3000, 1500, QImage::Format_RGB32);
+    big.fill(Qt::green);
+    big.save("big.png");
+    EXPECT_EQ(ImportFrames({"big.png"}, 0).frames[0].size(), QSize(KeptPictureSide, KeptPictureSide / 2));
+}
+
+TEST(FrameImport, BadInputIsNamedWithTheReason)
+{
+    CurrentTempDir dir;
+    WriteAll(dir.File("notes.gif"), "hello, this is text");
+    WriteGif("ball.gif", BouncingBall(6));
+    QByteArray gif = ReadAll(dir.File("ball.gif"));
+    WriteAll(dir.File("cut.gif"), gif.left(gif.size() * 2 / 3));
+    // A GIF header that claims 65535 x 65535 pixels, and nothing after it.
+    QByteArray huge("GIF89a\xff\xff\xff\xff\x00\x00\x00", 13);
+    WriteAll(dir.File("huge.gif"), huge + QByteArray("\x2c\x00\x00\x00\x00\xff\xff\xff\xff\x00\x02\x02\x44\x01\x00\x3b", 16));
+    QDir().mkdir("empty");
+
+    const struct {
+        QStringList paths;
+        const char* error;
+    } cases[] = {
+        {{"notes.gif"}, "notes.gif: not a picture this program can read (Unsupported image format)."},
+        {{"missing.gif"}, "missing.gif: No such file or directory."},
+        {{"huge.gif"}, "huge.gif: 65535 x 65535 pixels is too large to decode (at most 40 million pixels)."},
+        {{"empty"}, "empty: the folder holds no pictures."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.paths), c.error);
+    EXPECT_EQ(ErrorOf({"cut.gif"}), "cut.gif: the GIF is cut short (it has no end mark).");
+}
