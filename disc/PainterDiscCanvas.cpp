@@ -1,15 +1,21 @@
 #include "disc/PainterDiscCanvas.h"
 
 #include <QPainter>
+#include <cmath>
 
 void PainterDiscCanvas::DrawPath(const QPainterPath& path, const Stroke& stroke, const QColor& fill)
 {
     if (Skipped())
         return;
-    QPen pen(stroke.colour.alpha() == 0 ? QPen(Qt::NoPen) : QPen(stroke.colour, stroke.widthMm));
-    pen.setCosmetic(stroke.widthMm == 0);
-    if (stroke.widthMm == 0)
+    // A hairline on paper is 0.15 mm, visible to a person cutting by hand; on
+    // a coarse device it is at least one device pixel.
+    const double pixelsPerMm = std::sqrt(std::abs(Painter.worldTransform().determinant()));
+    const double width = stroke.widthMm > 0 ? stroke.widthMm : HairlineMm;
+    QPen pen(stroke.colour, width);
+    if (width * pixelsPerMm < 1) {
+        pen.setCosmetic(true);
         pen.setWidthF(1);
+    }
     Painter.setPen(stroke.colour.alpha() == 0 ? QPen(Qt::NoPen) : pen);
     Painter.setBrush(fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
     Painter.drawPath(path);

@@ -5,6 +5,8 @@
 
 class QPainter;
 
+constexpr double HairlineMm = 0.15;
+
 class PainterDiscCanvas : public DiscCanvas {
 public:
     explicit PainterDiscCanvas(QPainter& painter) : Painter(painter) {}
