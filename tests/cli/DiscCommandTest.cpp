@@ -1,0 +1,120 @@
+// tessaline-render making discs, run as a process: outputs read back, the
+// design file renders as its options did, and bad input is one line, status 2.
+#include "tests/support/Animations.h"
+#include "tests/support/PdfInfo.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out, err;
+};
+
+Result Render(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TESSALINE_RENDER), arguments);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+struct DiscCommand : testing::Test {
+    CurrentTempDir dir;
+    void SetUp() override { WriteGif(dir.File("ball.gif"), BouncingBall(12)); }
+};
+
+} // namespace
+
+TEST_F(DiscCommand, AnAnimationBecomesAPdfNamedAfterItWithASummary)
+{
+    const Result run = Render({"ball.gif"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "ball.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second\n");
+    EXPECT_EQ(PdfInfo(dir.File("ball.pdf"), "Page size"), "595 x 842 pts (A4)");
+
+    const Result walk = Render({"ball.gif", "--slits", "13", "--rps", "2", "--paper", "letter", "-o", "walk.pdf"});
+    ASSERT_EQ(walk.status, 0) << walk.err.toStdString();
+    EXPECT_EQ(walk.out, "walk.pdf: 12 frames, 13 slits, 180 mm; 26 pictures a second at 2 turns a second; "
+                        "the figure walks forward round the disc in 6.0 s\n");
+    EXPECT_EQ(PdfInfo(dir.File("walk.pdf"), "Page size"), "612 x 792 pts (letter)");
+}
+
+TEST_F(DiscCommand, StillsBecomeAnSvgAndAPngAtTheirSizes)
+{
+    const QList<QImage> frames = BouncingBall(8);
+    QStringList stills;
+    for (int i = 0; i < 8; ++i) {
+        stills << QStringLiteral("f%1.png").arg(i);
+        frames[i].save(dir.File(stills.last()));
+    }
+    Result run = Render(stills + QStringList{"--slits", "7", "--diameter", "250mm", "-o", "disc.svg"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray svg = ReadAll(dir.File("disc.svg"));
+    EXPECT_TRUE(svg.contains("width=\"250mm\" height=\"250mm\" viewBox=\"0 0 250 250\""));
+    EXPECT_EQ(svg.count("<image "), 8);
+
+    run = Render({"ball.gif", "--diameter", "10cm", "--dpi", "127", "-o", "disc.png"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage png(dir.File("disc.png"));
+    EXPECT_EQ(png.size(), QSize(500, 500)) << "100 mm at 127 dpi";
+    EXPECT_EQ(png.dotsPerMeterX(), 5000);
+}
+
+TEST_F(DiscCommand, ADesignFileRendersAsTheSameOptionsWould)
+{
+    ASSERT_EQ(Render({"ball.gif", "--slits", "13", "--mirror", "--hole", "5", "-o", "my.tessaline"}).status, 0);
+    ASSERT_EQ(Render({"my.tessaline", "-o", "from-file.png", "--dpi", "50"}).status, 0);
+    ASSERT_EQ(Render({"ball.gif", "--slits", "13", "--mirror", "--hole", "5", "-o", "direct.png", "--dpi", "50"}).status, 0);
+    const QImage fromFile(dir.File("from-file.png")), direct(dir.File("direct.png"));
+    ASSERT_FALSE(direct.isNull());
+    EXPECT_EQ(fromFile, direct);
+    // Options given with a design file change it.
+    const Result run = Render({"my.tessaline", "--slits", "11", "-o", "back.pdf", "--view", "view.gif"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("11 slits")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("walks backward")) << run.out.toStdString();
+    EXPECT_TRUE(ReadAll(dir.File("view.gif")).startsWith("GIF89a"));
+}
+
+TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
+{
+    WriteAll(dir.File("notes.gif"), "not a picture");
+    const QByteArray gif = ReadAll(dir.File("ball.gif"));
+    WriteAll(dir.File("cut.gif"), gif.left(gif.size() / 2));
+    WriteAll(dir.File("bad.tessaline"), "PK not really");
+    const QStringList before = dir.Entries();
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"ball.gif", "--size", "640x480"},
+         "--size is for the template; give a disc's size with --diameter, such as --diameter 180mm"},
+        {{"notes.gif"}, "notes.gif: not a picture this program can read (Unsupported image format)."},
+        {{"cut.gif"}, "cut.gif: the GIF is cut short (it has no end mark)."},
+        {{"bad.tessaline"}, "bad.tessaline: not a Tessaline design file (Not a zip archive)."},
+        {{"ball.gif", "--slits", "200"},
+         "200 slits of 2.7 mm overlap: their inner ends are only 2.1 mm apart. Use fewer, narrower or shorter slits."},
+        {{"ball.gif", "--hole", "150mm"},
+         "A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
+        {{"ball.gif", "--diameter", "big"},
+         "--diameter big: give a length such as 3mm, 0.5cm or 0.1in, above 20 mm and at most 2000 mm"},
+        {{"ball.gif", "-o", "disc.jpg"}, "--output disc.jpg: name a .pdf, .svg, .png or .tessaline file, or give --format"},
+        {{"ball.gif", "--frames", "0"}, "--frames 0: give a whole number from 1 to 360"},
+    };
+    for (const auto& c : cases) {
+        const Result run = Render(c.args);
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
+    }
+    EXPECT_EQ(dir.Entries(), before) << "no output and no temporary file";
+    const Result cannot = Render({"ball.gif", "-o", "no/such/dir/disc.pdf"});
+    EXPECT_EQ(cannot.status, 1);
+    EXPECT_EQ(cannot.err, "tessaline-render: Cannot create file \"no/such/dir/disc.pdf\". No such file or directory.\n");
+}
