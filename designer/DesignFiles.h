@@ -1,0 +1,32 @@
+#pragma once
+// Reading and writing what the designer works with, each step reported to the
+// user by name and reason; nothing here throws past its caller's handler.
+#include "disc/DiscDesign.h"
+#include "disc/PageLayout.h"
+
+#include <QStringList>
+
+class QWidget;
+
+struct LoadedDesign {
+    bool ok = false;
+    QList<QImage> sourceFrames;
+    DiscSettings settings;
+    QString path; // the design file, empty for imported frames
+};
+
+// A design file, or frames from an animation, pictures or a folder; long
+// imports show progress and can be cancelled. Errors are shown; ok is false.
+LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths);
+
+// Each returns false after showing why it failed; the old file stays whole.
+bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design);
+bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper, int dpi);
+bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design);
+
+// The print dialog (or preview), then every page at 100 %.
+void PrintDisc(QWidget* parent, const DiscDesign& design, bool preview);
+
+// Paints every page of the disc onto a printer that has begun (any QPagedPaintDevice).
+class QPrinter;
+void PrintPages(QPrinter& printer, const DiscDesign& design);

@@ -1,0 +1,61 @@
+#include "designer/DiscView.h"
+#include "disc/DiscPainter.h"
+#include "disc/PainterDiscCanvas.h"
+
+#include <QPainter>
+
+DiscView::DiscView(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(240, 240);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Disc"));
+}
+
+void DiscView::SetDesign(const DiscDesign& design)
+{
+    Design = design;
+    Redraw();
+    update();
+}
+
+void DiscView::resizeEvent(QResizeEvent*)
+{
+    Redraw();
+}
+
+void DiscView::Redraw()
+{
+    if (Design.frames.isEmpty()) {
+        Cache = QImage();
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const int side = std::max(1, int(std::min(width(), height()) * ratio) - int(16 * ratio));
+    Cache = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    Cache.fill(Qt::transparent);
+    QPainter painter(&Cache);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(side / 2.0, side / 2.0);
+    painter.scale(side / Design.settings.diameterMm, side / Design.settings.diameterMm);
+    PainterDiscCanvas canvas(painter);
+    PaintDisc(canvas, Design);
+    Cache.setDevicePixelRatio(ratio);
+}
+
+void DiscView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Mid));
+    if (Cache.isNull()) {
+        painter.setPen(palette().color(QPalette::BrightText));
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Drop an animated GIF or WebP here, or several pictures, or a folder of numbered "
+                            "pictures.\n\nOr choose File ▸ Open."));
+        return;
+    }
+    const QSizeF size = Cache.deviceIndependentSize();
+    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), Cache);
+}

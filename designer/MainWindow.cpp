@@ -1,0 +1,267 @@
+#include "designer/MainWindow.h"
+#include "designer/DesignDocument.h"
+#include "designer/DesignFiles.h"
+#include "designer/DiscView.h"
+#include "designer/SettingsPanel.h"
+#include "designer/SlitViewer.h"
+#include "designer/TimingHelper.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MaxRecentFiles = 8;
+const QString RecentKey = QStringLiteral("recentFiles");
+const QString PictureFilter = QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDocument(this))
+{
+    DiscPicture = new DiscView;
+    View = new SlitViewer;
+    ViewDescription = new QLabel;
+    ViewDescription->setWordWrap(true);
+    auto* viewColumn = new QWidget;
+    auto* viewLayout = new QVBoxLayout(viewColumn);
+    viewLayout->addWidget(new QLabel(tr("<b>Through the slits, in the mirror</b>")));
+    viewLayout->addWidget(View, 1);
+    viewLayout->addWidget(ViewDescription);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(DiscPicture);
+    splitter->addWidget(viewColumn);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+
+    Panel = new SettingsPanel(Doc);
+    auto* settingsDock = new QDockWidget(tr("Settings"));
+    settingsDock->setObjectName(QStringLiteral("settings"));
+    settingsDock->setWidget(Panel);
+    addDockWidget(Qt::RightDockWidgetArea, settingsDock);
+    Helper = new TimingHelper;
+    auto* timingDock = new QDockWidget(tr("Timing"));
+    timingDock->setObjectName(QStringLiteral("timing"));
+    timingDock->setWidget(Helper);
+    addDockWidget(Qt::RightDockWidgetArea, timingDock);
+    connect(Helper, &TimingHelper::SlitsChosen, this, [this](int slits) {
+        DiscSettings s = Doc->Design().settings;
+        s.slitCount = slits;
+        if (const QString problem = Doc->ChangeSettings(s, tr("Slits")); !problem.isEmpty())
+            QMessageBox::warning(this, tr("Cannot use %1 slits").arg(slits), problem);
+    });
+
+    CreateMenus();
+    setAcceptDrops(true);
+    connect(Doc, &DesignDocument::Changed, this, &MainWindow::DesignChanged);
+    connect(Doc, &DesignDocument::FilePathChanged, this, &MainWindow::UpdateTitle);
+    connect(Doc->UndoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+    DesignChanged();
+    UpdateTitle();
+    resize(1200, 760);
+}
+
+void MainWindow::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New"), QKeySequence::New, this, &MainWindow::NewDesign);
+    file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::Open);
+    RecentMenu = file->addMenu(tr("Open &Recent"));
+    connect(RecentMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+    file->addSeparator();
+    NeedDesign << file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::Save);
+    NeedDesign << file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, &MainWindow::SaveAs);
+    file->addSeparator();
+    NeedDesign << file->addAction(tr("&Export Disc…"), QKeySequence(tr("Ctrl+E")), this, &MainWindow::Export);
+    NeedDesign << file->addAction(tr("Export &View as GIF…"), this, &MainWindow::ExportView);
+    file->addSeparator();
+    NeedDesign << file->addAction(tr("&Print…"), QKeySequence::Print, this,
+                                  [this] { PrintDisc(this, Doc->Design(), false); });
+    NeedDesign << file->addAction(tr("Print Pre&view…"), this, [this] { PrintDisc(this, Doc->Design(), true); });
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = Doc->UndoStack()->createUndoAction(this, tr("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = Doc->UndoStack()->createRedoAction(this, tr("&Redo"));
+    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence::Redo});
+    edit->addAction(undo);
+    edit->addAction(redo);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About"), this, [this] {
+        QMessageBox::about(this, tr("About Tessaline Disc Designer"),
+                           tr("<b>Tessaline Disc Designer</b> %1<br>Turns an animation into a phenakistiscope "
+                              "disc, shows it through the slits and prints it at its exact size.")
+                               .arg(QApplication::applicationVersion()));
+    });
+}
+
+void MainWindow::DesignChanged()
+{
+    const DiscDesign& design = Doc->Design();
+    DiscPicture->SetDesign(design);
+    View->SetDesign(design);
+    ViewDescription->setText(View->Description());
+    if (!design.frames.isEmpty())
+        Helper->Turns->setValue(design.settings.turnsPerSecond);
+    for (QAction* action : NeedDesign)
+        action->setEnabled(!Doc->IsEmpty());
+}
+
+void MainWindow::UpdateTitle()
+{
+    setWindowFilePath(Doc->FilePath().isEmpty() ? tr("Untitled") : Doc->FilePath());
+    setWindowModified(Doc->IsModified() || (Doc->FilePath().isEmpty() && !Doc->IsEmpty()));
+}
+
+bool MainWindow::OpenPaths(const QStringList& paths)
+{
+    if (paths.isEmpty() || !MaybeSave())
+        return false;
+    const LoadedDesign loaded = LoadDesign(this, paths);
+    if (!loaded.ok)
+        return false;
+    Doc->Reset(loaded.sourceFrames, loaded.path.isEmpty() ? DiscSettings{} : loaded.settings, loaded.path);
+    if (!loaded.path.isEmpty())
+        AddRecent(loaded.path);
+    statusBar()->showMessage(tr("%n frames", nullptr, Doc->Design().FrameCount()), 4000);
+    return true;
+}
+
+void MainWindow::NewDesign()
+{
+    if (MaybeSave())
+        Doc->Reset({}, DiscSettings{}, QString());
+}
+
+void MainWindow::Open()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Open a Design or Frames"), QString(),
+        tr("Designs and pictures (*.tessaline %1);;Designs (*.tessaline);;Pictures (%1)").arg(PictureFilter));
+    OpenPaths(paths);
+}
+
+bool MainWindow::SaveTo(const QString& path)
+{
+    if (!SaveDesignFile(this, path, Doc->Design()))
+        return false; // the design stays open and unsaved
+    Doc->SetFilePath(QFileInfo(path).absoluteFilePath());
+    Doc->MarkSaved();
+    AddRecent(Doc->FilePath());
+    UpdateTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
+    return true;
+}
+
+bool MainWindow::Save()
+{
+    return Doc->FilePath().isEmpty() ? SaveAs() : SaveTo(Doc->FilePath());
+}
+
+bool MainWindow::SaveAs()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Design"), Doc->FilePath(), tr("Designs (*.tessaline)"));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(QStringLiteral(".tessaline")))
+        path += QStringLiteral(".tessaline");
+    return SaveTo(path);
+}
+
+bool MainWindow::ExportTo(const QString& path)
+{
+    return ExportDisc(this, path, Doc->Design(), ExportPaper, 300);
+}
+
+bool MainWindow::ExportViewTo(const QString& path)
+{
+    return ExportViewGif(this, path, Doc->Design());
+}
+
+void MainWindow::Export()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Disc"), QString(),
+                                                      tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
+    if (!path.isEmpty())
+        ExportTo(path);
+}
+
+void MainWindow::ExportView()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export View"), QString(), tr("Animated GIF (*.gif)"));
+    if (!path.isEmpty())
+        ExportViewTo(path);
+}
+
+bool MainWindow::MaybeSave()
+{
+    if (!isWindowModified())
+        return true;
+    const auto answer = QMessageBox::warning(this, tr("Unsaved Changes"),
+                                             tr("The design has changes that are not saved. Save them?"),
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                             QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return Save();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (MaybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    event->acceptProposedAction();
+    // Opened once the drop is over, so the dragging program is not kept waiting.
+    QMetaObject::invokeMethod(this, [this, paths] { OpenPaths(paths); }, Qt::QueuedConnection);
+}
+
+QStringList MainWindow::RecentFiles() const
+{
+    return QSettings().value(RecentKey).toStringList();
+}
+
+void MainWindow::AddRecent(const QString& path)
+{
+    QStringList recent = RecentFiles();
+    recent.removeAll(path);
+    recent.prepend(path);
+    QSettings().setValue(RecentKey, recent.mid(0, MaxRecentFiles));
+}
+
+void MainWindow::FillRecentMenu()
+{
+    RecentMenu->clear();
+    for (const QString& path : RecentFiles())
+        RecentMenu->addAction(QFileInfo(path).fileName(), this, [this, path] { OpenPaths({path}); })->setToolTip(path);
+    RecentMenu->setEnabled(!RecentMenu->isEmpty());
+}

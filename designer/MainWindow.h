@@ -1,0 +1,64 @@
+#pragma once
+// The Disc Designer's window: the disc, the view through the slits with its
+// timing helper, the settings; File, Edit and Help menus; drops; recent files;
+// unsaved changes asked about before they could be lost.
+#include "disc/PageLayout.h"
+
+#include <QMainWindow>
+
+class DesignDocument;
+class DiscView;
+class QLabel;
+class QMenu;
+class SettingsPanel;
+class SlitViewer;
+class TimingHelper;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    DesignDocument* Document() const { return Doc; }
+    DiscView* Disc() const { return DiscPicture; }
+    SlitViewer* Viewer() const { return View; }
+    SettingsPanel* Settings() const { return Panel; }
+    TimingHelper* Timing() const { return Helper; }
+
+    // The commands behind the menus, with the file already chosen (the menus
+    // ask for it first). Each returns false after showing why it failed.
+    bool OpenPaths(const QStringList& paths);
+    bool SaveTo(const QString& path);
+    bool ExportTo(const QString& path);
+    bool ExportViewTo(const QString& path);
+    QStringList RecentFiles() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateMenus();
+    void NewDesign();
+    void Open();
+    bool Save();
+    bool SaveAs();
+    void Export();
+    void ExportView();
+    bool MaybeSave();          // Save / Discard / Cancel; false when cancelled
+    void AddRecent(const QString& path);
+    void FillRecentMenu();
+    void DesignChanged();
+    void UpdateTitle();
+
+    DesignDocument* Doc;
+    DiscView* DiscPicture;
+    SlitViewer* View;
+    QLabel* ViewDescription;
+    SettingsPanel* Panel;
+    TimingHelper* Helper;
+    QMenu* RecentMenu = nullptr;
+    QList<QAction*> NeedDesign; // disabled while there is nothing to save, export or print
+    Paper ExportPaper = Paper::A4;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The disc as the eye sees it through the slits in a mirror, playing at the
+// design's turns per second: a frame at every screen refresh (about 60 a
+// second), the glimpse shown chosen by the time. It stops when hidden.
+#include "disc/DiscDesign.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class ViewSimulation;
+class QLabel;
+
+class SlitViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit SlitViewer(QWidget* parent = nullptr);
+    ~SlitViewer() override;
+    void SetDesign(const DiscDesign& design);
+    bool IsPlaying() const { return Timer.isActive(); }
+    int CurrentGlimpse() const { return Glimpse; }
+    // "18 pictures a second; the figure walks forward round the disc in 8.7 s"
+    QString Description() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void Rebuild();
+    void Tick();
+    DiscDesign Design;
+    std::unique_ptr<ViewSimulation> Simulation;
+    QImage Frame;
+    QTimer Timer;
+    QElapsedTimer Clock;
+    int Glimpse = -1;
+};

@@ -1,0 +1,22 @@
+// tessaline-designer: the Disc Designer window; files named on the command line are opened.
+#include "designer/MainWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tessaline-designer"));
+    QApplication::setOrganizationName(QStringLiteral("Tessaline"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessaline Disc Designer"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tessaline.Designer"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    MainWindow window;
+    window.show();
+    const QStringList paths = QApplication::arguments().mid(1);
+    if (!paths.isEmpty())
+        window.OpenPaths(paths);
+    return QApplication::exec();
+}
