@@ -1,0 +1,65 @@
+// The designer prints through the private CUPS server at 100 %: the printed
+// disc measures its diameter, and a large disc comes out tiled.
+#include "designer/DesignFiles.h"
+#include "tests/printing/CupsServer.h"
+#include "tests/support/Animations.h"
+#include "tests/support/PdfInfo.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+DiscDesign Ball(double diameterMm)
+{
+    DiscDesign design;
+    design.settings.diameterMm = diameterMm;
+    design.frames = BouncingBall(12);
+    return design;
+}
+
+QImage Page(const QString& pdf, int dpi)
+{
+    QProcess process;
+    process.start("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", "-singlefile", pdf, pdf + "-page"});
+    process.waitForFinished(60000);
+    return QImage(pdf + "-page.png").convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(DesignerPrint, APrintedDiscMeasuresItsDiameterAndALargeOneIsTiled)
+{
+    CupsServer server(true);
+    ASSERT_TRUE(server.Started()) << server.Error().toStdString();
+    server.Use();
+    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    ASSERT_FALSE(destination.isNull());
+
+    QPrinter printer(destination, QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrintPages(printer, Ball(180));
+    QStringList jobs = server.WaitForPdfs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    const QString pdf = server.Pdf(jobs[0]);
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+    const int dpi = 200;
+    const QImage page = Page(pdf, dpi);
+    ASSERT_FALSE(page.isNull());
+    // The outline: the first and last ink on the row through the disc's centre.
+    const int row = int((PageMarginMm + 90) / 25.4 * dpi);
+    int left = -1, right = -1;
+    for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, row)) < 200)
+            (left < 0 ? left : right) = x;
+    EXPECT_NEAR((right - left + 1) * 25.4 / dpi, 180, 0.4) << "printed at 100 %";
+
+    QPrinter large(destination, QPrinter::HighResolution);
+    large.setPageSize(QPageSize(QPageSize::A4));
+    PrintPages(large, Ball(300));
+    jobs = server.WaitForPdfs(2);
+    ASSERT_EQ(jobs.size(), 2);
+    EXPECT_EQ(PdfInfo(server.Pdf(jobs[1]), "Pages"), "4") << "two by two tiles";
+}
