@@ -41,8 +41,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     auto* splitter = new QSplitter;
     splitter->addWidget(DiscPicture);
     splitter->addWidget(viewColumn);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({560, 420});
     setCentralWidget(splitter);
 
     Panel = new SettingsPanel(Doc);

@@ -59,7 +59,9 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     auto* form = new QFormLayout(this);
     form->addRow(tr("&Diameter:"), Diameter);
     form->addRow(tr("&Frames:"), Frames);
-    form->addRow(tr("&Slits:"), slitRow);
+    auto* slitLabel = new QLabel(tr("&Slits:"));
+    slitLabel->setBuddy(Slits);
+    form->addRow(slitLabel, slitRow);
     form->addRow(tr("Slit &width:"), SlitWidth);
     form->addRow(tr("Slit &length:"), SlitLength);
     form->addRow(tr("&Hole:"), Hole);
