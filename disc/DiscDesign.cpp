@@ -1,6 +1,6 @@
 #include "disc/DiscDesign.h"
-#include "disc/DiscGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,6 +17,11 @@ double SlitWidthMm(const DiscSettings& settings)
 double SlitLengthMm(const DiscSettings& settings)
 {
     return settings.slitLengthMm > 0 ? settings.slitLengthMm : settings.diameterMm * 0.125;
+}
+
+double BandGap(double diameterMm)
+{
+    return std::max(1.0, diameterMm * 0.015);
 }
 
 namespace {

@@ -43,6 +43,9 @@ double SlitLengthMm(const DiscSettings& settings);
 // the user; empty when the disc can be made.
 QString DiscProblem(const DiscSettings& settings, int frames);
 
+// The gap between the slits' inner ends and the pictures, and around the hole.
+double BandGap(double diameterMm);
+
 // Pictures seen per second, and the seconds one walk round the disc takes
 // (0 when the figure animates in place).
 double PicturesPerSecond(const DiscSettings& settings, int frames);

@@ -4,11 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-double BandGap(double diameterMm)
-{
-    return std::max(1.0, diameterMm * 0.015);
-}
-
 DiscGeometry ComputeGeometry(const DiscSettings& s, int frames)
 {
     constexpr double pi = std::numbers::pi;

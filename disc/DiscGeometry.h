@@ -30,6 +30,3 @@ struct DiscGeometry {
 
 // Settings must be free of problems (DiscProblem) first.
 DiscGeometry ComputeGeometry(const DiscSettings& settings, int frames);
-
-// The gap between the slits' inner ends and the pictures, and around the hole.
-double BandGap(double diameterMm);
