@@ -57,6 +57,9 @@ TEST(FrameImport, StillsInTheOrderGivenAndFoldersInNaturalOrder)
     EXPECT_EQ(Numbers(ImportFrames({"walk/frame3.png", "walk/frame1.png", "walk/frame12.png"}, 0).frames),
               (QList<int>{2, 0, 11}));
     EXPECT_EQ(Numbers(ImportFrames({"walk"}, 4).frames), (QList<int>{0, 3, 6, 9}));
+    // WebP through Qt's image-format plugins, lossless so the marks survive.
+    ASSERT_TRUE(frames[5].save(dir.File("five.webp"), "webp", 100));
+    EXPECT_EQ(Numbers(ImportFrames({"five.webp", "walk/frame1.png"}, 0).frames), (QList<int>{5, 0}));
 }
 
 TEST(FrameImport, TransparentPixelsStayTransparentAndLargePicturesAreKeptSmaller)
