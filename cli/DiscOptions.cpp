@@ -141,7 +141,7 @@ bool DiscParser::Parse()
             o.overrides.push_back([](DiscSettings& s) { s.frameNumbers = true; });
         else if (arg == u"--guide")
             o.overrides.push_back([](DiscSettings& s) { s.guideWeb = true; });
-        else if (ValueOptions.contains(name)) {
+        else if (ValueOptions.contains(name) && (arg == name || name != u"-o")) {
             QString value;
             if (arg.contains(u'=') && name != u"-o")
                 value = arg.section(u'=', 1);

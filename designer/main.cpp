@@ -1,4 +1,5 @@
 // tessaline-designer: the Disc Designer window; files named on the command line are opened.
+#include "designer/GuardedApplication.h"
 #include "designer/MainWindow.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessaline-designer"));
     QApplication::setOrganizationName(QStringLiteral("Tessaline"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaline Disc Designer"));

@@ -1,6 +1,7 @@
-// tessaline-render's argument parser: any argument list either gives a
-// one-line error or options within the documented ranges.
+// tessaline-render's argument parsers (template and disc): any argument list
+// either gives a one-line error or options within the documented ranges.
 #include "fuzz/ArtifactsOutside.h"
+#include "cli/DiscOptions.h"
 #include "cli/RenderOptions.h"
 
 #include <cstdint>
@@ -17,6 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             arguments << QString::fromUtf8(start, p - start);
             start = p + 1;
         }
+    // With inputs, the disc's parser: a one-line error, or options in range.
+    const ParsedDiscArguments disc = ParseDiscArguments(arguments);
+    if (disc.isDisc) {
+        if (disc.error.contains(u'\n') && !arguments.join(QString()).contains(u'\n'))
+            std::abort();
+        const DiscOptions& d = disc.options;
+        if (disc.error.isEmpty() && (d.inputs.isEmpty() || d.output.isEmpty() || d.frames < 0 ||
+                                     d.frames > MaxDiscFrames || d.dpi < 1 || d.dpi > 10000))
+            std::abort();
+        return 0;
+    }
     const ParsedArguments parsed = ParseRenderArguments(arguments);
     if (!parsed.Error.isEmpty()) {
         if (parsed.Error.contains(u'\n') && !arguments.join(QString()).contains(u'\n'))
