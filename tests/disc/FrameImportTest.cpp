@@ -101,3 +101,23 @@ TEST(FrameImport, BadInputIsNamedWithTheReason)
         EXPECT_EQ(ErrorOf(c.paths), c.error);
     EXPECT_EQ(ErrorOf({"cut.gif"}), "cut.gif: the GIF is cut short (it has no end mark).");
 }
+
+TEST(FrameImport, ProgressIsReportedAndCancellingStopsTheImport)
+{
+    CurrentTempDir dir;
+    WriteGif("ball.gif", BouncingBall(40));
+    QList<std::pair<int, int>> reports;
+    ImportFrames({"ball.gif"}, 12, [&](int done, int total) {
+        reports << std::pair(done, total);
+        return true;
+    });
+    ASSERT_EQ(reports.size(), 40);
+    EXPECT_EQ(reports.first(), std::pair(1, 40));
+    EXPECT_EQ(reports.last(), std::pair(40, 40));
+    try {
+        ImportFrames({"ball.gif"}, 0, [](int done, int) { return done < 3; });
+        ADD_FAILURE() << "not cancelled";
+    } catch (const FrameImportError& error) {
+        EXPECT_EQ(error.Message, "Cancelled.");
+    }
+}
