@@ -12,7 +12,22 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
+
+namespace {
+
+// This process's own peak (VmHWM): unlike getrusage, it does not carry over
+// what the parent held before the exec.
+long long PeakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,10 +35,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "import") {
         const ImportedFrames imported = ImportFrames({QString::fromLocal8Bit(argv[2])}, std::atoi(argv[3]));
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("%lld frames kept, peak resident %ld MB\n", static_cast<long long>(imported.frames.size()),
-                    usage.ru_maxrss / 1024);
+        std::printf("%lld frames kept, peak resident %lld MB\n", static_cast<long long>(imported.frames.size()),
+                    PeakResidentKiB() / 1024);
         return 0;
     }
     const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
