@@ -1,6 +1,5 @@
 // Speed of the disc engine: a view of the whole disc redrawn after a change,
 // one glimpse of the simulated view, and what preparing the simulation costs.
-#include "disc/DiscPainter.h"
 #include "disc/PainterDiscCanvas.h"
 #include "disc/ViewSimulation.h"
 
@@ -34,12 +33,7 @@ static void BM_DiscViewRedraw(benchmark::State& state)
     QImage view(side, side, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         view.fill(Qt::lightGray);
-        QPainter painter(&view);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(side / 2.0, side / 2.0);
-        painter.scale(side / design.settings.diameterMm, side / design.settings.diameterMm);
-        PainterDiscCanvas canvas(painter);
-        PaintDisc(canvas, design);
+        PaintDiscFilling(view, design); // as the designer's disc view redraws
     }
     state.SetLabel("24 frames of 512 x 512 at " + std::to_string(side) + " x " + std::to_string(side));
 }

@@ -1,5 +1,4 @@
 #include "designer/DiscView.h"
-#include "disc/DiscPainter.h"
 #include "disc/PainterDiscCanvas.h"
 
 #include <QPainter>
@@ -33,12 +32,7 @@ void DiscView::Redraw()
     const int side = std::max(1, int(std::min(width(), height()) * ratio) - int(16 * ratio));
     Cache = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     Cache.fill(Qt::transparent);
-    QPainter painter(&Cache);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(side / 2.0, side / 2.0);
-    painter.scale(side / Design.settings.diameterMm, side / Design.settings.diameterMm);
-    PainterDiscCanvas canvas(painter);
-    PaintDisc(canvas, Design);
+    PaintDiscFilling(Cache, Design);
     Cache.setDevicePixelRatio(ratio);
 }
 

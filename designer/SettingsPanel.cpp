@@ -146,8 +146,10 @@ void SettingsPanel::ShowProblem(QWidget* control, const QString& problem)
 {
     Problem->setText(problem);
     for (QWidget* box : findChildren<QWidget*>())
-        if (box != Problem)
+        if (box != Problem) {
             box->setStyleSheet(QString());
+            box->setToolTip(QString());
+        }
     if (control && !problem.isEmpty()) {
         control->setStyleSheet(QStringLiteral("background: #fde7ea;"));
         control->setToolTip(problem);

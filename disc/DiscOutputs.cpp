@@ -62,12 +62,7 @@ QImage DiscImage(const DiscDesign& design, int dpi)
     const int perMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(side / 2.0, side / 2.0);
-    painter.scale(side / design.settings.diameterMm, side / design.settings.diameterMm);
-    PainterDiscCanvas canvas(painter);
-    PaintDisc(canvas, design);
+    PaintDiscFilling(image, design);
     return image;
 }
 

@@ -1,4 +1,5 @@
 #include "disc/PainterDiscCanvas.h"
+#include "disc/DiscPainter.h"
 
 #include <QPainter>
 #include <cmath>
@@ -49,4 +50,16 @@ void PainterDiscCanvas::DrawText(const QString& text, QPointF centre, double hei
     const QRectF box(-5000, -60, 10000, 120);
     Painter.drawText(box, Qt::AlignCenter, text);
     Painter.restore();
+}
+
+void PaintDiscFilling(QImage& image, const DiscDesign& design, bool withCutLayer)
+{
+    const double side = image.width() / image.devicePixelRatio();
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(side / 2, side / 2);
+    painter.scale(side / design.settings.diameterMm, side / design.settings.diameterMm);
+    PainterDiscCanvas canvas(painter);
+    canvas.DrawCutLayer = withCutLayer;
+    PaintDisc(canvas, design);
 }

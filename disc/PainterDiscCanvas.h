@@ -7,6 +7,11 @@ class QPainter;
 
 constexpr double HairlineMm = 0.15;
 
+struct DiscDesign;
+
+// The disc filling `image` (square), smoothed; cut lines on request.
+void PaintDiscFilling(QImage& image, const DiscDesign& design, bool withCutLayer = true);
+
 class PainterDiscCanvas : public DiscCanvas {
 public:
     explicit PainterDiscCanvas(QPainter& painter) : Painter(painter) {}

@@ -1,9 +1,7 @@
 #include "disc/ViewSimulation.h"
 #include "disc/DiscGeometry.h"
-#include "disc/DiscPainter.h"
 #include "disc/PainterDiscCanvas.h"
 
-#include <QPainter>
 #include <cmath>
 #include <numbers>
 
@@ -17,13 +15,7 @@ QImage DiscPicture(const DiscDesign& design, int side)
 {
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(Surround);
-    QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(side / 2.0, side / 2.0);
-    painter.scale(side / design.settings.diameterMm, side / design.settings.diameterMm);
-    PainterDiscCanvas canvas(painter);
-    canvas.DrawCutLayer = false;
-    PaintDisc(canvas, design);
+    PaintDiscFilling(picture, design, false);
     return picture;
 }
 

@@ -39,7 +39,7 @@ String PrintServerConnection::ServerName()
     return QString::fromUtf8(cupsServer());
 }
 
-void PrintServerConnection::ThrowIfSilent() const
+void PrintServerConnection::ThrowNoAnswer() const
 {
     throw EPrinter(QStringLiteral("The print server \"%1\" did not answer within %2 seconds")
                        .arg(ServerName()).arg(ServerWaitSeconds));
@@ -52,7 +52,7 @@ String PrintServerConnection::DefaultDestination()
     cups_dest_t* dest = cupsGetNamedDest(S->Http, nullptr, nullptr);
     if (S->TimedOut) {
         cupsFreeDests(dest ? 1 : 0, dest);
-        ThrowIfSilent();
+        ThrowNoAnswer();
     }
     if (!dest)
         return String();
@@ -71,7 +71,7 @@ int PrintServerConnection::PrintPdf(const String& destination, const String& fil
                                    options);
     cupsFreeOptions(count, options);
     if (S->TimedOut)
-        ThrowIfSilent();
+        ThrowNoAnswer();
     if (job == 0)
         throw EPrinter(QStringLiteral("Printing on \"%1\" failed: %2")
                            .arg(destination, QString::fromUtf8(cupsLastErrorString())));

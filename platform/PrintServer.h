@@ -28,7 +28,7 @@ public:
     static String ServerName();
 
 private:
-    [[noreturn]] void ThrowIfSilent() const;
+    [[noreturn]] void ThrowNoAnswer() const;
     struct State;
     std::unique_ptr<State> S;
 };

@@ -1,5 +1,6 @@
 // tessaline-render making discs, run as a process: outputs read back, the
 // design file renders as its options did, and bad input is one line, status 2.
+#include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
@@ -10,20 +11,6 @@
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QString out, err;
-};
-
-Result Render(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TESSALINE_RENDER), arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
 struct DiscCommand : testing::Test {
     CurrentTempDir dir;
     void SetUp() override { WriteGif(dir.File("ball.gif"), BouncingBall(12)); }
@@ -33,15 +20,15 @@ struct DiscCommand : testing::Test {
 
 TEST_F(DiscCommand, AnAnimationBecomesAPdfNamedAfterItWithASummary)
 {
-    const Result run = Render({"ball.gif"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "ball.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second\n");
+    const Outcome run = Render({"ball.gif"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, "ball.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second\n");
     EXPECT_EQ(PdfInfo(dir.File("ball.pdf"), "Page size"), "595 x 842 pts (A4)");
 
-    const Result walk = Render({"ball.gif", "--slits", "13", "--rps", "2", "--paper", "letter", "-o", "walk.pdf"});
-    ASSERT_EQ(walk.status, 0) << walk.err.toStdString();
-    EXPECT_EQ(walk.out, "walk.pdf: 12 frames, 13 slits, 180 mm; 26 pictures a second at 2 turns a second; "
+    const Outcome walk = Render({"ball.gif", "--slits", "13", "--rps", "2", "--paper", "letter", "-o", "walk.pdf"});
+    ASSERT_EQ(walk.Status, 0) << walk.Err.toStdString();
+    EXPECT_EQ(walk.Out, "walk.pdf: 12 frames, 13 slits, 180 mm; 26 pictures a second at 2 turns a second; "
                         "the figure walks forward round the disc in 6.0 s\n");
     EXPECT_EQ(PdfInfo(dir.File("walk.pdf"), "Page size"), "612 x 792 pts (letter)");
 }
@@ -54,14 +41,14 @@ TEST_F(DiscCommand, StillsBecomeAnSvgAndAPngAtTheirSizes)
         stills << QStringLiteral("f%1.png").arg(i);
         frames[i].save(dir.File(stills.last()));
     }
-    Result run = Render(stills + QStringList{"--slits", "7", "--diameter", "250mm", "-o", "disc.svg"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    Outcome run = Render(stills + QStringList{"--slits", "7", "--diameter", "250mm", "-o", "disc.svg"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QByteArray svg = ReadAll(dir.File("disc.svg"));
     EXPECT_TRUE(svg.contains("width=\"250mm\" height=\"250mm\" viewBox=\"0 0 250 250\""));
     EXPECT_EQ(svg.count("<image "), 8);
 
     run = Render({"ball.gif", "--diameter", "10cm", "--dpi", "127", "-o", "disc.png"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QImage png(dir.File("disc.png"));
     EXPECT_EQ(png.size(), QSize(500, 500)) << "100 mm at 127 dpi";
     EXPECT_EQ(png.dotsPerMeterX(), 5000);
@@ -69,17 +56,17 @@ TEST_F(DiscCommand, StillsBecomeAnSvgAndAPngAtTheirSizes)
 
 TEST_F(DiscCommand, ADesignFileRendersAsTheSameOptionsWould)
 {
-    ASSERT_EQ(Render({"ball.gif", "--slits", "13", "--mirror", "--hole", "5", "-o", "my.tessaline"}).status, 0);
-    ASSERT_EQ(Render({"my.tessaline", "-o", "from-file.png", "--dpi", "50"}).status, 0);
-    ASSERT_EQ(Render({"ball.gif", "--slits", "13", "--mirror", "--hole", "5", "-o", "direct.png", "--dpi", "50"}).status, 0);
+    ASSERT_EQ(Render({"ball.gif", "--slits", "13", "--mirror", "--hole", "5", "-o", "my.tessaline"}).Status, 0);
+    ASSERT_EQ(Render({"my.tessaline", "-o", "from-file.png", "--dpi", "50"}).Status, 0);
+    ASSERT_EQ(Render({"ball.gif", "--slits", "13", "--mirror", "--hole", "5", "-o", "direct.png", "--dpi", "50"}).Status, 0);
     const QImage fromFile(dir.File("from-file.png")), direct(dir.File("direct.png"));
     ASSERT_FALSE(direct.isNull());
     EXPECT_EQ(fromFile, direct);
     // Options given with a design file change it.
-    const Result run = Render({"my.tessaline", "--slits", "11", "-o", "back.pdf", "--view", "view.gif"});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("11 slits")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("walks backward")) << run.out.toStdString();
+    const Outcome run = Render({"my.tessaline", "--slits", "11", "-o", "back.pdf", "--view", "view.gif"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains("11 slits")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("walks backward")) << run.Out.toStdString();
     EXPECT_TRUE(ReadAll(dir.File("view.gif")).startsWith("GIF89a"));
 }
 
@@ -109,12 +96,12 @@ TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
         {{"ball.gif", "--frames", "0"}, "--frames 0: give a whole number from 1 to 360"},
     };
     for (const auto& c : cases) {
-        const Result run = Render(c.args);
-        EXPECT_EQ(run.status, 2) << c.error;
-        EXPECT_EQ(run.err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, 2) << c.error;
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
     }
     EXPECT_EQ(dir.Entries(), before) << "no output and no temporary file";
-    const Result cannot = Render({"ball.gif", "-o", "no/such/dir/disc.pdf"});
-    EXPECT_EQ(cannot.status, 1);
-    EXPECT_EQ(cannot.err, "tessaline-render: Cannot create file \"no/such/dir/disc.pdf\". No such file or directory.\n");
+    const Outcome cannot = Render({"ball.gif", "-o", "no/such/dir/disc.pdf"});
+    EXPECT_EQ(cannot.Status, 1);
+    EXPECT_EQ(cannot.Err, "tessaline-render: Cannot create file \"no/such/dir/disc.pdf\". No such file or directory.\n");
 }

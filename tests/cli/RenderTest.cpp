@@ -1,5 +1,6 @@
 // tessaline-render run as a process: every format read back, and its errors.
 #include "drawing/Web.h"
+#include "tests/cli/RenderProcess.h"
 #include "platform/RecordingCanvas.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/PdfInfo.h"
@@ -11,23 +12,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-
-struct Outcome {
-    int Status = -1;
-    QString Out, Err;
-};
-
-Outcome Render(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TESSALINE_RENDER), arguments);
-    process.waitForFinished(120000);
-    Outcome run;
-    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = QString::fromUtf8(process.readAllStandardOutput());
-    run.Err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 // The SVG's elements as the recording canvas would write its calls: lines run
 // through pixel centres, half a unit from the pixel's corner.

@@ -3,9 +3,9 @@
 #include "disc/DiscOutputs.h"
 #include "disc/DiscGeometry.h"
 #include "tests/support/PdfInfo.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
 
-#include <QProcess>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -34,15 +34,6 @@ QColor At(const QImage& image, double diameterMm, double angle, double radius, d
     const double x = radius * std::cos(angle) + across * std::sin(angle);
     const double y = radius * std::sin(angle) - across * std::cos(angle);
     return image.pixelColor(int(image.width() / 2.0 + x * scale), int(image.height() / 2.0 - y * scale));
-}
-
-QImage RasterisePdfPage(const QString& pdf, int dpi, int page)
-{
-    QProcess process;
-    process.start("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                               "-png", "-singlefile", pdf, pdf + "-page"});
-    process.waitForFinished(60000);
-    return QImage(pdf + "-page.png").convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -117,11 +108,7 @@ TEST(DiscOutputs, PdfPrintedAt100PercentMeasuresTheDiameterAndTheRuler)
     ASSERT_FALSE(page.isNull());
     // The outline, the first and last ink on the row through the disc's centre.
     const int centreRow = int((PageMarginMm + 90) / 25.4 * dpi);
-    int left = -1, right = -1;
-    for (int x = 0; x < page.width(); ++x)
-        if (qGray(page.pixel(x, centreRow)) < 200)
-            (left < 0 ? left : right) = x;
-    EXPECT_NEAR((right - left + 1) * 25.4 / dpi, 180, 0.3) << "the disc's diameter in mm";
+    EXPECT_NEAR(InkSpanMm(page, centreRow, dpi), 180, 0.3) << "the disc's diameter in mm";
     // The ruler: the longest dark run on a row below the disc.
     int longest = 0;
     for (int y = centreRow + int(95 / 25.4 * dpi); y < centreRow + int(110 / 25.4 * dpi); ++y) {

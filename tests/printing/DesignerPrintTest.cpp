@@ -4,10 +4,10 @@
 #include "tests/printing/CupsServer.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"
+#include "tests/support/PdfPages.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,14 +18,6 @@ DiscDesign Ball(double diameterMm)
     design.settings.diameterMm = diameterMm;
     design.frames = BouncingBall(12);
     return design;
-}
-
-QImage Page(const QString& pdf, int dpi)
-{
-    QProcess process;
-    process.start("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", "-singlefile", pdf, pdf + "-page"});
-    process.waitForFinished(60000);
-    return QImage(pdf + "-page.png").convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -46,15 +38,11 @@ TEST(DesignerPrint, APrintedDiscMeasuresItsDiameterAndALargeOneIsTiled)
     const QString pdf = server.Pdf(jobs[0]);
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
     const int dpi = 200;
-    const QImage page = Page(pdf, dpi);
+    const QImage page = RasterisePdfPage(pdf, dpi);
     ASSERT_FALSE(page.isNull());
     // The outline: the first and last ink on the row through the disc's centre.
     const int row = int((PageMarginMm + 90) / 25.4 * dpi);
-    int left = -1, right = -1;
-    for (int x = 0; x < page.width(); ++x)
-        if (qGray(page.pixel(x, row)) < 200)
-            (left < 0 ? left : right) = x;
-    EXPECT_NEAR((right - left + 1) * 25.4 / dpi, 180, 0.4) << "printed at 100 %";
+    EXPECT_NEAR(InkSpanMm(page, row, dpi), 180, 0.4) << "printed at 100 %";
 
     QPrinter large(destination, QPrinter::HighResolution);
     large.setPageSize(QPageSize(QPageSize::A4));

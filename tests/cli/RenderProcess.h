@@ -1,0 +1,21 @@
+#pragma once
+// tessaline-render run as a process, with what it said and its exit status.
+#include <QProcess>
+#include <QStringList>
+
+struct Outcome {
+    int Status = -1; // -1 when it crashed or hung
+    QString Out, Err;
+};
+
+inline Outcome Render(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TESSALINE_RENDER), arguments);
+    process.waitForFinished(120000);
+    Outcome run;
+    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
