@@ -109,17 +109,20 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
 {
     // Whole sheets in millimetres from the paper's corner: no scaling, ever.
     printer.setFullPage(true);
-    const QSizeF pageMm = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    const QList<DiscPage> pages = LayOutPages(design.settings.diameterMm, pageMm);
+    const QList<DiscPage> pages =
+        LayOutPages(design.settings.diameterMm, printer.pageLayout().pageSize().size(QPageSize::Millimeter));
+    printer.setPageOrientation(pages[0].orientation);
     QPainter painter;
     if (!painter.begin(&printer))
         throw Exception(QApplication::translate("DesignFiles", "The printer \"%1\" could not start the job.").arg(printer.printerName()));
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
+            printer.setPageOrientation(pages[i].orientation);
             printer.newPage();
+        }
         painter.resetTransform();
         painter.scale(printer.resolution() / 25.4, printer.resolution() / 25.4);
-        PaintDiscPage(painter, design, pages[i], pageMm);
+        PaintDiscPage(painter, design, pages[i]);
     }
     if (!painter.end())
         throw Exception(QApplication::translate("DesignFiles", "The job for \"%1\" could not be finished.").arg(printer.printerName()));

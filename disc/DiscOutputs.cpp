@@ -2,6 +2,7 @@
 #include "disc/DiscPainter.h"
 #include "disc/GifWriter.h"
 #include "disc/PainterDiscCanvas.h"
+#include "disc/PdfViewerPreferences.h"
 #include "disc/SvgDiscCanvas.h"
 #include "disc/ViewSimulation.h"
 #include "platform/SysUtils.h"
@@ -14,6 +15,11 @@
 
 QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
 {
+    const QPageSize paperSize = PaperPageSize(paper);
+    const QList<DiscPage> pages = LayOutPages(design.settings.diameterMm, paperSize.size(QPageSize::Millimeter));
+    const auto layoutOf = [&](const DiscPage& page) {
+        return QPageLayout(paperSize, page.orientation, QMarginsF(0, 0, 0, 0));
+    };
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -21,22 +27,22 @@ QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
     writer.setCreator(QStringLiteral("Tessaline"));
     writer.setTitle(title);
     writer.setResolution(1200);
-    writer.setPageSize(PaperPageSize(paper));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const QSizeF pageMm = PaperPageSize(paper).size(QPageSize::Millimeter);
-    const QList<DiscPage> pages = LayOutPages(design.settings.diameterMm, pageMm);
+    writer.setPageLayout(layoutOf(pages[0]));
     QPainter painter;
     if (!painter.begin(&writer))
         throw Exception(QStringLiteral("The PDF could not be started."));
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
+            writer.setPageLayout(layoutOf(pages[i]));
             writer.newPage();
+        }
         painter.resetTransform();
         painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
-        PaintDiscPage(painter, design, pages[i], pageMm);
+        PaintDiscPage(painter, design, pages[i]);
     }
     painter.end();
-    return bytes;
+    buffer.close();
+    return WithPrintScalingNone(bytes);
 }
 
 QByteArray DiscSvg(const DiscDesign& design, const QString& title)

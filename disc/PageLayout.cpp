@@ -2,8 +2,10 @@
 #include "disc/DiscPainter.h"
 #include "disc/PainterDiscCanvas.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 QPageSize PaperPageSize(Paper paper)
 {
@@ -18,33 +20,89 @@ QPageSize PaperPageSize(Paper paper)
     return QPageSize(QPageSize::A4);
 }
 
-QList<DiscPage> LayOutPages(double diameterMm, QSizeF pageMm)
+namespace {
+
+QRectF Printable(QSizeF pageMm)
 {
-    const QSizeF usable(pageMm.width() - 2 * PageMarginMm, pageMm.height() - 2 * PageMarginMm - RulerStripMm);
+    return QRectF(PageMarginMm, PageMarginMm, pageMm.width() - 2 * PageMarginMm, pageMm.height() - 2 * PageMarginMm);
+}
+
+DiscPage SheetAs(QPageLayout::Orientation orientation, QSizeF paperMm)
+{
+    DiscPage page;
+    page.orientation = orientation;
+    page.pageMm = orientation == QPageLayout::Landscape ? paperMm.transposed() : paperMm;
+    return page;
+}
+
+// The whole disc at the top, centred, with the ruler and label below it.
+std::optional<DiscPage> WholeWithMarksBelow(double diameterMm, DiscPage page)
+{
+    const QRectF area = Printable(page.pageMm);
+    if (diameterMm > area.width() || diameterMm + MarksGapMm + MarksHeightMm > area.height())
+        return std::nullopt;
     const double radius = diameterMm / 2;
-    if (diameterMm <= usable.width() && diameterMm <= usable.height()) {
-        DiscPage page;
-        page.discArea = QRectF(-radius, -radius, diameterMm, diameterMm);
-        page.discAt = QPointF(pageMm.width() / 2, PageMarginMm + radius);
-        return {page};
-    }
-    // Tiles overlap, so that neighbours can be laid over each other and glued.
-    const auto count = [&](double usableLength) {
-        return std::max(1, int(std::ceil((diameterMm - TileOverlapMm) / (usableLength - TileOverlapMm))));
+    page.discArea = QRectF(-radius, -radius, diameterMm, diameterMm);
+    page.discAt = QPointF(area.center().x(), area.top() + radius);
+    page.marks = QRectF(area.left(), area.top() + diameterMm + MarksGapMm, area.width(), MarksHeightMm);
+    return page;
+}
+
+// The whole disc at the top left, with the ruler and label to its right.
+std::optional<DiscPage> WholeWithMarksBeside(double diameterMm, DiscPage page)
+{
+    const QRectF area = Printable(page.pageMm);
+    if (diameterMm + MarksGapMm + MarksWidthMm > area.width() || diameterMm > area.height())
+        return std::nullopt;
+    const double radius = diameterMm / 2;
+    page.discArea = QRectF(-radius, -radius, diameterMm, diameterMm);
+    page.discAt = QPointF(area.left() + radius, area.top() + radius);
+    const double left = area.left() + diameterMm + MarksGapMm;
+    page.marks = QRectF(left, area.top(), area.right() - left, area.height());
+    return page;
+}
+
+// Tiles overlap, so that neighbours can be laid over each other and glued;
+// the ruler and label take a strip at the foot of every page.
+QList<DiscPage> Tiles(double diameterMm, const DiscPage& sheet)
+{
+    const QRectF area = Printable(sheet.pageMm);
+    const QSizeF tile(area.width(), area.height() - MarksGapMm - MarksHeightMm);
+    const auto count = [&](double tileLength) {
+        const double step = std::max(1.0, tileLength - TileOverlapMm);
+        return std::max(1, int(std::ceil((diameterMm - TileOverlapMm) / step)));
     };
-    const int columns = count(usable.width()), rows = count(usable.height());
+    const int columns = count(tile.width()), rows = count(tile.height());
+    const double radius = diameterMm / 2;
     QList<DiscPage> pages;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            DiscPage page;
+            DiscPage page = sheet;
             page.row = row, page.column = column, page.rows = rows, page.columns = columns;
-            const QPointF corner(-radius + column * (usable.width() - TileOverlapMm),
-                                 -radius + row * (usable.height() - TileOverlapMm));
-            page.discArea = QRectF(corner, usable);
-            page.discAt = QPointF(PageMarginMm, PageMarginMm) - corner;
+            const QPointF corner(-radius + column * (tile.width() - TileOverlapMm),
+                                 -radius + row * (tile.height() - TileOverlapMm));
+            page.discArea = QRectF(corner, tile);
+            page.discAt = area.topLeft() - corner;
+            page.marks = QRectF(area.left(), area.bottom() - MarksHeightMm, area.width(), MarksHeightMm);
             pages << page;
         }
     return pages;
+}
+
+} // namespace
+
+QList<DiscPage> LayOutPages(double diameterMm, QSizeF paperMm)
+{
+    const DiscPage asGiven = SheetAs(QPageLayout::Portrait, paperMm);
+    const DiscPage turned = SheetAs(QPageLayout::Landscape, paperMm);
+    for (const DiscPage& sheet : {asGiven, turned}) {
+        if (const auto page = WholeWithMarksBelow(diameterMm, sheet))
+            return {*page};
+        if (const auto page = WholeWithMarksBeside(diameterMm, sheet))
+            return {*page};
+    }
+    const QList<DiscPage> upright = Tiles(diameterMm, asGiven), across = Tiles(diameterMm, turned);
+    return across.size() < upright.size() ? across : upright;
 }
 
 namespace {
@@ -77,41 +135,63 @@ void PaintAlignmentMarks(QPainter& painter, const DiscPage& page, double diamete
     }
 }
 
-// 50 mm with a tick every millimetre and a label: measure it to check the scale.
-void PaintRulerAndLabel(QPainter& painter, const DiscDesign& design, const DiscPage& page, QSizeF pageMm)
+QString LabelText(const DiscDesign& design, const DiscPage& page)
 {
-    const bool single = page.rows * page.columns == 1;
-    const double top = single ? page.discAt.y() + design.settings.diameterMm / 2 + 8
-                              : pageMm.height() - PageMarginMm - RulerStripMm + 6;
-    const double left = single ? page.discAt.x() - design.settings.diameterMm / 2 : PageMarginMm;
-    painter.setPen(QPen(Qt::black, 0.2));
-    painter.drawLine(QPointF(left, top), QPointF(left + 50, top));
-    for (int mm = 0; mm <= 50; ++mm)
-        painter.drawLine(QPointF(left + mm, top),
-                         QPointF(left + mm, top + (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 1.5)));
     const int frames = design.FrameCount();
     QString first = QStringLiteral("Disc %1 mm, %2 frames, %3 slits")
                         .arg(design.settings.diameterMm, 0, 'g', 6).arg(frames)
                         .arg(SlitCount(design.settings, frames));
-    if (!single)
+    if (page.rows * page.columns > 1)
         first += QStringLiteral(", page %1 of %2 (row %3, column %4)")
                      .arg(page.row * page.columns + page.column + 1).arg(page.rows * page.columns)
                      .arg(page.row + 1).arg(page.column + 1);
-    const QString second = QStringLiteral("The ruler is 50 mm long. If it is not, print again at 100 % (no fitting to the page).");
+    return first + QStringLiteral("\nThe ruler is 50 mm long. If it is not, print again at 100 % (no fitting to the page).");
+}
+
+constexpr double RulerHeightMm = 6; // the ruler's ticks and the space below them
+constexpr double TextUnitsPerMm = 100; // the font is sized in hundredths of its height, for exact metrics
+
+// The text wrapped into `box`, at 3 mm, or smaller down to a still readable 2 mm
+// when it does not fit at 3.
+void PaintFittedText(QPainter& painter, const QString& text, const QRectF& box)
+{
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(100);
+    font.setPixelSize(int(TextUnitsPerMm));
+    const QFontMetricsF metrics(font);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    double heightMm = 3;
+    for (; heightMm > 2; heightMm -= 0.25) {
+        const double scale = heightMm / TextUnitsPerMm;
+        const QRectF units(0, 0, box.width() / scale, box.height() / scale);
+        const QRectF needed = metrics.boundingRect(units, flags, text);
+        if (needed.width() <= units.width() && needed.height() <= units.height())
+            break;
+    }
+    const double scale = heightMm / TextUnitsPerMm;
     painter.save();
-    painter.translate(left + 55, top + 1.5);
-    painter.scale(0.03, 0.03); // 3 mm text
+    painter.translate(box.topLeft());
+    painter.scale(scale, scale);
     painter.setFont(font);
-    painter.drawText(QPointF(0, 0), first);
-    painter.drawText(QPointF(0, 130), second);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, box.width() / scale, box.height() / scale), flags, text);
     painter.restore();
+}
+
+// 50 mm with a tick every millimetre and a label: measure it to check the scale.
+void PaintRulerAndLabel(QPainter& painter, const DiscDesign& design, const DiscPage& page)
+{
+    const double left = page.marks.center().x() - 25, top = page.marks.top();
+    painter.setPen(QPen(Qt::black, 0.2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(left, top), QPointF(left + 50, top));
+    for (int mm = 0; mm <= 50; ++mm)
+        painter.drawLine(QPointF(left + mm, top),
+                         QPointF(left + mm, top + (mm % 10 == 0 ? 4 : mm % 5 == 0 ? 3 : 1.5)));
+    PaintFittedText(painter, LabelText(design, page), page.marks.adjusted(0, RulerHeightMm, 0, 0));
 }
 
 } // namespace
 
-void PaintDiscPage(QPainter& painter, const DiscDesign& design, const DiscPage& page, QSizeF pageMm)
+void PaintDiscPage(QPainter& painter, const DiscDesign& design, const DiscPage& page)
 {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -124,6 +204,6 @@ void PaintDiscPage(QPainter& painter, const DiscDesign& design, const DiscPage& 
     painter.setRenderHint(QPainter::Antialiasing);
     if (page.rows * page.columns > 1)
         PaintAlignmentMarks(painter, page, design.settings.diameterMm);
-    PaintRulerAndLabel(painter, design, page, pageMm);
+    PaintRulerAndLabel(painter, design, page);
     painter.restore();
 }
