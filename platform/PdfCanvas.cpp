@@ -102,7 +102,8 @@ QByteArray TPdfCanvas::Document(int w, int h, int dpi, const QString& title) con
     const QByteArray content = "q " + Number(scale) + " 0 0 " + Number(-scale) + " 0 " + Number(h * scale) +
                                " cm 1 w 0 J 0 j\n" + Content + "Q\n";
     const QList<QByteArray> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
+        // Printed at 100 %: print dialogs honour this over their "fit to page".
+        "<< /Type /Catalog /Pages 2 0 R /ViewerPreferences << /PrintScaling /None >> >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(w * scale) + ' ' + Number(h * scale) +
             "] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",

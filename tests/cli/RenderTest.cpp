@@ -3,6 +3,7 @@
 #include "tests/cli/RenderProcess.h"
 #include "platform/RecordingCanvas.h"
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/PdfCatalog.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/WindowFixture.h"
@@ -192,6 +193,16 @@ TEST_F(RenderCommand, PdfIsOnePageOfThePhysicalSize)
     run = Render({"--diameter", "100mm", "--dpi", "300", "-o", "disc.pdf"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(PdfInfo(dir.File("disc.pdf"), "Page size"), "283.44 x 283.44 pts");
+}
+
+// Print dialogs honour the file's wish over their default "fit to page".
+TEST_F(RenderCommand, PdfAsksViewersToPrintItUnscaled)
+{
+    const Outcome run = Render({"--diameter", "100mm", "-o", "web.pdf"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(PdfCatalog(dir.File("web.pdf")).contains("/ViewerPreferences << /PrintScaling /None >>"))
+        << PdfCatalog(dir.File("web.pdf")).toStdString();
+    EXPECT_EQ(PdfComplaints(dir.File("web.pdf")), "");
 }
 
 TEST_F(RenderCommand, BadArgumentsExitWithStatus2AndWriteNothing)
