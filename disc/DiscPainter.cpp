@@ -1,6 +1,8 @@
 #include "disc/DiscPainter.h"
 #include "disc/DiscGeometry.h"
 #include "disc/GuideWeb.h"
+#include "disc/PicturePlacement.h"
+#include "disc/SpinArrow.h"
 
 #include <cmath>
 #include <numbers>
@@ -41,19 +43,12 @@ void PaintPictures(DiscCanvas& canvas, const DiscDesign& design, const DiscGeome
 {
     const double numberHeight = design.settings.diameterMm * 0.02;
     for (int k = 0; k < design.FrameCount(); ++k) {
-        const QImage& picture = design.frames[k];
-        if (picture.isNull() || picture.height() == 0)
+        if (!HasPicture(design, k))
             continue;
-        const PicturePlace place = g.PlaceFor(double(picture.width()) / picture.height());
-        // In the sector's own frame the picture stands upright, its top outward.
-        QTransform placement = QTransform().rotate(90 - g.frameAngles[k] * Degrees);
-        const QRectF box(-place.size.width() / 2, -place.bottomRadius - place.size.height(),
-                         place.size.width(), place.size.height());
-        if (design.settings.mirror)
-            placement = QTransform().scale(-1, 1) * placement;
-        canvas.DrawImage(picture, box, placement);
+        const PicturePlacement picture = PlacePicture(design, g, k);
+        canvas.DrawImage(design.frames[k], picture.box, picture.placement);
         if (design.settings.frameNumbers) {
-            const double radius = place.bottomRadius - numberHeight * 0.8;
+            const double radius = -picture.box.bottom() - numberHeight * 0.8;
             const double angle = g.frameAngles[k];
             canvas.DrawText(QString::number(k + 1),
                             QPointF(radius * std::cos(angle), -radius * std::sin(angle)), numberHeight,
@@ -74,27 +69,13 @@ void PaintStartMark(DiscCanvas& canvas, const DiscGeometry& g)
     canvas.DrawPath(Towards(g.frameAngles.value(0)).map(mark), Stroke{Qt::transparent}, Ink);
 }
 
-// A clockwise arc with its head around the hole: spin this way to play forward.
-void PaintSpinArrow(DiscCanvas& canvas, const DiscDesign& design, const DiscGeometry& g)
+// Spin this way to play forward; left out where it would cover a picture.
+void PaintSpinArrow(DiscCanvas& canvas, const DiscDesign& design)
 {
-    const double d = design.settings.diameterMm;
-    const double radius = g.holeRadius + std::max(2.0, d * 0.03);
-    const double width = std::max(0.3, d * 0.004);
-    QPainterPath arc;
-    const QRectF box(-radius, -radius, 2 * radius, 2 * radius);
-    arc.arcMoveTo(box, 135);
-    arc.arcTo(box, 135, -90); // from upper left over the top to upper right, clockwise
-    canvas.DrawPath(arc, Stroke{Ink, width}, Qt::transparent);
-    const double head = width * 4;
-    const QPointF tip(radius * std::cos(std::numbers::pi / 4), -radius * std::sin(std::numbers::pi / 4));
-    // The head points along the clockwise tangent at the arc's end.
-    const QPointF along(std::sin(std::numbers::pi / 4), std::cos(std::numbers::pi / 4));
-    const QPointF across(along.y(), -along.x());
-    QPainterPath arrowHead(tip + along * head);
-    arrowHead.lineTo(tip + across * head * 0.6);
-    arrowHead.lineTo(tip - across * head * 0.6);
-    arrowHead.closeSubpath();
-    canvas.DrawPath(arrowHead, Stroke{Qt::transparent}, Ink);
+    if (const std::optional<SpinArrow> arrow = PlaceSpinArrow(design)) {
+        canvas.DrawPath(arrow->arc, Stroke{Ink, arrow->width}, Qt::transparent);
+        canvas.DrawPath(arrow->head, Stroke{Qt::transparent}, Ink);
+    }
 }
 
 } // namespace
@@ -110,17 +91,18 @@ void PaintDisc(DiscCanvas& canvas, const DiscDesign& design)
     for (double angle : g.slitAngles)
         canvas.DrawPath(SlitPath(g, angle, true), Stroke{Qt::transparent}, Ink);
     PaintStartMark(canvas, g);
-    PaintSpinArrow(canvas, design, g);
+    PaintSpinArrow(canvas, design);
     const Stroke outline{Ink, 0};
     canvas.DrawPath(Circle(g.radius), outline, Qt::transparent);
     if (g.holeRadius > 0)
         canvas.DrawPath(Circle(g.holeRadius), outline, Qt::transparent);
 
+    // Cutters follow the document: inner cuts first, while the disc is still held.
     canvas.BeginLayer(DiscLayer::Cut);
     const Stroke cut{CutColour, 0};
-    canvas.DrawPath(Circle(g.radius), cut, Qt::transparent);
-    for (double angle : g.slitAngles)
-        canvas.DrawPath(SlitPath(g, angle, false), cut, Qt::transparent);
     if (g.holeRadius > 0)
         canvas.DrawPath(Circle(g.holeRadius), cut, Qt::transparent);
+    for (double angle : g.slitAngles)
+        canvas.DrawPath(SlitPath(g, angle, false), cut, Qt::transparent);
+    canvas.DrawPath(Circle(g.radius), cut, Qt::transparent);
 }

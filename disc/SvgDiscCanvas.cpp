@@ -1,4 +1,5 @@
 #include "disc/SvgDiscCanvas.h"
+#include "disc/PainterDiscCanvas.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>
@@ -7,6 +8,8 @@ namespace {
 
 const QString Inkscape = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
 const QString XLink = QStringLiteral("http://www.w3.org/1999/xlink");
+// 0.001 in: the hairline most laser software takes as a line to cut.
+constexpr double CutHairlineMm = 0.025;
 
 QString Num(double value)
 {
@@ -70,15 +73,16 @@ void SvgDiscCanvas::Add(Element element)
 
 void SvgDiscCanvas::DrawPath(const QPainterPath& path, const Stroke& stroke, const QColor& fill)
 {
-    Add([data = PathData(path), stroke, fill](QXmlStreamWriter& xml) {
+    // A hairline is printed as wide as on paper, and cut as thin as cutters read it.
+    const double hairline = Current == DiscLayer::Cut ? CutHairlineMm : HairlineMm;
+    const double width = stroke.widthMm > 0 ? stroke.widthMm : hairline;
+    Add([data = PathData(path), stroke, width, fill](QXmlStreamWriter& xml) {
         xml.writeEmptyElement(QStringLiteral("path"));
         xml.writeAttribute(QStringLiteral("d"), data);
         xml.writeAttribute(QStringLiteral("fill"), Colour(fill));
         xml.writeAttribute(QStringLiteral("stroke"), Colour(stroke.colour));
         if (stroke.colour.alpha() != 0)
-            // A hairline: the thinnest line a cutter or plotter takes as a path to follow.
-            xml.writeAttribute(QStringLiteral("stroke-width"), stroke.widthMm > 0 ? Num(stroke.widthMm)
-                                                                                  : QStringLiteral("0.01"));
+            xml.writeAttribute(QStringLiteral("stroke-width"), Num(width));
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The disc as an SVG document for laser cutters, plotters and Inkscape: one
 // user unit is one millimetre, the pictures are embedded, and the layers are
-// Inkscape layers: "Print" (pictures, marks, guides) under "Cut" (the cut
-// geometry only, unfilled hairlines in pure red).
+// Inkscape layers: "Print" (pictures, marks, guides; hairlines as wide as on
+// paper) under "Cut" (the cut geometry only, in the order a cutter should cut
+// it, unfilled 0.025 mm lines in pure red).
 #include "disc/DiscCanvas.h"
 
 #include <QByteArray>

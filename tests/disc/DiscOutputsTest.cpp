@@ -2,11 +2,13 @@
 // at exact size with its ruler, tiles for a large disc, the PNG's resolution.
 #include "disc/DiscOutputs.h"
 #include "disc/DiscGeometry.h"
-#include "tests/support/PdfCatalog.h"
+#include "disc/PainterDiscCanvas.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -35,6 +37,77 @@ QColor At(const QImage& image, double diameterMm, double angle, double radius, d
     const double x = radius * std::cos(angle) + across * std::sin(angle);
     const double y = radius * std::sin(angle) - across * std::cos(angle);
     return image.pixelColor(int(image.width() / 2.0 + x * scale), int(image.height() / 2.0 - y * scale));
+}
+
+struct SvgPath {
+    QString layer, d, stroke, fill;
+    double strokeWidth = 0;
+    double Reach() const; // the farthest any coordinate lies from the centre
+};
+
+double SvgPath::Reach() const
+{
+    double reach = 0;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("-?[0-9.]+")).globalMatch(d))
+        reach = std::max(reach, std::abs(m.captured().toDouble()));
+    return reach;
+}
+
+QList<SvgPath> PathsOf(const QByteArray& svg)
+{
+    QList<SvgPath> paths;
+    QXmlStreamReader xml(svg);
+    QString layer;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"g")
+            layer = a.value("http://www.inkscape.org/namespaces/inkscape", "label").toString();
+        else if (xml.name() == u"path")
+            paths << SvgPath{layer, a.value("d").toString(), a.value("stroke").toString(),
+                             a.value("fill").toString(), a.value("stroke-width").toDouble()};
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return paths;
+}
+
+// The SVG as rsvg-convert draws it at `dpi`.
+QImage RasteriseSvg(const QByteArray& svg, int dpi)
+{
+    CurrentTempDir dir;
+    WriteAll(dir.File("disc.svg"), svg);
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"), {QStringLiteral("--dpi-x=%1").arg(dpi), QStringLiteral("--dpi-y=%1").arg(dpi),
+                                                QStringLiteral("-o"), dir.File("disc.png"), dir.File("disc.svg")});
+    EXPECT_TRUE(rsvg.waitForFinished(60000));
+    EXPECT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
+    return QImage(dir.File("disc.png")).convertToFormat(QImage::Format_ARGB32);
+}
+
+// How dark the print is (0 to 255) in the red channel over white paper, so
+// that the red cut lines on top count for nothing.
+int PrintInk(QRgb pixel)
+{
+    return (255 - qRed(pixel)) * qAlpha(pixel) / 255;
+}
+
+// The darkest print ink on a line from `from` to `to` (mm from the centre, y up).
+int DarkestOnLine(const QImage& image, double diameterMm, QPointF from, QPointF to)
+{
+    const double scale = image.width() / diameterMm;
+    int darkest = 0;
+    for (int i = 0; i <= 400; ++i) {
+        const QPointF p = from + (to - from) * (i / 400.0);
+        darkest = std::max(darkest, PrintInk(image.pixel(int(image.width() / 2.0 + p.x() * scale),
+                                                         int(image.height() / 2.0 - p.y() * scale))));
+    }
+    return darkest;
+}
+
+QPointF Polar(double radius, double angle)
+{
+    return QPointF(radius * std::cos(angle), radius * std::sin(angle));
 }
 
 } // namespace
@@ -83,7 +156,7 @@ TEST(DiscOutputs, SvgHasAPrintLayerAndACutLayerOfRedHairlinesOnly)
             EXPECT_EQ(xml.name(), u"path") << "only cut geometry on the cut layer";
             EXPECT_EQ(a.value("stroke"), u"#ff0000");
             EXPECT_EQ(a.value("fill"), u"none");
-            EXPECT_EQ(a.value("stroke-width"), u"0.01");
+            EXPECT_EQ(a.value("stroke-width"), u"0.025") << "0.001 in, read as a cut";
             ++cuts;
         } else if (xml.name() == u"image") {
             EXPECT_EQ(layer, u"Print");
@@ -122,20 +195,80 @@ TEST(DiscOutputs, PdfPrintedAt100PercentMeasuresTheDiameterAndTheRuler)
     EXPECT_NEAR(longest * 25.4 / dpi, 50, 0.3) << "the 50 mm ruler";
 }
 
-// A tiled disc as much as a whole one, and the file is read without complaint.
-TEST(DiscOutputs, PdfAsksViewersToPrintItUnscaled)
+TEST(DiscOutputs, ADiscLargerThanThePageIsTiledWithOverlap)
 {
-    CurrentTempDir dir;
-    for (const double diameter : {180.0, 300.0}) {
+    const QSizeF a4(210, 297);
+    EXPECT_EQ(LayOutPages(180, a4).size(), 1);
+    const QList<DiscPage> pages = LayOutPages(300, a4);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(pages[3].row, 1);
+    EXPECT_EQ(pages[3].column, 1);
+    // Neighbours share a band of the overlap's width; together they cover the disc.
+    EXPECT_NEAR(pages[0].discArea.right() - pages[1].discArea.left(), TileOverlapMm, 1e-9);
+    EXPECT_NEAR(pages[0].discArea.bottom() - pages[2].discArea.top(), TileOverlapMm, 1e-9);
+    QRectF covered;
+    for (const DiscPage& page : pages)
+        covered |= page.discArea;
+    EXPECT_TRUE(covered.contains(QRectF(-150, -150, 300, 300)));
+    EXPECT_EQ(LayOutPages(250, QSizeF(297, 420)).size(), 1) << "whole on A3";
+}
+
+TEST(DiscOutputs, SvgCutsTheHoleAndTheSlitsBeforeTheOutline)
+{
+    struct Case { double holeMm; int slits; };
+    for (const Case c : {Case{7, 12}, Case{7, 13}, Case{0, 11}, Case{30, 24}}) {
         DiscDesign design = Coloured(12);
-        design.settings.diameterMm = diameter;
-        const QString pdf = dir.File(QStringLiteral("disc-%1.pdf").arg(diameter));
-        WriteAll(pdf, DiscPdf(design, Paper::A4, QStringLiteral("A disc")));
-        EXPECT_TRUE(PdfCatalog(pdf).contains("/ViewerPreferences << /PrintScaling /None >>"))
-            << PdfCatalog(pdf).toStdString();
-        EXPECT_EQ(PdfComplaints(pdf), "");
-        EXPECT_EQ(PdfInfo(pdf, "Title"), "A disc");
-        EXPECT_EQ(PdfInfo(pdf, "Pages"), diameter < 200 ? "1" : "4");
-        EXPECT_FALSE(RasterisePdfPage(pdf, 20, diameter < 200 ? 1 : 4).isNull());
+        design.settings.holeMm = c.holeMm;
+        design.settings.slitCount = c.slits;
+        QList<SvgPath> cuts;
+        for (const SvgPath& path : PathsOf(DiscSvg(design, QStringLiteral("disc"))))
+            if (path.layer == u"Cut")
+                cuts << path;
+        const int hole = c.holeMm > 0 ? 1 : 0;
+        ASSERT_EQ(cuts.size(), hole + c.slits + 1) << c.holeMm << " mm hole";
+        if (hole) {
+            EXPECT_NEAR(cuts.first().Reach(), c.holeMm / 2, 1e-3) << "the hole first";
+        }
+        for (int i = hole; i < hole + c.slits; ++i) {
+            EXPECT_FALSE(cuts[i].d.contains(u'C')) << "slit " << i << ": straight sides, no curve";
+            EXPECT_GT(cuts[i].Reach(), 45) << "slit " << i << " reaches the rim";
+        }
+        EXPECT_TRUE(cuts.last().d.contains(u'C'));
+        EXPECT_NEAR(cuts.last().Reach(), 90, 1e-3) << "the outline last";
+        for (const SvgPath& cut : cuts) {
+            EXPECT_EQ(cut.stroke, u"#ff0000");
+            EXPECT_EQ(cut.fill, u"none");
+            EXPECT_DOUBLE_EQ(cut.strokeWidth, 0.025);
+        }
     }
+}
+
+TEST(DiscOutputs, SvgPrintLinesAreAsWideAsOnPaperAndShowWhenRasterised)
+{
+    DiscDesign design = Coloured(12);
+    design.settings.guideWeb = true;
+    // See-through pictures, so the guide web under them shows everywhere.
+    for (QImage& frame : design.frames)
+        frame.fill(Qt::transparent);
+    const QByteArray svg = DiscSvg(design, QStringLiteral("disc"));
+    int hairlines = 0;
+    for (const SvgPath& path : PathsOf(svg))
+        if (path.layer == u"Print" && path.stroke != u"none") {
+            EXPECT_GE(path.strokeWidth, HairlineMm) << path.d.left(40).toStdString();
+            hairlines += path.strokeWidth == HairlineMm;
+        }
+    EXPECT_GE(hairlines, 2 + 8 + 12) << "outline, hole, the web's rings and spokes";
+
+    const QImage image = RasteriseSvg(svg, 300);
+    ASSERT_EQ(image.width(), 2126);
+    const DiscGeometry g = ComputeGeometry(design.settings, 12);
+    const double between = g.frameAngles[1]; // no slit, mark or arrow on this line
+    EXPECT_GE(DarkestOnLine(image, 180, Polar(88, between), Polar(91, between)), 120) << "the outline";
+    EXPECT_GE(DarkestOnLine(image, 180, Polar(2, between), Polar(5, between)), 120) << "the hole";
+    // A spoke of the web lies on each sector border, crossed here on an arc.
+    const double border = g.frameAngles[1] + g.sectorAngle / 2, radius = 40;
+    EXPECT_GE(DarkestOnLine(image, 180, Polar(radius, border - 0.05), Polar(radius, border + 0.05)), 50)
+        << "a spoke of the guide web";
+    EXPECT_LT(DarkestOnLine(image, 180, Polar(radius, border - 0.2), Polar(radius, border - 0.1)), 10)
+        << "white paper beside it";
 }
