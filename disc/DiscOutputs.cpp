@@ -4,6 +4,7 @@
 #include "disc/PainterDiscCanvas.h"
 #include "disc/PdfViewerPreferences.h"
 #include "disc/SvgDiscCanvas.h"
+#include "disc/ViewGifPlan.h"
 #include "disc/ViewSimulation.h"
 #include "platform/SysUtils.h"
 
@@ -85,9 +86,10 @@ QByteArray DiscPng(const DiscDesign& design, int dpi)
 
 QByteArray ViewGif(const DiscDesign& design, int side)
 {
+    const ViewGifPlan plan = PlanViewGif(design);
     const ViewSimulation view(design, side);
     QList<QImage> frames;
-    for (int g = 0; g < view.GlimpsesPerLoop(); ++g)
-        frames << view.Glimpse(g);
-    return EncodeGif(frames, GifDelays(view.GlimpsesPerLoop(), view.SecondsPerGlimpse()));
+    for (int f = 0; f < plan.frames; ++f)
+        frames << view.Glimpse(f * plan.step);
+    return EncodeGif(frames, plan.delaysCs);
 }

@@ -1,4 +1,5 @@
 #include "disc/GifWriter.h"
+#include "disc/GifPalette.h"
 #include "platform/SysUtils.h"
 
 #include <cmath>
@@ -9,20 +10,6 @@
 namespace {
 
 constexpr int TransparentIndex = 255;
-
-// 6 x 6 x 6 colours, then greys; the last entry is kept for transparency.
-QList<QRgb> Palette()
-{
-    QList<QRgb> palette;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                palette << qRgb(r * 51, g * 51, b * 51);
-    for (int i = 1; palette.size() < TransparentIndex; ++i)
-        palette << qRgb(i * 255 / 40, i * 255 / 40, i * 255 / 40);
-    palette << qRgb(255, 255, 255);
-    return palette;
-}
 
 int Append(GifFileType* gif, const GifByteType* data, int length)
 {
@@ -47,10 +34,9 @@ void Check(GifFileType* gif, int status)
 QList<int> GifDelays(int count, double seconds)
 {
     QList<int> delays;
-    double elapsed = 0;
     int written = 0;
     for (int i = 0; i < count; ++i) {
-        elapsed += seconds * 100;
+        const double elapsed = (i + 1) * seconds * 100;
         const int delay = std::max(2, int(std::lround(elapsed)) - written); // browsers treat 0 and 1 as 10
         delays << delay;
         written += delay;
@@ -63,7 +49,12 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
     if (frames.isEmpty())
         throw Exception(QStringLiteral("The GIF could not be written: no frames."));
     const QSize size = frames[0].size();
-    const QList<QRgb> palette = Palette();
+    QList<QImage> rgba;
+    for (const QImage& frame : frames)
+        rgba << frame.convertToFormat(QImage::Format_ARGB32).scaled(size);
+    QList<QRgb> palette = MedianCutPalette(rgba, TransparentIndex);
+    NearestColour nearest(palette);
+    palette.resize(256, qRgb(255, 255, 255));
     QByteArray out;
     int error = 0;
     GifFileType* gif = EGifOpen(&out, Append, &error);
@@ -88,9 +79,6 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
     Check(gif, EGifPutExtensionTrailer(gif));
 
     for (int f = 0; f < frames.size(); ++f) {
-        const QImage rgba = frames[f].convertToFormat(QImage::Format_ARGB32).scaled(size);
-        const QImage indexed = rgba.convertToFormat(QImage::Format_Indexed8, palette.mid(0, TransparentIndex),
-                                                    Qt::ThresholdDither | Qt::AvoidDither);
         GraphicsControlBlock control{DISPOSE_BACKGROUND, false, delaysCs.value(f, 10), TransparentIndex};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
@@ -98,10 +86,9 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
         Check(gif, EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr));
         std::vector<GifPixelType> line(size_t(size.width()));
         for (int y = 0; y < size.height(); ++y) {
-            const uchar* indices = indexed.constScanLine(y);
-            const QRgb* pixels = reinterpret_cast<const QRgb*>(rgba.constScanLine(y));
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(rgba[f].constScanLine(y));
             for (int x = 0; x < size.width(); ++x)
-                line[size_t(x)] = qAlpha(pixels[x]) < 128 ? TransparentIndex : indices[x];
+                line[size_t(x)] = GifPixelType(qAlpha(pixels[x]) < 128 ? TransparentIndex : nearest.Index(pixels[x]));
             Check(gif, EGifPutLine(gif, line.data(), size.width()));
         }
     }

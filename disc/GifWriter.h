@@ -1,6 +1,7 @@
 #pragma once
 // Animated GIF files (giflib): frames with their own delays, looping forever,
-// all in one palette so colours do not flicker from frame to frame.
+// all in one palette made from the frames' own colours, so colours do not
+// flicker from frame to frame.
 #include <QByteArray>
 #include <QImage>
 #include <QList>

@@ -3,7 +3,9 @@
 #include "disc/DiscGeometry.h"
 #include "disc/DiscOutputs.h"
 #include "disc/GifWriter.h"
+#include "disc/ViewGifPlan.h"
 #include "disc/ViewSimulation.h"
+#include "tests/support/GifFile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -82,20 +84,53 @@ TEST(ViewSimulation, OneSlitMoreWalksTheFigureRoundTheDiscInTheMirror)
     }
 }
 
-TEST(ViewSimulation, TheGifLoopsOneTurnInTrueTime)
+TEST(ViewSimulation, GifDelaysAddUpToTheTrueTime)
 {
     EXPECT_EQ(GifDelays(3, 1.0 / 15), (QList<int>{7, 6, 7}));
     EXPECT_EQ(GifDelays(4, 0.5), (QList<int>{50, 50, 50, 50}));
-    DiscDesign design = Coloured(12, 13);
-    design.settings.turnsPerSecond = 100.0 / 13 / 8; // one glimpse every 8 hundredths
+}
+
+TEST(ViewSimulation, TheGifShowsEveryStepthGlimpseInTrueTimeAndLoopsOnWholeTurns)
+{
+    // Players show no delay under 2 hundredths: above 50 glimpses a second the
+    // GIF shows every step-th glimpse, as a camera would.
+    struct Case { int frames, slits; double turnsPerSecond; int step, gifFrames; };
+    const Case cases[] = {
+        {12, 12, 1.5, 1, 12},    {12, 13, 100.0 / 13 / 8, 1, 13}, {12, 36, 1.5, 2, 18},
+        {12, 120, 1.5, 4, 30},   {12, 13, 5, 2, 13},              {12, 360, 100, 720, 1},
+    };
+    for (const Case& c : cases) {
+        DiscDesign design = Coloured(c.frames, c.slits);
+        design.settings.turnsPerSecond = c.turnsPerSecond;
+        design.settings.slitWidthMm = 0.5;
+        ASSERT_TRUE(DiscProblem(design.settings, c.frames).isEmpty()) << c.slits;
+        const std::string name = std::to_string(c.slits) + " slits at " + std::to_string(c.turnsPerSecond);
+        EXPECT_EQ(ViewGifGlimpseStep(design), c.step) << name;
+        const GifFile gif = ReadGif(ViewGif(design, 60));
+        ASSERT_EQ(gif.frames.size(), c.gifFrames) << name;
+        EXPECT_EQ(c.gifFrames * c.step % c.slits, 0) << name << ": the loop ends on a whole turn";
+        const double trueCs = 100.0 * c.gifFrames * c.step / (c.slits * c.turnsPerSecond);
+        int sum = 0;
+        for (int delay : gif.delaysCs) {
+            EXPECT_GE(delay, 2) << name;
+            sum += delay;
+        }
+        EXPECT_NEAR(sum, trueCs, 1) << name;
+        // The second frame is the step-th glimpse.
+        const ViewSimulation view(design, 60);
+        const int second = 1 % c.gifFrames;
+        EXPECT_LT(CompareColours(gif.frames[second], view.Glimpse(second * c.step)).mean, 2) << name;
+    }
+}
+
+TEST(ViewSimulation, TheGifLoopsForever)
+{
     QBuffer gif;
-    gif.setData(ViewGif(design, 120));
+    gif.setData(ViewGif(Coloured(12, 13), 120));
     gif.open(QIODevice::ReadOnly);
     QImageReader reader(&gif, "gif");
-    EXPECT_EQ(reader.imageCount(), 13);
-    EXPECT_EQ(reader.loopCount(), -1) << "forever";
+    EXPECT_EQ(reader.loopCount(), -1);
     QImage frame;
     ASSERT_TRUE(reader.read(&frame));
     EXPECT_EQ(frame.size(), QSize(120, 120));
-    EXPECT_EQ(reader.nextImageDelay(), 80);
 }
