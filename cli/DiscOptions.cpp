@@ -1,12 +1,13 @@
 #include "cli/DiscOptions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
 namespace {
 
-const QStringList ValueOptions = {"--frames", "--slits", "--slit-width", "--slit-length", "--hole",
+const QStringList ValueOptions = {"--frames", "--range", "--slits", "--slit-width", "--slit-length", "--hole",
                                   "--diameter", "--paper", "--dpi", "--rps", "--view", "--output",
                                   "-o", "--format", "--size"};
 
@@ -33,6 +34,16 @@ std::optional<int> Whole(const QString& text, int low, int high)
     return value;
 }
 
+// Named after the input: "ball.gif" gives "ball.pdf", the folder "frames/"
+// (or ".", or "frames/.") gives "frames.pdf", in the working folder.
+QString DefaultOutputName(const QString& input)
+{
+    const QFileInfo info(input);
+    const QString base = info.isDir() ? QFileInfo(QDir::cleanPath(info.absoluteFilePath())).fileName()
+                                      : info.completeBaseName();
+    return (base.isEmpty() ? QStringLiteral("disc") : base) + QStringLiteral(".pdf");
+}
+
 struct DiscParser {
     const QStringList& args;
     ParsedDiscArguments result;
@@ -44,14 +55,16 @@ struct DiscParser {
         return false;
     }
 
-    // A length option in millimetres, within (low, high].
-    bool Length(const QString& name, const QString& value, double low, double high,
-                std::function<void(DiscSettings&, double)> apply)
+    // A length option in millimetres from `low` to `high`; `from` says whether
+    // `low` itself is allowed. `examples` are valid values.
+    bool Length(const QString& name, const QString& value, double low, bool from, double high,
+                const QString& examples, std::function<void(DiscSettings&, double)> apply)
     {
         const auto mm = LengthInMm(value);
-        if (!mm || *mm <= low || *mm > high)
-            return Fail(QStringLiteral("%1 %2: give a length such as 3mm, 0.5cm or 0.1in, above %3 mm and at most "
-                                       "%4 mm").arg(name, value).arg(low).arg(high));
+        if (!mm || (from ? *mm < low : *mm <= low) || *mm > high)
+            return Fail(QStringLiteral("%1 %2: give a length %3 %4 mm to %5 mm, such as %6")
+                            .arg(name, value, from ? QStringLiteral("from") : QStringLiteral("above"))
+                            .arg(low).arg(high).arg(examples));
         result.options.overrides.push_back([apply, mm = *mm](DiscSettings& s) { apply(s, mm); });
         return true;
     }
@@ -76,15 +89,28 @@ bool DiscParser::Option(const QString& name, const QString& value)
             o.overrides.push_back([n = *n](DiscSettings& s) { s.slitCount = n; });
         return true;
     }
+    if (name == u"--range") {
+        static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,9})-([0-9]{1,9})$"));
+        const QRegularExpressionMatch match = pattern.match(value);
+        const int first = match.captured(1).toInt(), last = match.captured(2).toInt();
+        if (!match.hasMatch() || first < 1 || last < first)
+            return Fail(QStringLiteral("--range %1: give the first and last frame to keep, counted from 1, "
+                                       "such as 1-24").arg(value));
+        o.range = FrameRange{first, last};
+        return true;
+    }
     if (name == u"--diameter")
-        return Length(name, value, MinDiscDiameterMm - 1e-9, MaxDiscDiameterMm,
+        return Length(name, value, MinDiscDiameterMm, true, MaxDiscDiameterMm, QStringLiteral("180mm, 18cm or 7in"),
                       [](DiscSettings& s, double mm) { s.diameterMm = mm; });
     if (name == u"--slit-width")
-        return Length(name, value, 0, MaxDiscDiameterMm, [](DiscSettings& s, double mm) { s.slitWidthMm = mm; });
+        return Length(name, value, 0, false, MaxDiscDiameterMm, QStringLiteral("3mm, 0.3cm or 0.1in"),
+                      [](DiscSettings& s, double mm) { s.slitWidthMm = mm; });
     if (name == u"--slit-length")
-        return Length(name, value, 0, MaxDiscDiameterMm, [](DiscSettings& s, double mm) { s.slitLengthMm = mm; });
+        return Length(name, value, 0, false, MaxDiscDiameterMm, QStringLiteral("25mm, 2.5cm or 1in"),
+                      [](DiscSettings& s, double mm) { s.slitLengthMm = mm; });
     if (name == u"--hole")
-        return Length(name, value, -1e-9, MaxDiscDiameterMm, [](DiscSettings& s, double mm) { s.holeMm = mm; });
+        return Length(name, value, 0, true, MaxDiscDiameterMm, QStringLiteral("7mm, 0.7cm or 0.25in"),
+                      [](DiscSettings& s, double mm) { s.holeMm = mm; });
     if (name == u"--rps") {
         bool ok = false;
         const double rps = value.toDouble(&ok);
@@ -157,7 +183,7 @@ bool DiscParser::Parse()
             o.inputs << arg;
     }
     if (o.output.isEmpty())
-        o.output = QFileInfo(o.inputs[0]).completeBaseName() + QStringLiteral(".pdf");
+        o.output = DefaultOutputName(o.inputs[0]);
     const QString extension = o.output.contains(u'.') ? o.output.section(u'.', -1) : QString();
     const auto named = DiscFormatNamed(extension);
     if (!format.isEmpty()) {

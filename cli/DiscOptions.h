@@ -2,6 +2,7 @@
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
 #include "disc/DiscDesign.h"
+#include "disc/FrameImport.h"
 #include "disc/PageLayout.h"
 
 #include <QStringList>
@@ -16,7 +17,8 @@ struct DiscOptions {
     // The settings given on the command line, applied over the defaults or
     // over a design file's own settings.
     std::vector<std::function<void(DiscSettings&)>> overrides;
-    int frames = 0; // resample to this many; 0 keeps the input's count
+    int frames = 0;   // resample to this many; 0: all that fit (AutomaticFrameCount)
+    FrameRange range; // a stretch of the input's frames, kept before any resampling
     Paper paper = Paper::A4;
     int dpi = 300;
     QString output; // named after the first input when not given

@@ -9,48 +9,138 @@
 
 namespace {
 
-// The design the inputs and options describe; throws on bad input.
-DiscDesign LoadDesign(const DiscOptions& o)
-{
+// The design the inputs and options describe, and what became of the input's
+// frames; throws on bad input.
+struct Loaded {
     DiscDesign design;
-    const bool designFile = o.inputs.size() == 1 && o.inputs[0].endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive);
-    if (designFile) {
-        design = ReadDiscFile(o.inputs[0]);
-        if (o.frames > 0) {
-            QList<QImage> resampled;
-            for (int index : ResampledIndices(design.FrameCount(), o.frames))
-                resampled << design.frames[index];
-            design.frames = resampled;
-        }
-    } else {
-        design.frames = ImportFrames(o.inputs, o.frames).frames;
-    }
+    int sourceFrames = 0; // frames in the input, or in the range
+};
+
+DiscSettings GivenSettings(const DiscOptions& o, DiscSettings settings = {})
+{
     for (const auto& apply : o.overrides)
-        apply(design.settings);
-    return design;
+        apply(settings);
+    return settings;
 }
 
-void Write(const QString& name, const QByteArray& bytes)
+bool IsDesignFile(const DiscOptions& o)
 {
-    const TFileWriter write = [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); };
-    if (name == u"-")
-        WriteToDescriptor(1, QStringLiteral("standard output"), write);
-    else
-        WriteFileSafely(name, write);
+    return o.inputs.size() == 1 && o.inputs[0].endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive);
 }
 
-QString Summary(const DiscOptions& o, const DiscDesign& design)
+Loaded LoadFromDesignFile(const DiscOptions& o)
 {
+    Loaded loaded;
+    DiscDesign& design = loaded.design;
+    design = ReadDiscFile(o.inputs[0]);
+    design.settings = GivenSettings(o, design.settings);
+    loaded.sourceFrames = design.sequence.Count();
+    if (!o.range.IsAll()) {
+        if (o.range.last > design.sequence.Count())
+            throw FrameImportError(QStringLiteral("%1: frames %2 to %3 were asked for, but it has %4.")
+                                       .arg(o.inputs[0]).arg(o.range.first).arg(o.range.last)
+                                       .arg(Counted(design.sequence.Count(), QStringLiteral("frame"),
+                                                    QStringLiteral("frames"))));
+        FrameSequence range;
+        for (int i = o.range.first - 1; i < o.range.last; ++i)
+            range.Append(design.sequence.Png(i));
+        design.sequence = range;
+        loaded.sourceFrames = range.Count();
+    }
+    if (o.frames > 0 || !o.range.IsAll()) {
+        const int frames = o.frames > 0 ? o.frames : AutomaticFrameCount(design.settings, design.sequence.Count());
+        design.frames = design.sequence.DiscFrames(frames, o.inputs[0]);
+    }
+    return loaded;
+}
+
+Loaded LoadDesign(const DiscOptions& o)
+{
+    if (IsDesignFile(o))
+        return LoadFromDesignFile(o);
+    ImportRequest request;
+    request.paths = o.inputs;
+    request.range = o.range;
+    request.frames = o.frames;
+    request.settings = GivenSettings(o);
+    request.keepSequence = o.format == DiscFormat::Design;
+    ImportedFrames imported = ImportFrames(request);
+    Loaded loaded;
+    loaded.design.settings = request.settings;
+    loaded.design.frames = imported.frames;
+    loaded.design.sequence = imported.sequence;
+    loaded.sourceFrames = imported.rangeFrameCount;
+    return loaded;
+}
+
+// The problem with the design, and the option that mends it.
+QString ProblemWithAdvice(const DiscDesign& design)
+{
+    const QString problem = DiscProblem(design.settings, design.FrameCount());
+    if (problem.isEmpty() || !SlitsOverlap(design.settings, design.FrameCount()))
+        return problem;
+    const int most = MostSlitsThatFit(design.settings);
+    if (design.settings.slitCount > 0)
+        return problem + QStringLiteral(" Give --slits %1 or fewer, or narrower (--slit-width) or shorter "
+                                        "(--slit-length) slits.").arg(most);
+    return problem + QStringLiteral(" Keep fewer frames with --frames %1 (or fewer) or --range, or give narrower "
+                                    "(--slit-width) or shorter (--slit-length) slits.").arg(std::max(most, 1));
+}
+
+QString Summary(const DiscOptions& o, const Loaded& loaded)
+{
+    const DiscDesign& design = loaded.design;
     const DiscSettings& s = design.settings;
     const int frames = design.FrameCount(), slits = SlitCount(s, frames);
-    QString line = QStringLiteral("%1: %2 frames, %3 slits, %4 mm; %5 pictures a second at %6 turns a second")
-                       .arg(o.output).arg(frames).arg(slits).arg(s.diameterMm, 0, 'g', 6)
+    const QString frameText = loaded.sourceFrames > frames && o.frames == 0
+        ? QStringLiteral("%1, kept %2 evenly").arg(Counted(loaded.sourceFrames, QStringLiteral("frame"),
+                                                           QStringLiteral("frames"))).arg(frames)
+        : Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"));
+    QString line = QStringLiteral("%1: %2, %3, %4 mm; %5 pictures a second at %6 turns a second")
+                       .arg(o.output, frameText, Counted(slits, QStringLiteral("slit"), QStringLiteral("slits")))
+                       .arg(s.diameterMm, 0, 'g', 6)
                        .arg(PicturesPerSecond(s, frames), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
     if (slits != frames)
         line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))
                     .arg(SecondsPerWalk(s, frames), 0, 'f', 1);
     return line;
+}
+
+QByteArray DiscBytes(const DiscOptions& o, const DiscDesign& design)
+{
+    const QString title = QFileInfo(o.output).completeBaseName();
+    switch (o.format) {
+    case DiscFormat::Pdf:
+        return DiscPdf(design, o.paper, title);
+    case DiscFormat::Svg:
+        return DiscSvg(design, title);
+    case DiscFormat::Png:
+        return DiscPng(design, o.dpi);
+    case DiscFormat::Design:
+        break;
+    }
+    return EncodeDiscFile(design);
+}
+
+TFileWriter Writer(const QByteArray& bytes)
+{
+    return [bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); };
+}
+
+// Every output is made first; then all are written, or none.
+void WriteOutputs(const DiscOptions& o, const DiscDesign& design)
+{
+    const QByteArray disc = DiscBytes(o, design);
+    const QByteArray view = o.view.isEmpty() ? QByteArray() : ViewGif(design, 600);
+    QList<std::pair<String, TFileWriter>> files;
+    if (o.output != u"-")
+        files << std::pair(o.output, Writer(disc));
+    if (!o.view.isEmpty())
+        files << std::pair(o.view, Writer(view));
+    WriteFilesSafely(files);
+    if (o.output == u"-")
+        WriteToDescriptor(1, QStringLiteral("standard output"), Writer(disc));
 }
 
 } // namespace
@@ -61,9 +151,9 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
         std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
         return status;
     };
-    DiscDesign design;
+    Loaded loaded;
     try {
-        design = LoadDesign(o);
+        loaded = LoadDesign(o);
     } catch (const FrameImportError& error) {
         return fail(error.Message, 2);
     } catch (const DiscFileError& error) {
@@ -71,36 +161,21 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
     }
-    if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty())
+    const DiscDesign& design = loaded.design;
+    if (const QString problem = ProblemWithAdvice(design); !problem.isEmpty())
         return fail(problem, 2);
     if (o.format == DiscFormat::Png && DiscImagePixels(design.settings.diameterMm, o.dpi) > MaxDiscPixels)
         return fail(QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
                         .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels), 2);
     try {
-        const QString title = QFileInfo(o.output).completeBaseName();
-        switch (o.format) {
-        case DiscFormat::Pdf:
-            Write(o.output, DiscPdf(design, o.paper, title));
-            break;
-        case DiscFormat::Svg:
-            Write(o.output, DiscSvg(design, title));
-            break;
-        case DiscFormat::Png:
-            Write(o.output, DiscPng(design, o.dpi));
-            break;
-        case DiscFormat::Design:
-            Write(o.output, EncodeDiscFile(design));
-            break;
-        }
-        if (!o.view.isEmpty())
-            Write(o.view, ViewGif(design, 600));
+        WriteOutputs(o, design);
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory for %1").arg(o.output), 1);
     } catch (const std::exception& error) {
         return fail(QString::fromStdString(error.what()), 1);
     }
     if (o.output != u"-")
-        std::fprintf(out, "%s\n", qPrintable(Summary(o, design)));
+        std::fprintf(out, "%s\n", qPrintable(Summary(o, loaded)));
     return 0;
 }
 
@@ -116,7 +191,9 @@ QString DiscUsage()
         "at 100 %, with a 50 mm ruler check), .svg (layers \"Print\" and \"Cut\", 1 unit =\n"
         "1 mm), .png, or .tessaline (a design file with the frames in it).\n"
         "\n"
-        "  --frames N         resample the animation to N pictures (1 to 360)\n"
+        "  --frames N         resample the animation to N pictures (1 to 360; default:\n"
+        "                     all that fit, or an evenly spaced 36 or fewer)\n"
+        "  --range FIRST-LAST keep frames FIRST to LAST (counted from 1) first\n"
         "  --slits S          slit count (default: as many as frames; one more walks\n"
         "                     the figure forward, one fewer backward)\n"
         "  --diameter LENGTH  the disc's diameter (default 180mm)\n"

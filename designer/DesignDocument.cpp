@@ -1,5 +1,5 @@
 #include "designer/DesignDocument.h"
-#include "disc/FrameImport.h"
+#include "disc/FrameImportError.h"
 
 #include <QUndoCommand>
 
@@ -23,12 +23,13 @@ DesignDocument::DesignDocument(QObject* parent) : QObject(parent)
     connect(&Undo, &QUndoStack::cleanChanged, this, &DesignDocument::FilePathChanged);
 }
 
-void DesignDocument::Reset(const QList<QImage>& sourceFrames, const DiscSettings& settings, const QString& path)
+void DesignDocument::Reset(const DiscDesign& design, const QString& path)
 {
     Undo.clear();
-    Source = sourceFrames;
-    Current.settings = settings;
-    Current.frames = sourceFrames;
+    Current = design;
+    if (Current.sequence.IsEmpty())
+        for (const QImage& frame : Current.frames)
+            Current.sequence.Append(frame);
     Path = path;
     emit Changed();
     emit FilePathChanged();
@@ -60,14 +61,18 @@ QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QStri
 
 QString DesignDocument::ChangeFrameCount(int frames)
 {
-    if (frames == Current.FrameCount() || Source.isEmpty())
+    if (frames == Current.FrameCount() || Current.sequence.IsEmpty())
         return QString();
     if (QString problem = DiscProblem(Current.settings, frames); !problem.isEmpty())
         return problem;
     DiscDesign after = Current;
-    after.frames.clear();
-    for (int index : ResampledIndices(int(Source.size()), frames))
-        after.frames << Source[index];
+    try {
+        after.frames = Current.sequence.DiscFrames(frames, Path.isEmpty() ? tr("The design") : Path);
+    } catch (const FrameImportError& error) {
+        return error.Message;
+    } catch (const std::bad_alloc&) {
+        return tr("There is not enough memory for %n frame(s).", nullptr, frames);
+    }
     Undo.push(new DesignChange(this, Current, after, tr("Frame count %1").arg(frames)));
     return QString();
 }

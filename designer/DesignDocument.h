@@ -1,5 +1,5 @@
 #pragma once
-// The design being edited: the disc, the frames it was made from, the file
+// The design being edited: the disc and the sequence it was made from, the file
 // it lives in, and the undo history of every change.
 #include "disc/DiscDesign.h"
 
@@ -12,16 +12,13 @@ public:
     explicit DesignDocument(QObject* parent = nullptr);
 
     const DiscDesign& Design() const { return Current; }
-    // All frames of the input; the design shows FrameCount() of them, resampled.
-    const QList<QImage>& SourceFrames() const { return Source; }
     bool IsEmpty() const { return Current.frames.isEmpty(); }
     QString FilePath() const { return Path; }
     QUndoStack* UndoStack() { return &Undo; }
     bool IsModified() const { return !Undo.isClean(); }
 
-    // A new design from frames (resampled to `frames` when it is not 0) or
-    // from a design file; the history starts afresh.
-    void Reset(const QList<QImage>& sourceFrames, const DiscSettings& settings, const QString& path);
+    // A new design, imported or read from a file; the history starts afresh.
+    void Reset(const DiscDesign& design, const QString& path);
     void SetFilePath(const QString& path);
     void MarkSaved() { Undo.setClean(); }
 
@@ -39,7 +36,6 @@ private:
     void Apply(const DiscDesign& design);
 
     DiscDesign Current;
-    QList<QImage> Source;
     QString Path;
     QUndoStack Undo;
 };

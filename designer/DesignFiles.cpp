@@ -34,20 +34,25 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
     const QString title = QApplication::translate("DesignFiles", "Cannot open");
     try {
         if (paths.size() == 1 && IsDesignFile(paths[0])) {
-            const DiscDesign design = ReadDiscFile(paths[0]);
-            loaded.sourceFrames = design.frames;
-            loaded.settings = design.settings;
+            loaded.design = ReadDiscFile(paths[0]);
             loaded.path = QFileInfo(paths[0]).absoluteFilePath();
         } else {
             QProgressDialog progress(QApplication::translate("DesignFiles", "Reading frames…"),
                                      QApplication::translate("DesignFiles", "Cancel"), 0, 0, parent);
             progress.setWindowModality(Qt::WindowModal);
             progress.setMinimumDuration(400); // a moment passes without it
-            loaded.sourceFrames = ImportFrames(paths, 0, [&](int done, int total) {
+            ImportRequest request;
+            request.paths = paths;
+            request.keepSequence = true;
+            request.progress = [&](int done, int total) {
                 progress.setMaximum(total);
                 progress.setValue(done);
                 return !progress.wasCanceled();
-            }).frames;
+            };
+            ImportedFrames imported = ImportFrames(request);
+            loaded.design.frames = imported.frames;
+            loaded.design.sequence = imported.sequence;
+            loaded.sourceFrameCount = imported.sourceFrameCount;
         }
         loaded.ok = true;
     } catch (const FrameImportError& error) {

@@ -10,8 +10,8 @@ class QWidget;
 
 struct LoadedDesign {
     bool ok = false;
-    QList<QImage> sourceFrames;
-    DiscSettings settings;
+    DiscDesign design;
+    int sourceFrameCount = 0; // frames in the imported animation
     QString path; // the design file, empty for imported frames
 };
 

@@ -135,17 +135,21 @@ bool MainWindow::OpenPaths(const QStringList& paths)
     const LoadedDesign loaded = LoadDesign(this, paths);
     if (!loaded.ok)
         return false;
-    Doc->Reset(loaded.sourceFrames, loaded.path.isEmpty() ? DiscSettings{} : loaded.settings, loaded.path);
+    Doc->Reset(loaded.design, loaded.path);
     if (!loaded.path.isEmpty())
         AddRecent(loaded.path);
-    statusBar()->showMessage(tr("%n frames", nullptr, Doc->Design().FrameCount()), 4000);
+    const int frames = Doc->Design().FrameCount();
+    if (loaded.sourceFrameCount > frames)
+        statusBar()->showMessage(tr("%1 frames, kept %2 evenly").arg(loaded.sourceFrameCount).arg(frames), 8000);
+    else
+        statusBar()->showMessage(tr("%n frame(s)", nullptr, frames), 4000);
     return true;
 }
 
 void MainWindow::NewDesign()
 {
     if (MaybeSave())
-        Doc->Reset({}, DiscSettings{}, QString());
+        Doc->Reset(DiscDesign{}, QString());
 }
 
 void MainWindow::Open()

@@ -36,6 +36,12 @@ bool Finite(double value)
     return std::isfinite(value);
 }
 
+// Slits are closest where they end inside the disc.
+double SlitSpacing(const DiscSettings& s, int slits)
+{
+    return 2 * std::numbers::pi * (s.diameterMm / 2 - SlitLengthMm(s)) / std::max(slits, 1);
+}
+
 } // namespace
 
 QString DiscProblem(const DiscSettings& s, int frames)
@@ -66,12 +72,36 @@ QString DiscProblem(const DiscSettings& s, int frames)
     if (s.holeMm > maxHole)
         return QStringLiteral("A hole of %1 is bigger than the picture band allows: at most %2 with slits of %3.")
             .arg(Mm(s.holeMm), Mm(std::max(0.0, maxHole)), Mm(length));
-    // Slits are closest where they end inside the disc.
-    const double spacing = 2 * std::numbers::pi * (radius - length) / slits;
-    if (spacing < width * 1.5)
-        return QStringLiteral("%1 slits of %2 overlap: their inner ends are only %3 apart. "
-                              "Use fewer, narrower or shorter slits.").arg(slits).arg(Mm(width), Mm(spacing));
+    if (SlitsOverlap(s, frames))
+        return QStringLiteral("%1 slits of %2 overlap: their inner ends are only %3 apart; at most %4 fit.")
+            .arg(slits).arg(Mm(width), Mm(SlitSpacing(s, slits))).arg(MostSlitsThatFit(s));
     return QString();
+}
+
+bool SlitsOverlap(const DiscSettings& s, int frames)
+{
+    return SlitSpacing(s, SlitCount(s, frames)) < SlitWidthMm(s) * 1.5;
+}
+
+int MostSlitsThatFit(const DiscSettings& s)
+{
+    const double most = std::floor(SlitSpacing(s, 1) / (SlitWidthMm(s) * 1.5));
+    return int(std::clamp(most, 0.0, double(MaxDiscFrames)));
+}
+
+int AutomaticFrameCount(const DiscSettings& s, int available)
+{
+    if (available <= MaxDiscFrames && DiscProblem(s, available).isEmpty())
+        return available;
+    for (int frames = std::min(available, MaxAutomaticFrames); frames >= MinDiscFrames; --frames)
+        if (DiscProblem(s, frames).isEmpty())
+            return frames;
+    return std::clamp(available, MinDiscFrames, MaxAutomaticFrames);
+}
+
+QString Counted(int count, const QString& singular, const QString& plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
 }
 
 double PicturesPerSecond(const DiscSettings& settings, int frames)

@@ -3,6 +3,8 @@
 // of pictures (the frames), viewing slits at the rim, a centre hole, and
 // options. Lengths are in millimetres; a length of 0 means "scaled from the
 // diameter", so that a disc made larger keeps its proportions.
+#include "disc/FrameSequence.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -23,7 +25,8 @@ struct DiscSettings {
 
 struct DiscDesign {
     DiscSettings settings;
-    QList<QImage> frames; // in animation order; transparent pixels show white
+    QList<QImage> frames;   // on the disc, in animation order; transparent pixels show white
+    FrameSequence sequence; // what they were chosen from; empty when they are the sequence
 
     int FrameCount() const { return int(frames.size()); }
 };
@@ -33,6 +36,8 @@ constexpr int MaxDiscFrames = 360;
 constexpr double MinDiscDiameterMm = 20;
 constexpr double MaxDiscDiameterMm = 2000;
 constexpr double MaxTurnsPerSecond = 100;
+// A long animation is cut down to at most this many pictures unless asked otherwise.
+constexpr int MaxAutomaticFrames = 36;
 
 // The values in force, with the scaled defaults filled in.
 int SlitCount(const DiscSettings& settings, int frames);
@@ -42,6 +47,19 @@ double SlitLengthMm(const DiscSettings& settings);
 // What is wrong with these settings for `frames` pictures, in one sentence for
 // the user; empty when the disc can be made.
 QString DiscProblem(const DiscSettings& settings, int frames);
+
+// Whether the slits of these settings would overlap on a disc of `frames`.
+bool SlitsOverlap(const DiscSettings& settings, int frames);
+// The most slits these settings' slit width and length allow without overlap.
+int MostSlitsThatFit(const DiscSettings& settings);
+
+// The frame count for an animation of `available` frames: all of them when
+// the disc can take them, else the largest count up to MaxAutomaticFrames that
+// it can take.
+int AutomaticFrameCount(const DiscSettings& settings, int available);
+
+// "1 frame", "12 frames".
+QString Counted(int count, const QString& singular, const QString& plural);
 
 // The gap between the slits' inner ends and the pictures, and around the hole.
 double BandGap(double diameterMm);

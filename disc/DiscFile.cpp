@@ -1,5 +1,7 @@
 #include "disc/DiscFile.h"
 #include "disc/DiscSettingsJson.h"
+#include "disc/FrameImportError.h"
+#include "disc/Limits.h"
 #include "platform/SafeFile.h"
 
 #include <QBuffer>
@@ -9,15 +11,15 @@
 #include <QJsonDocument>
 #include <cmath>
 #include <memory>
+#include <new>
+#include <set>
 #include <zip.h>
 
 namespace {
 
-// No entry of ours comes near these; a file that claims more is refused
-// before anything is unpacked.
-constexpr zip_uint64_t MaxEntryBytes = 64 * 1024 * 1024;
-constexpr zip_uint64_t MaxTotalBytes = 1024 * 1024 * 1024;
-constexpr long long MaxFramePixels = 16'000'000;
+// A file that claims more than these is refused before anything is unpacked.
+constexpr zip_uint64_t MaxEntryBytes = MaxDesignEntryBytes;
+constexpr zip_uint64_t MaxTotalBytes = MaxDesignFileBytes;
 
 const char* const DesignEntry = "design.json";
 const char* const MimeTypeEntry = "mimetype";
@@ -25,16 +27,6 @@ const char* const MimeTypeEntry = "mimetype";
 [[noreturn]] void Fail(const QString& name, const QString& reason)
 {
     throw DiscFileError(QStringLiteral("%1: %2").arg(name, reason));
-}
-
-QByteArray Png(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "png"))
-        throw Exception(QStringLiteral("A frame could not be encoded as PNG."));
-    return bytes;
 }
 
 struct ZipCloser {
@@ -62,19 +54,17 @@ QByteArray ReadEntry(zip_t* archive, const char* entry, const QString& name, zip
     return bytes;
 }
 
-QImage DecodeFrame(const QByteArray& png, const QString& entry, const QString& name)
+// Checks a frame's PNG header; nothing is decoded until the frame is on the disc.
+void CheckFrame(const QByteArray& png, const QString& entry, const QString& name)
 {
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxFramePixels)
-        Fail(name, QStringLiteral("frame \"%1\" is not a PNG picture of a usable size.").arg(entry));
-    QImage frame;
-    if (!reader.read(&frame))
-        Fail(name, QStringLiteral("frame \"%1\" is damaged (%2).").arg(entry, reader.errorString()));
-    return frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!size.isValid() || size.width() > KeptPictureSide || size.height() > KeptPictureSide)
+        Fail(name, QStringLiteral("frame \"%1\" is not a PNG picture of at most %2 pixels a side.")
+                       .arg(entry).arg(KeptPictureSide));
 }
 
 QJsonObject ReadDesignJson(zip_t* archive, const QString& name, zip_uint64_t& total)
@@ -95,20 +85,35 @@ QJsonObject ReadDesignJson(zip_t* archive, const QString& name, zip_uint64_t& to
     return design;
 }
 
+// How many of the sequence's frames the disc shows.
+int DiscFrameCount(const QJsonObject& json, int listed, const QString& name)
+{
+    const QJsonValue count = json.value(QStringLiteral("discFrames"));
+    if (count.isUndefined() && json.value(QStringLiteral("version")).toInt() == 1)
+        return listed;
+    const double n = count.toDouble(-1);
+    if (!count.isDouble() || n != std::floor(n) || n < MinDiscFrames || n > MaxDiscFrames)
+        Fail(name, QStringLiteral("the design is damaged: \"discFrames\" must be a whole number from %1 to %2.")
+                       .arg(MinDiscFrames).arg(MaxDiscFrames));
+    return int(n);
+}
+
 } // namespace
 
 QByteArray EncodeDiscFile(const DiscDesign& design)
 {
-    QList<QByteArray> entries; // kept alive until the archive is written
+    FrameSequence sequence = design.sequence;
+    if (sequence.IsEmpty())
+        for (const QImage& frame : design.frames)
+            sequence.Append(frame);
     QJsonArray frameNames;
-    for (int i = 0; i < design.FrameCount(); ++i) {
+    for (int i = 0; i < sequence.Count(); ++i)
         frameNames << QStringLiteral("frames/%1.png").arg(i + 1, 3, 10, QLatin1Char('0'));
-        entries << Png(design.frames[i]);
-    }
     const QJsonObject root{{QStringLiteral("format"), QStringLiteral("tessaline-disc")},
                            {QStringLiteral("version"), DiscFileVersion},
                            {QStringLiteral("settings"), SettingsToJson(design.settings)},
-                           {QStringLiteral("frames"), frameNames}};
+                           {QStringLiteral("frames"), frameNames},
+                           {QStringLiteral("discFrames"), design.FrameCount()}};
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     const QByteArray mime(DiscFileMimeType);
 
@@ -132,8 +137,8 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
         return zip_set_file_compression(archive, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) == 0;
     };
     bool packed = add(MimeTypeEntry, mime, false) && add(DesignEntry, json, true);
-    for (int i = 0; packed && i < entries.size(); ++i)
-        packed = add(frameNames[i].toString().toUtf8(), entries[i], false); // PNG is compressed already
+    for (int i = 0; packed && i < sequence.Count(); ++i)
+        packed = add(frameNames[i].toString().toUtf8(), sequence.Png(i), false); // PNG is compressed already
     if (!packed || zip_close(archive) != 0) {
         const QString reason = QString::fromUtf8(zip_strerror(archive));
         zip_discard(archive);
@@ -180,11 +185,24 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
     const QJsonValue frames = json.value(QStringLiteral("frames"));
     if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxDiscFrames)
         Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxDiscFrames));
+    std::set<QString> listed;
     for (const QJsonValue& entry : frames.toArray()) {
         if (!entry.isString())
             Fail(name, QStringLiteral("the design's list of frames is damaged."));
         const QString frame = entry.toString();
-        design.frames << DecodeFrame(ReadEntry(archive.get(), frame.toUtf8().constData(), name, total), frame, name);
+        if (!listed.insert(frame).second)
+            Fail(name, QStringLiteral("frame \"%1\" is listed twice.").arg(frame));
+        QByteArray png = ReadEntry(archive.get(), frame.toUtf8().constData(), name, total);
+        CheckFrame(png, frame, name);
+        design.sequence.Append(std::move(png));
+    }
+    const int discFrames = DiscFrameCount(json, design.sequence.Count(), name);
+    try {
+        design.frames = design.sequence.DiscFrames(discFrames, name);
+    } catch (const FrameImportError& error) {
+        throw DiscFileError(error.Message);
+    } catch (const std::bad_alloc&) {
+        Fail(name, QStringLiteral("there is not enough memory to decode its frames."));
     }
     if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty())
         Fail(name, problem);

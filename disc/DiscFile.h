@@ -4,15 +4,18 @@
 //
 // A zip archive (libzip) holding, in this order:
 //   mimetype       "application/x-tessaline-disc", stored uncompressed
-//   design.json    {"format": "tessaline-disc", "version": 1, "settings": {...},
-//                   "frames": ["frames/001.png", ...]}
-//   frames/NNN.png the pictures in animation order, with their transparency
+//   design.json    {"format": "tessaline-disc", "version": 2, "settings": {...},
+//                   "frames": ["frames/001.png", ...], "discFrames": 12}
+//   frames/NNN.png the sequence in animation order, with its transparency
+// The disc shows `discFrames` of the sequence, evenly spaced (FrameSequence),
+// so a reopened design resamples exactly as before. Version 1 had no
+// "discFrames": the disc showed every frame listed.
 #include "disc/DiscDesign.h"
 
 #include <QByteArray>
 #include <stdexcept>
 
-constexpr int DiscFileVersion = 1;
+constexpr int DiscFileVersion = 2;
 inline constexpr char DiscFileMimeType[] = "application/x-tessaline-disc";
 
 // A design file that cannot be read: the message names the file and the reason.

@@ -3,6 +3,7 @@
 // routine: PDF pages of a paper size, SVG for cutters, PNG at a resolution,
 // the simulated view as an animated GIF.
 #include "disc/DiscDesign.h"
+#include "disc/Limits.h"
 #include "disc/PageLayout.h"
 
 #include <QByteArray>
@@ -15,6 +16,5 @@ QByteArray DiscPng(const DiscDesign& design, int dpi);
 // One turn of the disc as seen through the slits, `side` pixels square, in true time.
 QByteArray ViewGif(const DiscDesign& design, int side);
 
-// PNGs larger than this are refused before memory is taken.
-constexpr long long MaxDiscPixels = 250'000'000;
+// PNGs larger than MaxDiscPixels are refused before memory is taken.
 long long DiscImagePixels(double diameterMm, int dpi);

@@ -1,12 +1,16 @@
 #include "disc/FrameImport.h"
-#include "disc/DiscDesign.h"
+#include "disc/Limits.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <set>
 
 namespace {
 
@@ -15,86 +19,257 @@ namespace {
     throw FrameImportError(QStringLiteral("%1: %2").arg(name, reason));
 }
 
-QImage Kept(const QImage& frame)
+// One input, opened and counted: an animation, or a still picture read through Qt.
+struct Input {
+    QString name;
+    std::unique_ptr<QFile> file; // open and mapped while the input is read
+    QByteArray bytes;            // the file's contents, mapped, not copied
+    std::unique_ptr<AnimationDecoder> animation;
+    QSize size;
+    int frames = 1;
+};
+
+std::unique_ptr<QImageReader> StillReader(const Input& input, QBuffer& buffer)
 {
-    QImage picture = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (std::max(picture.width(), picture.height()) > KeptPictureSide)
-        picture = picture.scaled(KeptPictureSide, KeptPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return picture;
+    buffer.setData(input.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    auto reader = std::make_unique<QImageReader>(&buffer);
+    reader->setDecideFormatFromContent(true);
+    return reader;
 }
 
-// Checks what the file claims before any picture memory is taken.
-void CheckHeader(QImageReader& reader, const QString& name)
+void CheckPixels(const QString& name, QSize size)
 {
-    if (!reader.canRead())
-        Fail(name, QStringLiteral("not a picture this program can read (%1).").arg(reader.errorString()));
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxDecodedPixels)
+    if (qint64(size.width()) * size.height() > MaxDecodedPixels)
         Fail(name, QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
                        .arg(size.width()).arg(size.height()).arg(MaxDecodedPixels / 1'000'000));
 }
 
-// Reads an animation from `device`, keeping only the frames `wanted` asks for.
-ImportedFrames ReadAnimation(QIODevice* device, const QString& name, int wanted, const ImportProgress& progress)
+QImage ReadStill(const Input& input)
 {
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    CheckHeader(reader, name);
-    // Qt's GIF reader stops quietly where a file is cut short; a whole GIF
-    // ends with its trailer byte.
-    if (reader.format() == "gif" && !device->isSequential()) {
-        const qint64 at = device->pos();
-        char last = 0;
-        const bool whole = device->seek(device->size() - 1) && device->getChar(&last) && last == 0x3B;
-        device->seek(at);
-        if (!whole)
-            Fail(name, QStringLiteral("the GIF is cut short (it has no end mark)."));
+    QBuffer buffer;
+    const auto reader = StillReader(input, buffer);
+    QImage picture;
+    if (!reader->read(&picture) || picture.isNull())
+        Fail(input.name, QStringLiteral("the picture could not be read (%1).").arg(reader->errorString()));
+    return picture;
+}
+
+// Counts the input's frames and learns its size; decodes nothing.
+void Identify(Input& input)
+{
+    if (input.bytes.isEmpty())
+        Fail(input.name, QStringLiteral("the file is empty."));
+    input.animation = OpenGifAnimation(input.bytes, input.name);
+    if (!input.animation)
+        input.animation = OpenWebPAnimation(input.bytes, input.name);
+    if (input.animation) {
+        input.size = input.animation->CanvasSize();
+        input.frames = input.animation->FrameCount();
+        return;
     }
-    const int count = reader.imageCount();
-    ImportedFrames result;
-    // With a known frame count only the chosen frames are kept; otherwise all
-    // are kept (at their reduced size) and chosen from at the end.
-    const QList<int> chosen = count > 0 && wanted > 0 ? ResampledIndices(count, wanted) : QList<int>();
-    QList<QImage> kept;
-    for (int index = 0; count <= 0 || index < count; ++index) {
-        if (index >= MaxDiscFrames * 100)
-            Fail(name, QStringLiteral("more than %1 frames.").arg(MaxDiscFrames * 100));
-        // Of an animation whose length the format does not say, the frames end
-        // where reading stops.
-        if (count <= 0 && index > 0 && !reader.canRead())
-            break;
-        QImage frame;
-        if (!reader.read(&frame) || frame.isNull()) {
-            if (count <= 0 && index > 0)
-                break;
-            Fail(name, index == 0 ? QStringLiteral("no frame could be read (%1).").arg(reader.errorString())
-                                  : QStringLiteral("frame %1 of %2 could not be read (%3); the file may be cut short.")
-                                        .arg(index + 1).arg(count).arg(reader.errorString()));
-        }
-        if (chosen.isEmpty())
-            kept << Kept(frame);
-        else if (const int n = int(chosen.count(index)); n > 0)
-            kept.append(QList<QImage>(n, Kept(frame)));
-        ++result.sourceFrameCount;
-        if (progress && !progress(index + 1, std::max(count, 0)))
-            throw FrameImportError(QStringLiteral("Cancelled."));
-    }
-    if (result.sourceFrameCount == 0)
-        Fail(name, QStringLiteral("the animation has no frames."));
-    if (chosen.isEmpty() && wanted > 0)
-        for (int index : ResampledIndices(int(kept.size()), wanted))
-            result.frames << kept[index];
+    QBuffer buffer;
+    const auto reader = StillReader(input, buffer);
+    if (!reader->canRead())
+        Fail(input.name, QStringLiteral("not a picture this program can read (%1).").arg(reader->errorString()));
+    input.size = reader->size();
+    CheckPixels(input.name, input.size);
+    if (!input.size.isValid())
+        input.size = ReadStill(input).size();
+}
+
+Input OpenFile(const QString& path)
+{
+    Input input;
+    input.name = path;
+    input.file = std::make_unique<QFile>(path);
+    if (QFileInfo(path).isDir())
+        Fail(path, QStringLiteral("a folder can only be given alone."));
+    if (!input.file->open(QIODevice::ReadOnly))
+        Fail(path, input.file->errorString() + u'.');
+    const qint64 size = input.file->size();
+    if (const uchar* mapped = size > 0 ? input.file->map(0, size) : nullptr)
+        input.bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
     else
-        result.frames = kept;
+        input.bytes = input.file->readAll(); // not a plain file: a pipe or a device
+    Identify(input);
+    return input;
+}
+
+// The largest width and height among the inputs, and the scale that keeps
+// that within KeptPictureSide.
+struct CommonCanvas {
+    QSize size;
+    double scale = 1;
+};
+
+CommonCanvas CommonCanvasOf(const std::vector<Input>& inputs)
+{
+    CommonCanvas common;
+    for (const Input& input : inputs)
+        common.size = common.size.expandedTo(input.size);
+    common.scale = std::min(1.0, double(KeptPictureSide) / std::max({common.size.width(), common.size.height(), 1}));
+    return common;
+}
+
+// A frame on the common canvas, centred, at the kept scale.
+QImage Kept(const QImage& frame, const CommonCanvas& common)
+{
+    QImage kept;
+    if (frame.size() == common.size && common.scale == 1) {
+        kept = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (kept.constBits() == frame.constBits())
+            kept = frame.copy(); // the decoder's canvas is reused for the next frame
+    } else {
+        const QSize size(std::max(1, int(std::lround(common.size.width() * common.scale))),
+                         std::max(1, int(std::lround(common.size.height() * common.scale))));
+        kept = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (!kept.isNull()) {
+            kept.fill(Qt::transparent);
+            QPainter painter(&kept);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF placed = QSizeF(frame.size()) * common.scale;
+            painter.drawImage(QRectF(QPointF((size.width() - placed.width()) / 2, (size.height() - placed.height()) / 2),
+                                     placed), frame);
+        }
+    }
+    if (kept.isNull())
+        throw std::bad_alloc();
+    return kept;
+}
+
+std::vector<Input> OpenInputs(const QStringList& paths)
+{
+    QStringList files = paths;
+    if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
+        files = PicturesInFolder(paths[0]);
+        if (files.isEmpty())
+            Fail(paths[0], QStringLiteral("the folder holds no pictures."));
+    }
+    std::vector<Input> inputs;
+    for (const QString& path : files)
+        inputs.push_back(OpenFile(path));
+    const bool allStills = std::all_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.frames == 1; });
+    if (allStills) // whatever order a shell pattern gave them in
+        std::stable_sort(inputs.begin(), inputs.end(),
+                         [](const Input& a, const Input& b) { return NaturallyBefore(a.name, b.name); });
+    return inputs;
+}
+
+QString InputsName(const std::vector<Input>& inputs, const QStringList& paths)
+{
+    return paths.size() == 1 ? paths[0] : inputs.size() == 1 ? inputs[0].name : QStringLiteral("the inputs");
+}
+
+// Which frames of the whole sequence are decoded, and what becomes of each.
+struct Plan {
+    QList<int> sequence; // indices into all the inputs' frames, ascending
+    QList<int> disc;     // positions in `sequence` shown on the disc
+    bool keepSequence = false;
+};
+
+Plan MakePlan(const ImportRequest& request, int total, const QString& name)
+{
+    int first = 0, count = total;
+    if (!request.range.IsAll()) {
+        const FrameRange& r = request.range;
+        if (r.first < 1 || r.last < r.first || r.last > total)
+            Fail(name, QStringLiteral("frames %1 to %2 were asked for, but it has %3.")
+                           .arg(r.first).arg(r.last).arg(Counted(total, QStringLiteral("frame"), QStringLiteral("frames"))));
+        first = r.first - 1, count = r.last - r.first + 1;
+    }
+    Plan plan;
+    for (int index : ResampledIndices(count, std::min(count, MaxDiscFrames)))
+        plan.sequence << first + index;
+    const int frames = request.frames > 0 ? request.frames : AutomaticFrameCount(request.settings, count);
+    plan.disc = ResampledIndices(int(plan.sequence.size()), frames);
+    plan.keepSequence = request.keepSequence;
+    if (!plan.keepSequence) { // only what the disc shows is decoded
+        QList<int> shown;
+        for (int position : plan.disc)
+            if (shown.isEmpty() || shown.last() != plan.sequence[position])
+                shown << plan.sequence[position];
+        for (int& position : plan.disc)
+            position = int(std::lower_bound(shown.begin(), shown.end(), plan.sequence[position]) - shown.begin());
+        plan.sequence = shown;
+    }
+    return plan;
+}
+
+// Decodes the planned frames of every input in one pass each.
+ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const ImportProgress& progress)
+{
+    const CommonCanvas common = CommonCanvasOf(inputs);
+    const int side = DiscPictureSide(int(plan.disc.size()));
+    const std::set<int> onDisc = [&] {
+        std::set<int> positions(plan.disc.begin(), plan.disc.end());
+        return positions;
+    }();
+    QList<QImage> decoded(plan.sequence.size()); // disc pictures, by position in the sequence
+    ImportedFrames result;
+    int total = 0, done = 0, offset = 0;
+    for (const Input& input : inputs) {
+        const auto last = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset + input.frames);
+        total += last == plan.sequence.begin() || *(last - 1) < offset ? 0 : *(last - 1) - offset + 1;
+        offset += input.frames;
+    }
+    qsizetype next = 0; // the next planned position
+    const auto keep = [&](const QImage& frame) {
+        const QImage kept = Kept(frame, common);
+        if (plan.keepSequence)
+            result.sequence.Append(kept);
+        if (onDisc.count(int(next)))
+            decoded[next] = FitInside(kept, side);
+        ++next;
+    };
+    const auto tick = [&] {
+        ++done;
+        return !progress || progress(done, total);
+    };
+    offset = 0;
+    for (Input& input : inputs) {
+        const int begin = offset;
+        offset += input.frames;
+        if (next >= plan.sequence.size() || plan.sequence[next] >= offset)
+            continue;
+        if (!input.animation) {
+            keep(ReadStill(input));
+            if (!tick())
+                throw FrameImportError(QStringLiteral("Cancelled."));
+            continue;
+        }
+        const auto lastWanted = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset) - 1;
+        const bool finished = input.animation->Decode(
+            *lastWanted - begin, [&](int index) { return plan.sequence.value(next, -1) == begin + index; },
+            [&](int, const QImage* canvas) {
+                if (canvas)
+                    keep(*canvas);
+                return tick();
+            });
+        if (!finished)
+            throw FrameImportError(QStringLiteral("Cancelled."));
+        input.bytes.clear();
+        input.file.reset(); // unmaps
+    }
+    for (int position : plan.disc)
+        result.frames << decoded[position];
     return result;
 }
 
-ImportedFrames ReadFile(const QString& path, int wanted, const ImportProgress& progress)
+ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& request, const QString& name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(path, file.errorString() + u'.');
-    return ReadAnimation(&file, path, wanted, progress);
+    if (request.frames < 0 || request.frames > MaxDiscFrames)
+        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
+    qint64 total = 0;
+    for (const Input& input : inputs)
+        total += input.frames;
+    if (total > MaxAnimationFrames)
+        Fail(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
+    const Plan plan = MakePlan(request, int(total), name);
+    ImportedFrames result = Decode(inputs, plan, request.progress);
+    result.sourceFrameCount = int(total);
+    result.rangeFrameCount = request.range.IsAll() ? int(total) : request.range.last - request.range.first + 1;
+    return result;
 }
 
 } // namespace
@@ -129,14 +304,6 @@ bool NaturallyBefore(const QString& a, const QString& b)
     return a < b;
 }
 
-QList<int> ResampledIndices(int available, int wanted)
-{
-    QList<int> indices;
-    for (int i = 0; i < wanted && available > 0; ++i)
-        indices << int(qint64(i) * available / wanted);
-    return indices;
-}
-
 QStringList PicturesInFolder(const QString& folder)
 {
     QStringList names;
@@ -151,56 +318,33 @@ QStringList PicturesInFolder(const QString& folder)
     return paths;
 }
 
+ImportedFrames ImportFrames(const ImportRequest& request)
+{
+    if (request.paths.isEmpty())
+        throw FrameImportError(QStringLiteral("No pictures were given."));
+    std::vector<Input> inputs = OpenInputs(request.paths);
+    const QString name = InputsName(inputs, request.paths);
+    return Import(std::move(inputs), request, name);
+}
+
 ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportProgress& progress)
 {
-    if (wanted < 0 || wanted > MaxDiscFrames)
-        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
-    QStringList stills = paths;
-    if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
-        stills = PicturesInFolder(paths[0]);
-        if (stills.isEmpty())
-            Fail(paths[0], QStringLiteral("the folder holds no pictures."));
-    } else if (paths.size() == 1) {
-        ImportedFrames one = ReadFile(paths[0], wanted, progress);
-        if (one.frames.size() > MaxDiscFrames)
-            Fail(paths[0], QStringLiteral("%1 frames; a disc has at most %2 (resample with --frames).")
-                               .arg(one.frames.size()).arg(MaxDiscFrames));
-        return one;
-    }
-    if (stills.size() > MaxDiscFrames && wanted == 0)
-        throw FrameImportError(QStringLiteral("%1 pictures; a disc has at most %2 (resample with --frames).")
-                                   .arg(stills.size()).arg(MaxDiscFrames));
-    // Several pictures: each is one frame; only the chosen ones are read.
-    const QList<int> chosen = ResampledIndices(int(stills.size()), wanted > 0 ? wanted : int(stills.size()));
-    ImportedFrames result;
-    result.sourceFrameCount = int(stills.size());
-    QImage previous;
-    int previousIndex = -1;
-    for (int i = 0; i < chosen.size(); ++i) {
-        if (chosen[i] != previousIndex) {
-            QFile file(stills[chosen[i]]);
-            if (!file.open(QIODevice::ReadOnly))
-                Fail(stills[chosen[i]], file.errorString() + u'.');
-            QImageReader reader(&file);
-            reader.setDecideFormatFromContent(true);
-            CheckHeader(reader, stills[chosen[i]]);
-            QImage frame;
-            if (!reader.read(&frame))
-                Fail(stills[chosen[i]], QStringLiteral("the picture could not be read (%1).").arg(reader.errorString()));
-            previous = Kept(frame);
-            previousIndex = chosen[i];
-        }
-        result.frames << previous;
-        if (progress && !progress(i + 1, int(chosen.size())))
-            throw FrameImportError(QStringLiteral("Cancelled."));
-    }
-    return result;
+    ImportRequest request;
+    request.paths = paths;
+    request.frames = wanted;
+    request.progress = progress;
+    return ImportFrames(request);
 }
 
 ImportedFrames ImportFramesFromData(const QByteArray& data, const QString& name, int wanted)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadAnimation(&buffer, name, wanted, {});
+    Input input;
+    input.name = name;
+    input.bytes = data;
+    Identify(input);
+    std::vector<Input> inputs;
+    inputs.push_back(std::move(input));
+    ImportRequest request;
+    request.frames = wanted;
+    return Import(std::move(inputs), request, name);
 }

@@ -1,36 +1,47 @@
 #pragma once
-// Frames in: an animated GIF or WebP, several still pictures in the order
-// given, or a folder of numbered pictures in natural order (frame2 before
-// frame10). Only the frames the disc shows are kept, each at most
-// KeptPictureSide pixels a side, so a long animation never sits in memory whole.
+// Frames in: animated GIFs and WebPs, still pictures, or a folder of numbered
+// pictures. Every input is opened and its frames counted before any is decoded;
+// several animations play one after another, several stills go round in
+// natural order (frame2 before frame10). Only the frames that are kept are
+// decoded, onto one common canvas so a figure keeps its size from frame to
+// frame, so memory follows what is kept, never the animation's length.
+#include "disc/AnimationDecoder.h"
+#include "disc/DiscDesign.h"
+#include "disc/FrameSequence.h"
+
 #include <QImage>
 #include <QList>
 #include <QStringList>
 #include <functional>
-#include <stdexcept>
-
-constexpr int KeptPictureSide = 1024;
-// A picture that claims more pixels than this is refused before it is decoded.
-constexpr long long MaxDecodedPixels = 40'000'000;
-
-// Bad input, with a message that names the file and the reason.
-class FrameImportError : public std::runtime_error {
-public:
-    explicit FrameImportError(const QString& message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
-    const QString Message;
-};
-
-struct ImportedFrames {
-    QList<QImage> frames;
-    int sourceFrameCount = 0; // frames in the input before resampling
-};
 
 // Called as frames are read: (done, total); returning false cancels the import
 // (FrameImportError "Cancelled.").
 using ImportProgress = std::function<bool(int done, int total)>;
 
-// `wanted` resamples the animation evenly to that many frames; 0 keeps them all.
+// A stretch of the frames, 1-based and inclusive as a person counts them; 0 - 0 is all.
+struct FrameRange {
+    int first = 0, last = 0;
+    bool IsAll() const { return first == 0 && last == 0; }
+};
+
+struct ImportRequest {
+    QStringList paths;
+    FrameRange range;
+    int frames = 0;            // pictures on the disc; 0: AutomaticFrameCount for `settings`
+    DiscSettings settings;     // what the automatic count must fit
+    bool keepSequence = false; // also keep the sequence a design carries
+    ImportProgress progress;
+};
+
+struct ImportedFrames {
+    QList<QImage> frames;    // the pictures on the disc
+    FrameSequence sequence;  // when asked for: the range, at most MaxDiscFrames of it
+    int sourceFrameCount = 0; // frames in all the inputs
+    int rangeFrameCount = 0;  // frames in the range
+};
+
+ImportedFrames ImportFrames(const ImportRequest& request);
+// All frames that fit, or `wanted` of them, with the default settings.
 ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportProgress& progress = {});
 
 // The files of a folder that Qt can read as pictures, in natural order.
@@ -38,9 +49,6 @@ QStringList PicturesInFolder(const QString& folder);
 
 // File names in natural order: "frame2" before "frame10", case aside.
 bool NaturallyBefore(const QString& a, const QString& b);
-
-// The source frame shown in each of `wanted` sectors, for `available` frames.
-QList<int> ResampledIndices(int available, int wanted);
 
 // Frames from a file already in memory (the fuzzer's way in); `name` is for messages.
 ImportedFrames ImportFramesFromData(const QByteArray& data, const QString& name, int wanted);

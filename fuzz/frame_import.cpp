@@ -2,6 +2,7 @@
 // FrameImportError naming the input; nothing else escapes.
 #include "fuzz/ArtifactsOutside.h"
 #include "disc/FrameImport.h"
+#include "disc/Limits.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -146,48 +148,82 @@ int LinkUnnamed(int fd, int dirFd, const QString& base, QByteArray& name)
     }
 }
 
-void ReplaceRegularFile(const QString& path, const String& fileName, const TFileWriter& write)
+// A complete new file under a hidden name beside its target, synced, not yet
+// renamed over it.
+struct StagedFile {
+    String fileName;
+    std::shared_ptr<Descriptor> dirFd;
+    QByteArray name, nativeBase;
+
+    void Discard() const { ::unlinkat(dirFd->Get(), name.constData(), 0); }
+    void Commit() const
+    {
+        if (::renameat(dirFd->Get(), name.constData(), dirFd->Get(), nativeBase.constData()) != 0) {
+            const int error = errno;
+            Discard();
+            FailWith(fileName, error);
+        }
+        // The rename itself reaches the disk; some file systems cannot sync a directory.
+        if (::fsync(dirFd->Get()) != 0 && errno != EINVAL && errno != EROFS)
+            FailWith(fileName, errno);
+    }
+};
+
+StagedFile Stage(const QString& path, const String& fileName, const TFileWriter& write)
 {
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     const QString base = info.fileName();
-    const QByteArray nativeBase = QFile::encodeName(base);
-    Descriptor dirFd(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd.Get() < 0)
+    StagedFile staged{fileName, std::make_shared<Descriptor>(
+                                    ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                      {}, QFile::encodeName(base)};
+    const int dirFd = staged.dirFd->Get();
+    if (dirFd < 0)
         FailWith(fileName, errno);
     struct stat old {};
-    const bool exists = ::fstatat(dirFd.Get(), nativeBase.constData(), &old, 0) == 0;
+    const bool exists = ::fstatat(dirFd, staged.nativeBase.constData(), &old, 0) == 0;
 
-    QByteArray name; // empty while the file is unnamed
-    Descriptor fd(OpenTemporary(dirFd.Get(), dir, base, name));
+    // The name stays empty while the file is unnamed.
+    Descriptor fd(OpenTemporary(dirFd, dir, base, staged.name));
     if (fd.Get() < 0)
         FailWith(fileName, errno);
-    const auto removeNamed = [&] {
-        if (!name.isEmpty())
-            ::unlinkat(dirFd.Get(), name.constData(), 0);
-    };
     try {
         // The new file keeps the old one's permissions.
         if (exists)
             (void)::fchmod(fd.Get(), old.st_mode & 07777);
         WriteAndSync(fd.Get(), fileName, write, true);
-        if (name.isEmpty())
-            if (const int error = LinkUnnamed(fd.Get(), dirFd.Get(), base, name))
+        if (staged.name.isEmpty())
+            if (const int error = LinkUnnamed(fd.Get(), dirFd, base, staged.name))
                 FailWith(fileName, error);
         if (const int error = fd.Close())
             FailWith(fileName, error);
     } catch (...) {
-        removeNamed();
+        if (!staged.name.isEmpty())
+            staged.Discard();
         throw;
     }
-    if (::renameat(dirFd.Get(), name.constData(), dirFd.Get(), nativeBase.constData()) != 0) {
-        const int error = errno;
-        removeNamed();
-        FailWith(fileName, error);
+    return staged;
+}
+
+// Where a file goes: replaced through a staged file, or written into in place.
+struct Target {
+    QString path;
+    bool inPlace = false;
+};
+
+Target TargetOf(const String& fileName)
+{
+    const QString path = FollowLinks(fileName);
+    struct stat target {};
+    if (::stat(QFile::encodeName(path).constData(), &target) == 0) {
+        if (S_ISDIR(target.st_mode))
+            Fail(fileName, QStringLiteral("A directory of that name is in the way."));
+        if (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode))
+            return {path, true};
+        if (!S_ISREG(target.st_mode))
+            Fail(fileName, QStringLiteral("It is not a regular file."));
     }
-    // The rename itself reaches the disk; some file systems cannot sync a directory.
-    if (::fsync(dirFd.Get()) != 0 && errno != EINVAL && errno != EROFS)
-        FailWith(fileName, errno);
+    return {path, false};
 }
 
 } // namespace
@@ -199,17 +235,29 @@ void WriteToDescriptor(int fd, const String& fileName, const TFileWriter& write)
 
 void WriteFileSafely(const String& fileName, const TFileWriter& write)
 {
-    const QString path = FollowLinks(fileName);
-    struct stat target {};
-    if (::stat(QFile::encodeName(path).constData(), &target) == 0) {
-        if (S_ISDIR(target.st_mode))
-            Fail(fileName, QStringLiteral("A directory of that name is in the way."));
-        if (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode))
-            return WriteInPlace(path, fileName, write);
-        if (!S_ISREG(target.st_mode))
-            Fail(fileName, QStringLiteral("It is not a regular file."));
+    WriteFilesSafely({{fileName, write}});
+}
+
+void WriteFilesSafely(const QList<std::pair<String, TFileWriter>>& files)
+{
+    QList<Target> targets;
+    for (const auto& [fileName, write] : files)
+        targets << TargetOf(fileName);
+    std::vector<StagedFile> staged;
+    try {
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (!targets[i].inPlace)
+                staged.push_back(Stage(targets[i].path, files[i].first, files[i].second));
+    } catch (...) {
+        for (const StagedFile& file : staged)
+            file.Discard();
+        throw;
     }
-    ReplaceRegularFile(path, fileName, write);
+    for (const StagedFile& file : staged)
+        file.Commit();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (targets[i].inPlace)
+            WriteInPlace(targets[i].path, files[i].first, files[i].second);
 }
 
 void WriteFileSafely(const String& fileName, const QByteArray& data)

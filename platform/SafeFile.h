@@ -3,7 +3,9 @@
 #include "platform/SysUtils.h"
 
 #include <QByteArray>
+#include <QList>
 #include <functional>
+#include <utility>
 
 class QIODevice;
 
@@ -24,6 +26,11 @@ using TFileWriter = std::function<bool(QIODevice&)>;
 void WriteFileSafely(const String& fileName, const TFileWriter& write);
 
 void WriteFileSafely(const String& fileName, const QByteArray& data);
+
+// Several files, all or none: every new file is written and synced beside its
+// target first, and only when all are complete are they renamed over their
+// targets; a failure before that leaves every old file as it was.
+void WriteFilesSafely(const QList<std::pair<String, TFileWriter>>& files);
 
 // Writes through `write` into an open descriptor (standard output, say) and
 // checks every step; `fileName` is what an error calls it.

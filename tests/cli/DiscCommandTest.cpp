@@ -6,6 +6,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
     const QByteArray gif = ReadAll(dir.File("ball.gif"));
     WriteAll(dir.File("cut.gif"), gif.left(gif.size() / 2));
     WriteAll(dir.File("bad.tessaline"), "PK not really");
+    WriteAll(dir.File("empty.png"), "");
     const QStringList before = dir.Entries();
     const struct {
         QStringList args;
@@ -87,11 +89,20 @@ TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
         {{"cut.gif"}, "cut.gif: the GIF is cut short (it has no end mark)."},
         {{"bad.tessaline"}, "bad.tessaline: not a Tessaline design file (Not a zip archive)."},
         {{"ball.gif", "--slits", "200"},
-         "200 slits of 2.7 mm overlap: their inner ends are only 2.1 mm apart. Use fewer, narrower or shorter slits."},
+         "200 slits of 2.7 mm overlap: their inner ends are only 2.1 mm apart; at most 104 fit. Give --slits 104 or "
+         "fewer, or narrower (--slit-width) or shorter (--slit-length) slits."},
+        {{"ball.gif", "--frames", "150"},
+         "150 slits of 2.7 mm overlap: their inner ends are only 2.8 mm apart; at most 104 fit. Keep fewer frames "
+         "with --frames 104 (or fewer) or --range, or give narrower (--slit-width) or shorter (--slit-length) slits."},
+        {{"ball.gif", "--range", "5-20"}, "ball.gif: frames 5 to 20 were asked for, but it has 12 frames."},
+        {{"ball.gif", "--range", "5"}, "--range 5: give the first and last frame to keep, counted from 1, such as 1-24"},
+        {{"empty.png"}, "empty.png: the file is empty."},
         {{"ball.gif", "--hole", "150mm"},
          "A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
-        {{"ball.gif", "--diameter", "big"},
-         "--diameter big: give a length such as 3mm, 0.5cm or 0.1in, above 20 mm and at most 2000 mm"},
+        {{"ball.gif", "--diameter", "big"}, "--diameter big: give a length from 20 mm to 2000 mm, such as 180mm, 18cm or 7in"},
+        {{"ball.gif", "--diameter", "19.99mm"},
+         "--diameter 19.99mm: give a length from 20 mm to 2000 mm, such as 180mm, 18cm or 7in"},
+        {{"ball.gif", "--slit-width", "0"}, "--slit-width 0: give a length above 0 mm to 2000 mm, such as 3mm, 0.3cm or 0.1in"},
         {{"ball.gif", "-o", "disc.jpg"}, "--output disc.jpg: name a .pdf, .svg, .png or .tessaline file, or give --format"},
         {{"ball.gif", "--frames", "0"}, "--frames 0: give a whole number from 1 to 360"},
     };
@@ -104,4 +115,50 @@ TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
     const Outcome cannot = Render({"ball.gif", "-o", "no/such/dir/disc.pdf"});
     EXPECT_EQ(cannot.Status, 1);
     EXPECT_EQ(cannot.Err, "tessaline-render: Cannot create file \"no/such/dir/disc.pdf\". No such file or directory.\n");
+}
+
+TEST_F(DiscCommand, ALongAnimationKeepsWhatTheDiscCanTakeAndSaysSo)
+{
+    WriteGif(dir.File("long.gif"), BouncingBall(133));
+    const struct {
+        QStringList args;
+        const char* summary;
+    } cases[] = {
+        {{"long.gif"}, "long.pdf: 133 frames, kept 36 evenly, 36 slits, 180 mm; 54 pictures a second at 1.5 turns a second"},
+        {{"long.gif", "--frames", "24"}, "long.pdf: 24 frames, 24 slits, 180 mm; 36 pictures a second at 1.5 turns a second"},
+        {{"long.gif", "--range", "11-22"}, "long.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second"},
+        {{"long.gif", "--range", "1-1"}, "long.pdf: 1 frame, 1 slit, 180 mm; 1.5 pictures a second at 1.5 turns a second"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, QStringLiteral("%1\n").arg(c.summary));
+    }
+}
+
+TEST_F(DiscCommand, OutputsAreWrittenAllOrNone)
+{
+    QDir().mkdir("view.gif"); // a folder in the view's way
+    const Outcome run = Render({"ball.gif", "-o", "disc.pdf", "--view", "view.gif"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "tessaline-render: Cannot create file \"view.gif\". A directory of that name is in the way.\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.File("disc.pdf"))) << "the disc is not left behind without its view";
+
+    WriteAll(dir.File("old.pdf"), "old");
+    EXPECT_EQ(Render({"ball.gif", "-o", "old.pdf", "--view", "no/such/view.gif"}).Status, 1);
+    EXPECT_EQ(ReadAll(dir.File("old.pdf")), "old");
+}
+
+TEST_F(DiscCommand, AFolderNamesTheDiscAfterItself)
+{
+    QDir().mkdir("walk");
+    const QList<QImage> frames = BouncingBall(3);
+    for (int i = 0; i < 3; ++i)
+        frames[i].save(dir.File(QStringLiteral("walk/%1.png").arg(i)));
+    for (const QString& input : {QStringLiteral("walk"), QStringLiteral("walk/"), QStringLiteral("walk/.")}) {
+        const Outcome run = Render({input});
+        EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.startsWith("walk.pdf: 3 frames, 3 slits")) << run.Out.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.File(".pdf")));
 }

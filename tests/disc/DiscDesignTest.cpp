@@ -47,7 +47,7 @@ TEST(DiscDesign, ProblemsAreNamedWithWhatWouldWork)
          "Slits of 80.0 mm are longer than the picture band allows: at most 72.1 mm on a 180.0 mm disc with a 7.0 mm hole."},
         {{.holeMm = 150}, 12, "A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
         {{.slitCount = 120}, 12,
-         "120 slits of 2.7 mm overlap: their inner ends are only 3.5 mm apart. Use fewer, narrower or shorter slits."},
+         "120 slits of 2.7 mm overlap: their inner ends are only 3.5 mm apart; at most 104 fit."},
         {{.slitWidthMm = 100}, 12, "Slits of 100.0 mm are wider than the disc allows."},
     };
     for (const auto& c : cases)

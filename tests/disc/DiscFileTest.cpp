@@ -1,9 +1,11 @@
 // Design files: what is written reads back the same; every kind of damage is named.
 #include "disc/DiscFile.h"
+#include "disc/FrameImport.h"
 #include "platform/SysUtils.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QDir>
 #include <QJsonArray>
@@ -38,6 +40,14 @@ QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& entries)
     return ReadAll(dir.File("made.zip"));
 }
 
+QList<int> Numbers(const QList<QImage>& frames)
+{
+    QList<int> numbers;
+    for (const QImage& frame : frames)
+        numbers << FrameNumberIn(frame);
+    return numbers;
+}
+
 QByteArray Json(QJsonObject design)
 {
     return QJsonDocument(design).toJson();
@@ -50,6 +60,15 @@ QJsonObject GoodJson()
                      "holeMm": 7, "mirror": false, "frameNumbers": false, "guideWeb": false,
                      "turnsPerSecond": 1.5},
         "frames": ["frames/001.png"]})").object();
+}
+
+QByteArray Png(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    return bytes;
 }
 
 QByteArray Frame()
@@ -92,6 +111,29 @@ TEST(DiscFile, WhatIsWrittenReadsBackTheSame)
     EXPECT_EQ(ReadAll(dir.File("disc.tessaline")).mid(30, 8), "mimetype") << "the first entry, for file(1)";
 }
 
+TEST(DiscFile, TheSequenceTravelsWithTheDesignSoItResamplesAsBefore)
+{
+    CurrentTempDir dir;
+    WriteGif("ball.gif", BouncingBall(40));
+    ImportRequest request;
+    request.paths = {"ball.gif"};
+    request.frames = 5;
+    request.keepSequence = true;
+    const ImportedFrames imported = ImportFrames(request);
+    DiscDesign design;
+    design.frames = imported.frames;
+    design.sequence = imported.sequence;
+    WriteDiscFile("five.tessaline", design);
+
+    const DiscDesign back = ReadDiscFile("five.tessaline");
+    EXPECT_EQ(back.FrameCount(), 5);
+    EXPECT_EQ(back.sequence.Count(), 40);
+    EXPECT_EQ(Numbers(back.frames), (QList<int>{0, 8, 16, 24, 32}));
+    // Set back to twelve, it shows twelve different frames, not five repeated.
+    EXPECT_EQ(Numbers(back.sequence.DiscFrames(12, "five.tessaline")),
+              (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
+}
+
 TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
 {
     const QByteArray frame = Frame(), mime = DiscFileMimeType;
@@ -99,7 +141,13 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
         return Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}});
     };
     QJsonObject newer = GoodJson();
-    newer["version"] = 2;
+    newer["version"] = 3;
+    QJsonObject noCount = GoodJson();
+    noCount["version"] = 2;
+    QJsonObject twice = GoodJson();
+    twice["frames"] = QJsonArray{"frames/001.png", "frames/001.png"};
+    QImage tooLarge(4000, 4000, QImage::Format_Mono);
+    tooLarge.fill(0);
     QJsonObject foreign = GoodJson();
     foreign["format"] = "something-else";
     QJsonObject twoFrames = GoodJson();
@@ -113,7 +161,13 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
         {Zip({{"mimetype", mime}}), "disc.tessaline: \"design.json\" is missing from the design file."},
         {Zip({{"mimetype", mime}, {"design.json", "{ not json"}}),
          "disc.tessaline: the design is damaged (unterminated object)."},
-        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 2; this one reads up to 1)."},
+        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 3; this one reads up to 2)."},
+        {file(noCount), "disc.tessaline: the design is damaged: \"discFrames\" must be a whole number from 1 to 360."},
+        {file(twice), "disc.tessaline: frame \"frames/001.png\" is listed twice."},
+        {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", Png(tooLarge)}}),
+         "disc.tessaline: frame \"frames/001.png\" is not a PNG picture of at most 1024 pixels a side."},
+        {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", frame.left(frame.size() - 40)}}),
+         "disc.tessaline: frame 1 is damaged (Unable to read image data)."},
         {file(foreign), "disc.tessaline: not a Tessaline design file."},
         {file(With("diameterMm", "big")), "disc.tessaline: the design is damaged: \"diameterMm\" must be a number."},
         {file(With("diameterMm", -5)), "disc.tessaline: the design is damaged: \"diameterMm\" must be from 20 to 2000, not -5."},
@@ -124,7 +178,7 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
          "disc.tessaline: A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
         {file(twoFrames), "disc.tessaline: \"frames/002.png\" is missing from the design file."},
         {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", "not a png"}}),
-         "disc.tessaline: frame \"frames/001.png\" is not a PNG picture of a usable size."},
+         "disc.tessaline: frame \"frames/001.png\" is not a PNG picture of at most 1024 pixels a side."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(c.bytes), c.error);

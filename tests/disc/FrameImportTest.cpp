@@ -1,9 +1,12 @@
 // Frames in: animations, stills, folders, resampling, and bad input by message.
 #include "disc/FrameImport.h"
+#include "disc/Limits.h"
 #include "tests/support/Animations.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +48,7 @@ TEST(FrameImport, AnAnimatedGifGivesItsFramesInOrderOrResampledEvenly)
     EXPECT_EQ(Numbers(ImportFrames({"ball.gif"}, 80).frames).mid(0, 4), (QList<int>{0, 0, 1, 1}));
 }
 
-TEST(FrameImport, StillsInTheOrderGivenAndFoldersInNaturalOrder)
+TEST(FrameImport, StillsAndFoldersGoRoundInNaturalOrder)
 {
     CurrentTempDir dir;
     const QList<QImage> frames = BouncingBall(12);
@@ -54,8 +57,9 @@ TEST(FrameImport, StillsInTheOrderGivenAndFoldersInNaturalOrder)
         frames[i].save(QStringLiteral("walk/frame%1.png").arg(i + 1)); // frame2 sorts before frame10
     WriteAll(dir.File("walk/notes.txt"), "not a picture");
     EXPECT_EQ(Numbers(ImportFrames({"walk"}, 0).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(Numbers(ImportFrames({"walk/frame3.png", "walk/frame1.png", "walk/frame12.png"}, 0).frames),
-              (QList<int>{2, 0, 11}));
+    // Whatever order a shell pattern gave them in.
+    EXPECT_EQ(Numbers(ImportFrames({"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"}, 0).frames),
+              (QList<int>{0, 2, 11}));
     EXPECT_EQ(Numbers(ImportFrames({"walk"}, 4).frames), (QList<int>{0, 3, 6, 9}));
     // WebP through Qt's image-format plugins, lossless so the marks survive.
     ASSERT_TRUE(frames[5].save(dir.File("five.webp"), "webp", 100));
@@ -87,6 +91,7 @@ TEST(FrameImport, BadInputIsNamedWithTheReason)
     QByteArray huge("GIF89a\xff\xff\xff\xff\x00\x00\x00", 13);
     WriteAll(dir.File("huge.gif"), huge + QByteArray("\x2c\x00\x00\x00\x00\xff\xff\xff\xff\x00\x02\x02\x44\x01\x00\x3b", 16));
     QDir().mkdir("empty");
+    WriteAll(dir.File("nothing.png"), "");
 
     const struct {
         QStringList paths;
@@ -96,6 +101,8 @@ TEST(FrameImport, BadInputIsNamedWithTheReason)
         {{"missing.gif"}, "missing.gif: No such file or directory."},
         {{"huge.gif"}, "huge.gif: 65535 x 65535 pixels is too large to decode (at most 40 million pixels)."},
         {{"empty"}, "empty: the folder holds no pictures."},
+        {{"nothing.png"}, "nothing.png: the file is empty."},
+        {{"ball.gif", "empty"}, "empty: a folder can only be given alone."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(c.paths), c.error);
@@ -111,13 +118,94 @@ TEST(FrameImport, ProgressIsReportedAndCancellingStopsTheImport)
         reports << std::pair(done, total);
         return true;
     });
-    ASSERT_EQ(reports.size(), 40);
-    EXPECT_EQ(reports.first(), std::pair(1, 40));
-    EXPECT_EQ(reports.last(), std::pair(40, 40));
+    // Twelve of forty: the last one kept is frame 37, and decoding stops there.
+    ASSERT_EQ(reports.size(), 37);
+    EXPECT_EQ(reports.first(), std::pair(1, 37));
+    EXPECT_EQ(reports.last(), std::pair(37, 37));
     try {
         ImportFrames({"ball.gif"}, 0, [](int done, int) { return done < 3; });
         ADD_FAILURE() << "not cancelled";
     } catch (const FrameImportError& error) {
         EXPECT_EQ(error.Message, "Cancelled.");
     }
+}
+
+TEST(FrameImport, ALongAnimationKeepsAnEvenChoiceThatTheDiscCanTake)
+{
+    CurrentTempDir dir;
+    WriteGif("long.gif", BouncingBall(133));
+    ImportRequest request;
+    request.paths = {"long.gif"};
+    // 133 slits would overlap on a 180 mm disc: at most 36 are kept, evenly.
+    const ImportedFrames automatic = ImportFrames(request);
+    EXPECT_EQ(automatic.sourceFrameCount, 133);
+    ASSERT_EQ(automatic.frames.size(), MaxAutomaticFrames);
+    EXPECT_EQ(Numbers(automatic.frames).mid(0, 3), (QList<int>{0, 3, 7}));
+    EXPECT_TRUE(DiscProblem(request.settings, MaxAutomaticFrames).isEmpty());
+
+    // Wide slits leave room for fewer: the largest count that fits.
+    request.settings.slitWidthMm = 8;
+    const int fitting = int(ImportFrames(request).frames.size());
+    EXPECT_TRUE(DiscProblem(request.settings, fitting).isEmpty());
+    EXPECT_FALSE(DiscProblem(request.settings, fitting + 1).isEmpty());
+
+    // A stretch, counted from 1 as a person counts, before any resampling.
+    request.settings = {};
+    request.range = {101, 110};
+    const ImportedFrames range = ImportFrames(request);
+    EXPECT_EQ(range.rangeFrameCount, 10);
+    EXPECT_EQ(Numbers(range.frames), (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    request.range = {120, 140};
+    try {
+        ImportFrames(request);
+        ADD_FAILURE() << "a range past the end was taken";
+    } catch (const FrameImportError& error) {
+        EXPECT_EQ(error.Message, "long.gif: frames 120 to 140 were asked for, but it has 133 frames.");
+    }
+}
+
+TEST(FrameImport, SeveralAnimationsPlayOneAfterAnother)
+{
+    CurrentTempDir dir;
+    WriteGif("b.gif", BouncingBall(3));
+    WriteWebP("a.webp", BouncingBall(4));
+    // The order given, not sorted: each is a scene of its own.
+    EXPECT_EQ(Numbers(ImportFrames({"b.gif", "a.webp"}, 0).frames), (QList<int>{0, 1, 2, 0, 1, 2, 3}));
+    const ImportedFrames webp = ImportFrames({"a.webp"}, 0);
+    EXPECT_EQ(Numbers(webp.frames), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(webp.frames[0].size(), QSize(48, 64));
+}
+
+TEST(FrameImport, PicturesOfDifferentShapesKeepOneScale)
+{
+    CurrentTempDir dir;
+    // The same 20-pixel square on a square picture and on a wide one.
+    for (const auto& [name, size] : {std::pair("1.png", QSize(100, 100)), std::pair("2.png", QSize(100, 60))}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(QRect(QPoint(40, size.height() / 2 - 10), QSize(20, 20)), Qt::black);
+        picture.save(name);
+    }
+    const ImportedFrames imported = ImportFrames({"2.png", "1.png"}, 0);
+    ASSERT_EQ(imported.frames.size(), 2);
+    for (const QImage& frame : imported.frames) {
+        EXPECT_EQ(frame.size(), QSize(100, 100));
+        EXPECT_EQ(BoundingBoxOf(frame, qRgb(0, 0, 0)), QRect(40, 40, 20, 20));
+    }
+}
+
+TEST(FrameImport, TheSequenceIsKeptSoAnyFrameCountResamplesTheSame)
+{
+    CurrentTempDir dir;
+    WriteGif("long.gif", BouncingBall(400, QSize(24, 32)));
+    ImportRequest request;
+    request.paths = {"long.gif"};
+    request.frames = 5;
+    request.keepSequence = true;
+    const ImportedFrames imported = ImportFrames(request);
+    // A longer animation is kept as an evenly spaced 360.
+    ASSERT_EQ(imported.sequence.Count(), MaxDiscFrames);
+    EXPECT_EQ(Numbers(imported.frames), Numbers(imported.sequence.DiscFrames(5, "long.gif")));
+    EXPECT_EQ(Numbers(imported.sequence.DiscFrames(12, "long.gif")),
+              Numbers(ImportFrames(QStringList{"long.gif"}, 12).frames));
 }

@@ -3,6 +3,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QPainter>
+#include <webp/encode.h>
+#include <webp/mux.h>
 #include <cmath>
 
 namespace {
@@ -50,4 +52,35 @@ int FrameNumberIn(const QImage& picture)
 void WriteGif(const QString& path, const QList<QImage>& frames, int delayCs)
 {
     WriteAll(path, EncodeGif(frames, QList<int>(frames.size(), delayCs)));
+}
+
+void WriteWebP(const QString& path, const QList<QImage>& frames, int delayMs)
+{
+    const QSize size = frames.value(0).size();
+    WebPAnimEncoderOptions options;
+    WebPAnimEncoderOptionsInit(&options);
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(size.width(), size.height(), &options);
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = 1;
+    int timestamp = 0;
+    for (const QImage& frame : frames) {
+        const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.use_argb = 1;
+        picture.width = size.width();
+        picture.height = size.height();
+        WebPPictureImportRGBA(&picture, rgba.constBits(), int(rgba.bytesPerLine()));
+        WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+        WebPPictureFree(&picture);
+        timestamp += delayMs;
+    }
+    WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr);
+    WebPData data;
+    WebPDataInit(&data);
+    WebPAnimEncoderAssemble(encoder, &data);
+    WriteAll(path, QByteArray(reinterpret_cast<const char*>(data.bytes), qsizetype(data.size)));
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
 }

@@ -13,3 +13,6 @@ int FrameNumberIn(const QImage& picture);
 
 // Writes the frames as an animated GIF (the program's own encoder).
 void WriteGif(const QString& path, const QList<QImage>& frames, int delayCs = 8);
+
+// Writes the frames as an animated WebP (libwebp's animation encoder), lossless.
+void WriteWebP(const QString& path, const QList<QImage>& frames, int delayMs = 80);

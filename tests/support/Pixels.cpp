@@ -33,3 +33,13 @@ int CountGreys(const QImage& image)
         }
     return greys;
 }
+
+QRect BoundingBoxOf(const QImage& image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}

@@ -14,3 +14,6 @@ std::string Picture(const QImage& image);
 
 // Counts pixels that are neither pure black nor pure white.
 int CountGreys(const QImage& image);
+
+// The smallest rectangle holding every pixel of exactly this colour (an opaque qRgb).
+QRect BoundingBoxOf(const QImage& image, QRgb colour);

@@ -1,0 +1,80 @@
+#include "disc/FrameSequence.h"
+#include "disc/FrameImportError.h"
+#include "disc/Limits.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMap>
+#include <cmath>
+#include <new>
+
+QList<int> ResampledIndices(int available, int wanted)
+{
+    QList<int> indices;
+    for (int i = 0; i < wanted && available > 0; ++i)
+        indices << int(qint64(i) * available / wanted);
+    return indices;
+}
+
+int DiscPictureSide(int frames)
+{
+    const double side = std::sqrt(double(DecodedPixelBudget) / std::max(frames, 1));
+    return std::min(KeptPictureSide, int(side));
+}
+
+QImage FitInside(const QImage& picture, int side)
+{
+    if (std::max(picture.width(), picture.height()) <= side)
+        return picture;
+    QImage scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        throw std::bad_alloc();
+    return scaled;
+}
+
+QByteArray FrameSequence::EncodePng(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(80); // zlib's fast levels: a long animation is kept in moments, and small
+    if (!writer.write(picture))
+        throw std::bad_alloc(); // a picture in memory fails to encode only for lack of memory
+    return bytes;
+}
+
+QList<int> FrameSequence::DiscIndices(int frames) const
+{
+    return ResampledIndices(Count(), frames);
+}
+
+QList<QImage> FrameSequence::DiscFrames(int frames, const QString& name) const
+{
+    const int side = DiscPictureSide(frames);
+    QMap<int, QImage> decoded;
+    QList<QImage> pictures;
+    for (int index : DiscIndices(frames)) {
+        if (!decoded.contains(index)) {
+            QBuffer buffer;
+            buffer.setData(Pngs[index]);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, "png");
+            const QSize size = reader.size();
+            if (!size.isValid() || size.width() > KeptPictureSide || size.height() > KeptPictureSide)
+                throw FrameImportError(QStringLiteral("%1: frame %2 is not a PNG picture of at most %3 pixels a side.")
+                                           .arg(name).arg(index + 1).arg(KeptPictureSide));
+            QImage picture;
+            if (!reader.read(&picture))
+                throw FrameImportError(QStringLiteral("%1: frame %2 is damaged (%3).")
+                                           .arg(name).arg(index + 1).arg(reader.errorString()));
+            picture = FitInside(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), side);
+            if (picture.isNull())
+                throw std::bad_alloc();
+            decoded.insert(index, picture);
+        }
+        pictures << decoded.value(index);
+    }
+    return pictures;
+}

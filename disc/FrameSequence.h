@@ -1,0 +1,44 @@
+#pragma once
+// The animation a design was made from, after any range: at most
+// MaxDiscFrames frames, each at most KeptPictureSide pixels a side, held as
+// PNG bytes and decoded only when a frame is on the disc. The disc shows an
+// evenly spaced choice of them, so the frame count can change back and forth
+// without repeating frames.
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class FrameSequence {
+public:
+    int Count() const { return int(Pngs.size()); }
+    bool IsEmpty() const { return Pngs.isEmpty(); }
+    const QByteArray& Png(int index) const { return Pngs[index]; }
+    void Append(QByteArray png) { Pngs << std::move(png); }
+    void Append(const QImage& picture) { Pngs << EncodePng(picture); }
+
+    // The frames shown on a disc of `frames` pictures, decoded; frames shown
+    // twice are decoded once. Pictures are decoded no larger than
+    // DiscPictureSide(frames). Throws FrameImportError naming `name` and the frame.
+    QList<QImage> DiscFrames(int frames, const QString& name) const;
+
+    // The sequence indices a disc of `frames` pictures shows.
+    QList<int> DiscIndices(int frames) const;
+
+    bool operator==(const FrameSequence&) const = default;
+
+private:
+    static QByteArray EncodePng(const QImage& picture);
+    QList<QByteArray> Pngs;
+};
+
+// The source frame shown in each of `wanted` sectors, for `available` frames:
+// evenly spaced, starting with the first.
+QList<int> ResampledIndices(int available, int wanted);
+
+// The side a disc's pictures are kept at, so that `frames` of them stay within
+// the decoded-pixel budget.
+int DiscPictureSide(int frames);
+
+// Scales a picture down to fit `side` x `side` (never up).
+QImage FitInside(const QImage& picture, int side);

@@ -1,0 +1,24 @@
+#pragma once
+// Every bound the disc engine puts on what it reads or makes, in one place, so
+// the window and the command line refuse the same things with the same words.
+// Memory follows what the program keeps; a file's own claims are checked
+// against these before anything is allocated for them.
+
+// A picture is kept at most this many pixels a side: more than any print needs.
+constexpr int KeptPictureSide = 1024;
+
+// One decoded picture or animation canvas, checked before it is decoded.
+constexpr long long MaxDecodedPixels = 40'000'000;
+
+// An animation with more frames than this is refused while it is counted.
+constexpr int MaxAnimationFrames = 100'000;
+
+// The decoded pictures one design may hold at once (about 400 MB).
+constexpr long long DecodedPixelBudget = 100'000'000;
+
+// A disc image (PNG export) larger than this is refused before memory is taken.
+constexpr long long MaxDiscPixels = 250'000'000;
+
+// Design files: no entry of ours comes near these.
+constexpr long long MaxDesignEntryBytes = 64LL * 1024 * 1024;
+constexpr long long MaxDesignFileBytes = 1024LL * 1024 * 1024;
