@@ -3,8 +3,7 @@
 
 #include <QDir>
 #include <QPageLayout>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 
 namespace {
@@ -66,9 +65,8 @@ void TPrinter::BeginDoc()
     UseDefaultPrinter();
 
     // The printer's own page size, margins and resolution, in the chosen orientation.
-    QPrinter native(QPrinterInfo::printerInfo(FPrinterName), QPrinter::HighResolution);
-    native.setPageOrientation(FOrientation == poLandscape ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
+    PrinterPage page = PrintServerConnection().DefaultPage(FPrinterName);
+    page.Layout.setOrientation(FOrientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     Spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tessaline-XXXXXX.pdf"));
     if (!Spool->open()) {
@@ -76,12 +74,10 @@ void TPrinter::BeginDoc()
         Spool.reset();
         throw EPrinter(QStringLiteral("Cannot start printing on \"%1\": %2").arg(FPrinterName, reason));
     }
-    Device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    Device->setOutputFormat(QPrinter::PdfFormat);
-    Device->setOutputFileName(Spool->fileName());
-    Device->setResolution(native.resolution());
-    Device->setPageLayout(native.pageLayout());
-    Device->setDocName(Title);
+    Device = std::make_unique<QPdfWriter>(Spool->fileName());
+    Device->setResolution(page.Dpi);
+    Device->setPageLayout(page.Layout);
+    Device->setTitle(Title);
     Device->setCreator(QStringLiteral("Tessaline"));
     if (!PageCanvas.Attach(Device.get())) {
         Spool.reset();

@@ -2,11 +2,13 @@
 // The system's default printer, one job at a time. A job's page is drawn into
 // a PDF spool file with the printer's page layout and resolution, and handed to
 // CUPS as one piece at EndDoc, so an aborted job never reaches the printer.
+// Everything asked of the print server goes through PrintServerConnection, so
+// every wait is bounded (Qt's QPrinter and QPrinterInfo ask CUPS without bounds).
 #include "platform/PaintCanvas.h"
 
 #include <memory>
 
-class QPrinter;
+class QPdfWriter;
 class QTemporaryFile;
 
 enum TPrinterOrientation { poPortrait, poLandscape };
@@ -43,7 +45,7 @@ private:
     TPrinterOrientation FOrientation = poPortrait;
     String FPrinterName;
     std::unique_ptr<QTemporaryFile> Spool;
-    std::unique_ptr<QPrinter> Device;
+    std::unique_ptr<QPdfWriter> Device;
     TPaintCanvas PageCanvas;
 };
 
