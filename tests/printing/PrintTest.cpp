@@ -1,6 +1,7 @@
 // Print, against a private CUPS server whose default destination keeps each job as a file.
 #include "platform/Printers.h"
 #include "tests/printing/CupsServer.h"
+#include "tests/printing/StallingProxy.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/ui/WindowFixture.h"
@@ -293,4 +294,29 @@ TEST_F(PrintWithoutPrinter, AServerThatNeverAnswersIsReportedByNameWithinBounded
     EXPECT_FALSE(Printer()->Printing());
     close(listener);
     UseNoServer();
+}
+
+// The server names the default printer, then stops answering: the look-up of
+// that printer's paper before the job is bounded as well.
+TEST_F(Print, AServerThatStopsAnsweringBeforeTheJobIsReportedByNameWithinBoundedTime)
+{
+    const StallingProxy proxy(Server->Socket(), 1);
+    ASSERT_TRUE(proxy.Listening());
+    cupsSetServer(QFile::encodeName(proxy.Socket()).constData());
+    TPrinter* printer = Printer();
+    printer->Title = QStringLiteral("Stalled");
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        printer->BeginDoc();
+        ADD_FAILURE() << "a job started on a server that no longer answers";
+        printer->Abort();
+    } catch (const EPrinter& error) {
+        EXPECT_EQ(error.Message, QStringLiteral("The print server \"%1\" did not answer within 10 seconds")
+                                     .arg(proxy.Socket()));
+    }
+    EXPECT_LT(clock.elapsed(), 3 * ServerWaitSeconds * 1000) << "bounded, not the client's minutes";
+    EXPECT_FALSE(printer->Printing());
+    Server->Use();
+    EXPECT_TRUE(NewJobs().isEmpty());
 }
