@@ -2,6 +2,8 @@
 #include "disc/DiscFile.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
+#include "disc/SpinArrow.h"
+#include "disc/ViewGifPlan.h"
 #include "platform/SafeFile.h"
 
 #include <QFileInfo>
@@ -104,6 +106,11 @@ QString Summary(const DiscOptions& o, const Loaded& loaded)
         line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))
                     .arg(SecondsPerWalk(s, frames), 0, 'f', 1);
+    if (!o.view.isEmpty())
+        if (const int step = ViewGifGlimpseStep(design); step > 1)
+            line += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
+    if (!SpinArrowFits(design))
+        line += QStringLiteral("; no room for the spin arrow");
     return line;
 }
 

@@ -219,7 +219,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
         if (plan.keepSequence)
             result.sequence.Append(kept);
         if (onDisc.count(int(next)))
-            decoded[next] = FitInside(kept, side);
+            decoded[next] = Compact(FitInside(kept, side));
         ++next;
     };
     const auto tick = [&] {

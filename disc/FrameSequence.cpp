@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMap>
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -31,6 +32,21 @@ QImage FitInside(const QImage& picture, int side)
     if (scaled.isNull())
         throw std::bad_alloc();
     return scaled;
+}
+
+QImage Compact(const QImage& picture)
+{
+    QImage compact = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool opaque = true;
+    for (int y = 0; y < compact.height() && opaque; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(compact.constScanLine(y));
+        opaque = std::all_of(line, line + compact.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    if (opaque)
+        compact = compact.convertToFormat(QImage::Format_RGB888);
+    if (compact.isNull())
+        throw std::bad_alloc();
+    return compact;
 }
 
 QByteArray FrameSequence::EncodePng(const QImage& picture)
@@ -69,9 +85,7 @@ QList<QImage> FrameSequence::DiscFrames(int frames, const QString& name) const
             if (!reader.read(&picture))
                 throw FrameImportError(QStringLiteral("%1: frame %2 is damaged (%3).")
                                            .arg(name).arg(index + 1).arg(reader.errorString()));
-            picture = FitInside(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), side);
-            if (picture.isNull())
-                throw std::bad_alloc();
+            picture = Compact(FitInside(picture, side));
             decoded.insert(index, picture);
         }
         pictures << decoded.value(index);

@@ -42,3 +42,7 @@ int DiscPictureSide(int frames);
 
 // Scales a picture down to fit `side` x `side` (never up).
 QImage FitInside(const QImage& picture, int side);
+
+// The picture as it is kept: without an alpha channel when it is opaque
+// throughout (a quarter less memory), else premultiplied.
+QImage Compact(const QImage& picture);

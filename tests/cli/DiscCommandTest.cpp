@@ -128,6 +128,10 @@ TEST_F(DiscCommand, ALongAnimationKeepsWhatTheDiscCanTakeAndSaysSo)
         {{"long.gif", "--frames", "24"}, "long.pdf: 24 frames, 24 slits, 180 mm; 36 pictures a second at 1.5 turns a second"},
         {{"long.gif", "--range", "11-22"}, "long.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second"},
         {{"long.gif", "--range", "1-1"}, "long.pdf: 1 frame, 1 slit, 180 mm; 1.5 pictures a second at 1.5 turns a second"},
+        {{"long.gif", "--frames", "36", "--view", "v.gif"}, "long.pdf: 36 frames, 36 slits, 180 mm; 54 pictures a second "
+                                                            "at 1.5 turns a second; the view shows 1 in 2 glimpses"},
+        {{"long.gif", "--frames", "36", "--hole", "100"},
+         "long.pdf: 36 frames, 36 slits, 180 mm; 54 pictures a second at 1.5 turns a second; no room for the spin arrow"},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);

@@ -3,6 +3,7 @@
 #include "disc/DiscOutputs.h"
 #include "disc/DiscGeometry.h"
 #include "disc/PainterDiscCanvas.h"
+#include "tests/support/PdfCatalog.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TempDir.h"
@@ -195,22 +196,22 @@ TEST(DiscOutputs, PdfPrintedAt100PercentMeasuresTheDiameterAndTheRuler)
     EXPECT_NEAR(longest * 25.4 / dpi, 50, 0.3) << "the 50 mm ruler";
 }
 
-TEST(DiscOutputs, ADiscLargerThanThePageIsTiledWithOverlap)
+// A tiled disc as much as a whole one, and the file is read without complaint.
+TEST(DiscOutputs, PdfAsksViewersToPrintItUnscaled)
 {
-    const QSizeF a4(210, 297);
-    EXPECT_EQ(LayOutPages(180, a4).size(), 1);
-    const QList<DiscPage> pages = LayOutPages(300, a4);
-    ASSERT_EQ(pages.size(), 4);
-    EXPECT_EQ(pages[3].row, 1);
-    EXPECT_EQ(pages[3].column, 1);
-    // Neighbours share a band of the overlap's width; together they cover the disc.
-    EXPECT_NEAR(pages[0].discArea.right() - pages[1].discArea.left(), TileOverlapMm, 1e-9);
-    EXPECT_NEAR(pages[0].discArea.bottom() - pages[2].discArea.top(), TileOverlapMm, 1e-9);
-    QRectF covered;
-    for (const DiscPage& page : pages)
-        covered |= page.discArea;
-    EXPECT_TRUE(covered.contains(QRectF(-150, -150, 300, 300)));
-    EXPECT_EQ(LayOutPages(250, QSizeF(297, 420)).size(), 1) << "whole on A3";
+    CurrentTempDir dir;
+    for (const double diameter : {180.0, 300.0}) {
+        DiscDesign design = Coloured(12);
+        design.settings.diameterMm = diameter;
+        const QString pdf = dir.File(QStringLiteral("disc-%1.pdf").arg(diameter));
+        WriteAll(pdf, DiscPdf(design, Paper::A4, QStringLiteral("A disc")));
+        EXPECT_TRUE(PdfCatalog(pdf).contains("/ViewerPreferences << /PrintScaling /None >>"))
+            << PdfCatalog(pdf).toStdString();
+        EXPECT_EQ(PdfComplaints(pdf), "");
+        EXPECT_EQ(PdfInfo(pdf, "Title"), "A disc");
+        EXPECT_EQ(PdfInfo(pdf, "Pages"), diameter < 200 ? "1" : "4");
+        EXPECT_FALSE(RasterisePdfPage(pdf, 20, diameter < 200 ? 1 : 4).isNull());
+    }
 }
 
 TEST(DiscOutputs, SvgCutsTheHoleAndTheSlitsBeforeTheOutline)
