@@ -59,19 +59,27 @@ private:
     void Count();
     // Reads the extensions before an image; returns its graphics control.
     void ReadExtension(GifFileType* gif, FrameInfo& next) const;
-    void DrawFrame(GifFileType* gif, const FrameInfo& info, QImage& canvas) const;
+    void SkipImageData(GifFileType* gif);
+    void DrawFrame(GifFileType* gif, const FrameInfo& info, bool last, QImage& canvas) const;
+    static bool RanOut(GifFileType* gif)
+    {
+        const auto* reader = static_cast<const Reader*>(gif->UserData);
+        return reader->at >= reader->data->size();
+    }
 
     const QByteArray Data; // shares the caller's bytes
     QString Name;
     QSize Canvas;
     std::vector<FrameInfo> Frames;
+    // The file ends inside the last frame's data: its pixels may all be there
+    // (old encoders drop the closing blocks), which only decoding tells.
+    bool LastFrameCut = false;
 };
 
 void GifAnimation::Fail(GifFileType* gif) const
 {
     // giflib does not always say so when the data ran out; the reader knows.
-    const auto* reader = static_cast<const Reader*>(gif->UserData);
-    if (gif->Error == D_GIF_ERR_READ_FAILED || reader->at >= reader->data->size())
+    if (gif->Error == D_GIF_ERR_READ_FAILED || RanOut(gif))
         Fail(QStringLiteral("the GIF is cut short (it has no end mark)."));
     const char* reason = GifErrorString(gif->Error);
     Fail(QStringLiteral("the GIF is damaged (%1).").arg(reason ? QString::fromUtf8(reason) : QStringLiteral("bad image data")));
@@ -104,6 +112,19 @@ void GifAnimation::ReadExtension(GifFileType* gif, FrameInfo& next) const
     }
 }
 
+// Passes over a frame's compressed data without decompressing it.
+void GifAnimation::SkipImageData(GifFileType* gif)
+{
+    int size = 0;
+    GifByteType* block = nullptr;
+    bool read = DGifGetCode(gif, &size, &block) != GIF_ERROR;
+    while (read && block)
+        read = DGifGetCodeNext(gif, &block) != GIF_ERROR;
+    if (!read && !RanOut(gif))
+        Fail(gif);
+    LastFrameCut = !read;
+}
+
 // The first pass: every frame's place and rules, no pixel decompressed.
 void GifAnimation::Count()
 {
@@ -112,9 +133,12 @@ void GifAnimation::Count()
     Canvas = QSize(gif->SWidth, gif->SHeight);
     QRect all;
     FrameInfo next;
-    for (GifRecordType type = UNDEFINED_RECORD_TYPE; type != TERMINATE_RECORD_TYPE;) {
-        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
+    for (GifRecordType type = UNDEFINED_RECORD_TYPE; type != TERMINATE_RECORD_TYPE && !LastFrameCut;) {
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) {
+            if (RanOut(gif.get()) && !Frames.empty())
+                break; // whole frames without the end mark: nothing is lost
             Fail(gif.get());
+        }
         if (type == EXTENSION_RECORD_TYPE) {
             ReadExtension(gif.get(), next);
         } else if (type == IMAGE_DESC_RECORD_TYPE) {
@@ -123,13 +147,7 @@ void GifAnimation::Count()
             const GifImageDesc& d = gif->Image;
             next.area = QRect(d.Left, d.Top, d.Width, d.Height);
             all |= next.area;
-            int size = 0;
-            GifByteType* block = nullptr;
-            if (DGifGetCode(gif.get(), &size, &block) == GIF_ERROR)
-                Fail(gif.get());
-            while (block)
-                if (DGifGetCodeNext(gif.get(), &block) == GIF_ERROR)
-                    Fail(gif.get());
+            SkipImageData(gif.get());
             Frames.push_back(next);
             next = FrameInfo();
             if (Frames.size() > size_t(MaxAnimationFrames))
@@ -149,7 +167,7 @@ void GifAnimation::Count()
 }
 
 // Decompresses the current image and lays it over the canvas.
-void GifAnimation::DrawFrame(GifFileType* gif, const FrameInfo& info, QImage& canvas) const
+void GifAnimation::DrawFrame(GifFileType* gif, const FrameInfo& info, bool last, QImage& canvas) const
 {
     const GifImageDesc& d = gif->Image;
     const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
@@ -163,10 +181,14 @@ void GifAnimation::DrawFrame(GifFileType* gif, const FrameInfo& info, QImage& ca
     std::vector<GifPixelType> line(size_t(std::max(d.Width, 1)));
     const int passes[4][2] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}}; // interlaced rows: start, step
     const int passCount = d.Interlace ? 4 : 1;
+    int rowsRead = 0;
     for (int pass = 0; pass < passCount; ++pass) {
         const int start = d.Interlace ? passes[pass][0] : 0, step = d.Interlace ? passes[pass][1] : 1;
         for (int row = start; row < d.Height; row += step) {
-            if (DGifGetLine(gif, line.data(), d.Width) == GIF_ERROR)
+            // Of a frame whose closing blocks are missing, the last row is
+            // decoded and then the search for those blocks fails.
+            const bool lastRow = ++rowsRead == d.Height;
+            if (DGifGetLine(gif, line.data(), d.Width) == GIF_ERROR && !(last && LastFrameCut && lastRow))
                 Fail(gif);
             const int y = d.Top + row;
             if (y < info.area.top() || y > info.area.bottom())
@@ -206,7 +228,7 @@ bool GifAnimation::Decode(int last, const std::function<bool(int)>& wanted, cons
         const FrameInfo& info = Frames[size_t(index)];
         if (info.disposal == DISPOSE_PREVIOUS)
             saved = canvas.copy(info.area);
-        DrawFrame(gif.get(), info, canvas);
+        DrawFrame(gif.get(), info, size_t(index) + 1 == Frames.size(), canvas);
         const bool keep = wanted(index);
         if (!visit(index, keep ? &canvas : nullptr))
             return false;

@@ -84,6 +84,13 @@ TEST(GifAnimation, DataAfterTheTrailerIsIgnoredButACutFileIsNamed)
     const QByteArray gif = BuildGif(QSize(4, 4), Palette, {Frame(QRect(0, 0, 4, 4), Fill(1)), Frame(QRect(0, 0, 4, 4), Fill(2))});
     EXPECT_EQ(ImportFramesFromData(gif + QByteArray("\n", 1), QStringLiteral("a.gif"), 0).frames.size(), 2);
     EXPECT_EQ(ImportFramesFromData(gif + QByteArray(1000, 'x'), QStringLiteral("a.gif"), 0).frames.size(), 2);
+    // Old encoders leave off the end mark, or the closing empty block too:
+    // every pixel is there, so browsers show such files, and so do we.
+    for (const qsizetype missing : {1, 2}) {
+        const ImportedFrames old = ImportFramesFromData(gif.left(gif.size() - missing), QStringLiteral("o.gif"), 0);
+        ASSERT_EQ(old.frames.size(), 2) << missing;
+        EXPECT_EQ(At(old.frames[1], 3, 3), Blue) << missing;
+    }
     try {
         ImportFramesFromData(gif.left(gif.size() - 8), QStringLiteral("cut.gif"), 0);
         ADD_FAILURE() << "a cut GIF was read";
