@@ -34,5 +34,6 @@ struct ParsedDiscArguments {
 
 ParsedDiscArguments ParseDiscArguments(const QStringList& arguments);
 
-// "3", "3mm", "0.3cm", ".1in" -> millimetres; nullopt when not a length.
-std::optional<double> LengthInMm(const QString& text);
+// The disc's options as --help lists them, and their names.
+QString DiscOptionsHelp();
+QStringList DiscOptionNames();

@@ -189,33 +189,14 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
 QString DiscUsage()
 {
     return QStringLiteral(
-        "\n"
-        "Usage: tessaline-render INPUT... [options]\n"
-        "\n"
-        "Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or\n"
-        "WebP, several pictures in the order given, a folder of numbered pictures, or a\n"
-        "design file (.tessaline). The output's extension picks the format: .pdf (pages\n"
-        "at 100 %, with a 50 mm ruler check), .svg (layers \"Print\" and \"Cut\", 1 unit =\n"
-        "1 mm), .png, or .tessaline (a design file with the frames in it).\n"
-        "\n"
-        "  --frames N         resample the animation to N pictures (1 to 360; default:\n"
-        "                     all that fit, or an evenly spaced 36 or fewer)\n"
-        "  --range FIRST-LAST keep frames FIRST to LAST (counted from 1) first\n"
-        "  --slits S          slit count (default: as many as frames; one more walks\n"
-        "                     the figure forward, one fewer backward)\n"
-        "  --diameter LENGTH  the disc's diameter (default 180mm)\n"
-        "  --slit-width L     slit width (default 1.5 % of the diameter)\n"
-        "  --slit-length L    slit length from the rim (default 12.5 % of the diameter)\n"
-        "  --hole L           centre hole (default 7mm, a pencil)\n"
-        "  --mirror           flip every picture left to right\n"
-        "  --numbers          frame numbers under the pictures\n"
-        "  --guide            the template's web under the pictures\n"
-        "  --paper P          a4, letter or a3 for PDF (default a4); larger discs are\n"
-        "                     tiled over several pages with overlap and marks\n"
-        "  --dpi D            PNG resolution (default 300)\n"
-        "  --rps X            turns per second for the summary and the view (default 1.5)\n"
-        "  --view FILE.gif    also write the simulated view through the slits\n"
-        "  -o, --output FILE  the disc (default: the first input's name, as .pdf)\n"
-        "  --format F         pdf, svg, png or tessaline (default: from FILE)\n"
-        "Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
+               "\n"
+               "Usage: tessaline-render INPUT... [options]\n"
+               "\n"
+               "Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or\n"
+               "WebP, several pictures (in natural order), a folder of numbered pictures, or a\n"
+               "design file (.tessaline). The output's extension picks the format: .pdf (pages\n"
+               "at 100 %, with a 50 mm ruler check), .svg (layers \"Print\" and \"Cut\", 1 unit =\n"
+               "1 mm), .png, or .tessaline (a design file with the frames in it).\n"
+               "\n") +
+           DiscOptionsHelp() + QStringLiteral("Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
 }

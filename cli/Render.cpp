@@ -88,21 +88,10 @@ void RenderTemplate(const RenderOptions& o)
 QString RenderUsage()
 {
     return QStringLiteral(
-        "Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]\n"
-        "                        [--output FILE] [--format bmp|png|svg|pdf]\n"
-        "\n"
-        "Draws a phenakistiscope disc template: eight rings and N spokes.\n"
-        "\n"
-        "  --frames N         frame count, 1 to 360 (default 12)\n"
-        "  --size WxH         surface in pixels, such as 640x480 or 640*480 (default 640x480)\n"
-        "  --diameter LENGTH  a square surface whose outer ring is LENGTH across,\n"
-        "                     such as 200mm, 20cm, 8in or .5in, at the given --dpi\n"
-        "  --dpi D            dots per inch for BMP and PNG headers and the physical\n"
-        "                     size of SVG and PDF output (default 96)\n"
-        "  -o, --output FILE  file to write (default Frame<N>.BMP in this directory,\n"
-        "                     or Frame<N>.png, .svg, .pdf with --format); - writes to\n"
-        "                     standard output (in BMP unless --format says otherwise)\n"
-        "  --format F         bmp, png, svg or pdf (default: from FILE's extension)\n"
-        "  -h, --help         this text\n"
-        "  --version          the program's version\n");
+               "Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]\n"
+               "                        [--output FILE] [--format bmp|png|svg|pdf]\n"
+               "\n"
+               "Draws a phenakistiscope disc template: eight rings and N spokes.\n"
+               "\n") +
+           TemplateOptionsHelp();
 }

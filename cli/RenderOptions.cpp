@@ -1,21 +1,13 @@
 #include "cli/RenderOptions.h"
+#include "cli/OptionTable.h"
+#include "cli/OptionValues.h"
 #include "platform/PdfCanvas.h"
-#include "platform/SysUtils.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
 namespace {
-
-// Whole numbers only, in range; `what` names the argument in the message.
-std::optional<int> WholeNumber(const QString& text, int low, int high)
-{
-    int value = 0;
-    if (!TryStrToInt(text, value) || text.startsWith(u'+') || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<TemplateFormat> FormatNamed(const QString& name)
 {
@@ -31,98 +23,69 @@ std::optional<TemplateFormat> FormatNamed(const QString& name)
     return std::nullopt;
 }
 
-// "200mm", "20cm", "8in", "7.5in" -> inches.
+// What the command line said, before the sizes are worked out from it.
+struct TemplateArguments {
+    RenderOptions options;
+    QString size, diameter, format;
+};
+
+const QList<OptionSpec<TemplateArguments>>& TemplateTable()
+{
+    using A = TemplateArguments;
+    static const QList<OptionSpec<A>> table = {
+        {QStringLiteral("--frames"), {}, QStringLiteral("N"), QStringLiteral("frame count, 1 to %1 (default 12)").arg(MaxFrames),
+         [](A& a, const QString& v) {
+             const auto frames = WholeNumber(v, 1, MaxFrames);
+             a.options.Frames = frames.value_or(0);
+             return frames ? QString() : WholeNumberError(QStringLiteral("--frames"), v, 1, MaxFrames);
+         }},
+        {QStringLiteral("--size"), {}, QStringLiteral("WxH"),
+         QStringLiteral("surface in pixels, such as 640x480 or 640*480 (default 640x480)"),
+         [](A& a, const QString& v) { a.size = v; return QString(); }},
+        {QStringLiteral("--diameter"), {}, QStringLiteral("LENGTH"),
+         QStringLiteral("a square surface whose outer ring is LENGTH across,\n"
+                        "such as 200mm, 20cm, 8in or .5in, at the given --dpi"),
+         [](A& a, const QString& v) { a.diameter = v; return QString(); }},
+        {QStringLiteral("--dpi"), {}, QStringLiteral("D"),
+         QStringLiteral("dots per inch for BMP and PNG headers and the physical\n"
+                        "size of SVG and PDF output (default 96)"),
+         [](A& a, const QString& v) {
+             const auto dpi = WholeNumber(v, 1, 10000);
+             a.options.Dpi = dpi.value_or(96);
+             return dpi ? QString() : WholeNumberError(QStringLiteral("--dpi"), v, 1, 10000);
+         }},
+        {QStringLiteral("--output"), QStringLiteral("-o"), QStringLiteral("FILE"),
+         QStringLiteral("file to write (default Frame<N>.BMP in this directory,\n"
+                        "or Frame<N>.png, .svg, .pdf with --format); - writes to\n"
+                        "standard output (in BMP unless --format says otherwise)"),
+         [](A& a, const QString& v) {
+             a.options.Output = v;
+             return v.isEmpty() ? QStringLiteral("--output needs a file name") : QString();
+         }},
+        {QStringLiteral("--format"), {}, QStringLiteral("F"), QStringLiteral("bmp, png, svg or pdf (default: from FILE's extension)"),
+         [](A& a, const QString& v) { a.format = v; return QString(); }},
+        {QStringLiteral("--help"), QStringLiteral("-h"), {}, QStringLiteral("this text"),
+         [](A& a, const QString&) { a.options.Help = true; return QString(); }},
+        {QStringLiteral("--version"), {}, {}, QStringLiteral("the program's version"),
+         [](A& a, const QString&) { a.options.Version = true; return QString(); }},
+    };
+    return table;
+}
+
+// "200mm", "20cm", "8in", "7.5in" -> inches; the template's lengths need a unit.
 std::optional<double> LengthInInches(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(mm|cm|in)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const auto mm = LengthInMm(text, true);
+    if (!mm || !(*mm > 0))
         return std::nullopt;
-    const double number = match.captured(1).toDouble();
-    const QString unit = match.captured(2).toLower();
-    const double inches = unit == u"in" ? number : number / (unit == u"mm" ? 25.4 : 2.54);
-    if (!(inches > 0))
-        return std::nullopt;
-    return inches;
+    return *mm / 25.4;
 }
 
 struct Parser {
-    const QStringList& Args;
-    qsizetype At = 0;
     ParsedArguments Result;
     QString Size, Diameter, Format;
-
-    // The value of `--name VALUE` or `--name=VALUE`; false with an error when missing.
-    bool Value(const QString& arg, const QString& name, QString& value)
-    {
-        if (arg.startsWith(name + u'=')) {
-            value = arg.mid(name.size() + 1);
-            return true;
-        }
-        if (At + 1 >= Args.size()) {
-            Result.Error = QStringLiteral("%1 needs a value").arg(name);
-            return false;
-        }
-        value = Args[++At];
-        return true;
-    }
-
-    bool Is(const QString& arg, const char* name)
-    {
-        const QString n = QString::fromLatin1(name);
-        return arg == n || arg.startsWith(n + u'=');
-    }
-
-    bool One(const QString& arg);
     bool Finish();
 };
-
-bool Parser::One(const QString& arg)
-{
-    RenderOptions& o = Result.Options;
-    QString value;
-    if (arg == u"--help" || arg == u"-h") {
-        o.Help = true;
-    } else if (arg == u"--version") {
-        o.Version = true;
-    } else if (Is(arg, "--frames")) {
-        if (!Value(arg, QStringLiteral("--frames"), value))
-            return false;
-        const auto frames = WholeNumber(value, 1, MaxFrames);
-        if (!frames) {
-            Result.Error = QStringLiteral("--frames %1: give a whole number from 1 to %2").arg(value).arg(MaxFrames);
-            return false;
-        }
-        o.Frames = *frames;
-    } else if (Is(arg, "--size")) {
-        return Value(arg, QStringLiteral("--size"), Size);
-    } else if (Is(arg, "--diameter")) {
-        return Value(arg, QStringLiteral("--diameter"), Diameter);
-    } else if (Is(arg, "--dpi")) {
-        if (!Value(arg, QStringLiteral("--dpi"), value))
-            return false;
-        const auto dpi = WholeNumber(value, 1, 10000);
-        if (!dpi) {
-            Result.Error = QStringLiteral("--dpi %1: give a whole number from 1 to 10000").arg(value);
-            return false;
-        }
-        o.Dpi = *dpi;
-    } else if (Is(arg, "--output") || arg == u"-o") {
-        if (!Value(arg, arg == u"-o" ? QStringLiteral("-o") : QStringLiteral("--output"), o.Output))
-            return false;
-        if (o.Output.isEmpty()) {
-            Result.Error = QStringLiteral("--output needs a file name");
-            return false;
-        }
-    } else if (Is(arg, "--format")) {
-        return Value(arg, QStringLiteral("--format"), Format);
-    } else {
-        Result.Error = QStringLiteral("unknown argument '%1' (see --help)").arg(arg);
-        return false;
-    }
-    return true;
-}
 
 bool Parser::Finish()
 {
@@ -212,12 +175,26 @@ bool Parser::Finish()
 
 ParsedArguments ParseRenderArguments(const QStringList& arguments)
 {
-    Parser parser{arguments, 0, {}, {}, {}, {}};
-    for (; parser.At < arguments.size(); ++parser.At)
-        if (!parser.One(arguments[parser.At]))
-            return parser.Result;
-    if (parser.Result.Options.Help || parser.Result.Options.Version)
+    TemplateArguments read;
+    Parser parser;
+    parser.Result.Error = ParseOptions(arguments, TemplateTable(), read);
+    parser.Result.Options = read.options;
+    if (!parser.Result.Error.isEmpty() || read.options.Help || read.options.Version)
         return parser.Result;
+    parser.Size = read.size, parser.Diameter = read.diameter, parser.Format = read.format;
     parser.Finish();
     return parser.Result;
+}
+
+QString TemplateOptionsHelp()
+{
+    return OptionsHelp(TemplateTable());
+}
+
+QStringList TemplateOptionNames()
+{
+    QStringList names;
+    for (const auto& spec : TemplateTable())
+        names << spec.name;
+    return names;
 }

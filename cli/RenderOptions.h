@@ -24,6 +24,10 @@ struct ParsedArguments {
 // `arguments` excludes the program name.
 ParsedArguments ParseRenderArguments(const QStringList& arguments);
 
+// The template's options as --help lists them, and their names.
+QString TemplateOptionsHelp();
+QStringList TemplateOptionNames();
+
 // Raster images larger than this are refused before any memory is asked for.
 constexpr long long MaxRasterPixels = 250'000'000;
 constexpr int MaxSide = 100'000;
