@@ -36,7 +36,7 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
     DiscDesign& design = loaded.design;
     design = ReadDiscFile(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
-    loaded.sourceFrames = design.sequence.Count();
+    loaded.sourceFrames = design.FrameCount(); // as the design shows it, unless resampled below
     if (!o.range.IsAll()) {
         if (o.range.last > design.sequence.Count())
             throw FrameImportError(QStringLiteral("%1: frames %2 to %3 were asked for, but it has %4.")

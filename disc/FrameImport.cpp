@@ -201,6 +201,9 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
 {
     const CommonCanvas common = CommonCanvasOf(inputs);
     const int side = DiscPictureSide(int(plan.disc.size()));
+    // A long sequence is kept smaller, so that all of it stays within the
+    // decoded-pixel budget however many of its frames a disc shows later.
+    const int sequenceSide = plan.keepSequence ? DiscPictureSide(int(plan.sequence.size())) : KeptPictureSide;
     const std::set<int> onDisc = [&] {
         std::set<int> positions(plan.disc.begin(), plan.disc.end());
         return positions;
@@ -215,9 +218,9 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     }
     qsizetype next = 0; // the next planned position
     const auto keep = [&](const QImage& frame) {
-        const QImage kept = Kept(frame, common);
+        const QImage kept = FitInside(Kept(frame, common), sequenceSide);
         if (plan.keepSequence)
-            result.sequence.Append(kept);
+            result.sequence.Append(Compact(kept));
         if (onDisc.count(int(next)))
             decoded[next] = Compact(FitInside(kept, side));
         ++next;

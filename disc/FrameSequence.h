@@ -1,6 +1,6 @@
 #pragma once
 // The animation a design was made from, after any range: at most
-// MaxDiscFrames frames, each at most KeptPictureSide pixels a side, held as
+// MaxDiscFrames frames, each at most DiscPictureSide(count) pixels a side, held as
 // PNG bytes and decoded only when a frame is on the disc. The disc shows an
 // evenly spaced choice of them, so the frame count can change back and forth
 // without repeating frames.

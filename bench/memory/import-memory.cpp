@@ -4,12 +4,19 @@
 //   import-memory [FRAMES [SIDE [SECTORS]]]   make, then import (300 1024 36)
 //   import-memory make PATH FRAMES SIDE       only make the GIF
 //   import-memory import PATH SECTORS         only import (0: the automatic count)
+//   import-memory open DESIGN.tessaline       only read a design file
+//   import-memory make-design PATH FRAMES SIDE SHOWN
+//                                             a design file of FRAMES pictures, SHOWN on the disc
+//   import-memory make-claims PATH            a small design file whose 40 pictures claim
+//                                             4000 x 4000 pixels each
+#include "disc/DiscFile.h"
 #include "disc/FrameImport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -74,6 +81,50 @@ int Import(const QString& path, int sectors)
     return 0;
 }
 
+QImage Picture(int side, int f, int frames)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QPoint(side / 2, side / 4 + f * side / (2 * frames)), side / 8, side / 8);
+    return picture;
+}
+
+void MakeDesign(const QString& path, int frames, int side, int shown)
+{
+    DiscDesign design;
+    for (int f = 0; f < frames; ++f)
+        design.sequence.Append(Picture(side, f, frames));
+    design.frames = design.sequence.DiscFrames(shown, path);
+    WriteDiscFile(path, design);
+}
+
+void MakeClaims(const QString& path)
+{
+    DiscDesign design;
+    QImage huge(4000, 4000, QImage::Format_Mono);
+    huge.fill(0);
+    for (int f = 0; f < 40; ++f)
+        design.sequence.Append(huge);
+    design.frames = {Picture(64, 0, 1)};
+    WriteDiscFile(path, design);
+}
+
+int Open(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        const DiscDesign design = ReadDiscFile(path);
+        std::printf("%d of %d frames on the disc, read in %lld ms, peak resident %lld MB\n", design.FrameCount(),
+                    design.sequence.Count(), timer.elapsed(), PeakResidentKiB() / 1024);
+    } catch (const DiscFileError& error) {
+        std::printf("refused in %lld ms: %s\n", timer.elapsed(), qPrintable(error.Message));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,6 +134,16 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == u"import")
         return Import(args[1], args[2].toInt());
+    if (args.size() == 2 && args[0] == u"open")
+        return Open(args[1]);
+    if (args.size() == 5 && args[0] == u"make-design") {
+        MakeDesign(args[1], args[2].toInt(), args[3].toInt(), args[4].toInt());
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == u"make-claims") {
+        MakeClaims(args[1]);
+        return 0;
+    }
     if (args.size() == 4 && args[0] == u"make") {
         MakeGif(args[1], args[2].toInt(), args[3].toInt());
         return 0;
