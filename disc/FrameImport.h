@@ -8,6 +8,7 @@
 #include "disc/AnimationDecoder.h"
 #include "disc/DiscDesign.h"
 #include "disc/FrameSequence.h"
+#include "disc/NaturalOrder.h"
 
 #include <QImage>
 #include <QList>
@@ -43,12 +44,6 @@ struct ImportedFrames {
 ImportedFrames ImportFrames(const ImportRequest& request);
 // All frames that fit, or `wanted` of them, with the default settings.
 ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportProgress& progress = {});
-
-// The files of a folder that Qt can read as pictures, in natural order.
-QStringList PicturesInFolder(const QString& folder);
-
-// File names in natural order: "frame2" before "frame10", case aside.
-bool NaturallyBefore(const QString& a, const QString& b);
 
 // Frames from a file already in memory (the fuzzer's way in); `name` is for messages.
 ImportedFrames ImportFramesFromData(const QByteArray& data, const QString& name, int wanted);
