@@ -1,21 +1,26 @@
 #include "designer/DesignDocument.h"
 #include "disc/FrameImportError.h"
 
+#include <QFileInfo>
 #include <QUndoCommand>
 
-// One change of the design, before and after; frames are shared, not copied.
+// One change of the design and its range, before and after; frames are shared, not copied.
 class DesignChange : public QUndoCommand {
 public:
-    DesignChange(DesignDocument* document, DiscDesign before, DiscDesign after, const QString& text)
+    struct State {
+        DiscDesign design;
+        FrameRange range;
+    };
+    DesignChange(DesignDocument* document, State before, State after, const QString& text)
         : QUndoCommand(text), Document(document), Before(std::move(before)), After(std::move(after))
     {
     }
-    void undo() override { Document->Apply(Before); }
-    void redo() override { Document->Apply(After); }
+    void undo() override { Document->Apply(Before.design, Before.range); }
+    void redo() override { Document->Apply(After.design, After.range); }
 
 private:
     DesignDocument* Document;
-    DiscDesign Before, After;
+    State Before, After;
 };
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent)
@@ -23,14 +28,22 @@ DesignDocument::DesignDocument(QObject* parent) : QObject(parent)
     connect(&Undo, &QUndoStack::cleanChanged, this, &DesignDocument::FilePathChanged);
 }
 
-void DesignDocument::Reset(const DiscDesign& design, const QString& path)
+QString DesignDocument::Problem() const
+{
+    return IsEmpty() ? QString() : DiscProblem(Current.settings, Current.FrameCount());
+}
+
+void DesignDocument::Reset(const DiscDesign& design, const QString& path, const QStringList& sources)
 {
     Undo.clear();
     Current = design;
     if (Current.sequence.IsEmpty())
         for (const QImage& frame : Current.frames)
             Current.sequence.Append(frame);
+    Whole = Current.sequence;
+    Shown = Whole.IsEmpty() ? FrameRange{} : FrameRange{1, Whole.Count()};
     Path = path;
+    SourcePaths = sources;
     emit Changed();
     emit FilePathChanged();
 }
@@ -41,10 +54,18 @@ void DesignDocument::SetFilePath(const QString& path)
     emit FilePathChanged();
 }
 
-void DesignDocument::Apply(const DiscDesign& design)
+void DesignDocument::Apply(const DiscDesign& design, FrameRange range)
 {
     Current = design;
+    Shown = range;
     emit Changed();
+}
+
+QString DesignDocument::Name() const
+{
+    if (!Path.isEmpty())
+        return Path;
+    return SourcePaths.isEmpty() ? tr("The design") : SourcePaths.join(u", ");
 }
 
 QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QString& what)
@@ -55,7 +76,7 @@ QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QStri
         return problem;
     DiscDesign after = Current;
     after.settings = settings;
-    Undo.push(new DesignChange(this, Current, after, what));
+    Undo.push(new DesignChange(this, {Current, Shown}, {after, Shown}, what));
     return QString();
 }
 
@@ -67,12 +88,41 @@ QString DesignDocument::ChangeFrameCount(int frames)
         return problem;
     DiscDesign after = Current;
     try {
-        after.frames = Current.sequence.DiscFrames(frames, Path.isEmpty() ? tr("The design") : Path);
+        after.frames = Current.sequence.DiscFrames(frames, Name());
     } catch (const FrameImportError& error) {
         return error.Message;
     } catch (const std::bad_alloc&) {
         return tr("There is not enough memory for %n frame(s).", nullptr, frames);
     }
-    Undo.push(new DesignChange(this, Current, after, tr("Frame count %1").arg(frames)));
+    Undo.push(new DesignChange(this, {Current, Shown}, {after, Shown}, tr("Frame count %1").arg(frames)));
+    return QString();
+}
+
+QString DesignDocument::ChangeRange(FrameRange range)
+{
+    if (range.first == Shown.first && range.last == Shown.last)
+        return QString();
+    if (range.first < 1 || range.last < range.first || range.last > Whole.Count())
+        return tr("Choose frames from 1 to %1, the first no later than the last.").arg(Whole.Count());
+    DiscDesign after = Current;
+    after.sequence = FrameSequence();
+    for (int i = range.first - 1; i < range.last; ++i)
+        after.sequence.Append(Whole.Png(i));
+    const int shownBefore = Shown.last - Shown.first + 1;
+    const int available = after.sequence.Count();
+    // A disc showing all of its range keeps doing so, as far as the disc allows.
+    const int frames = Current.FrameCount() >= shownBefore ? AutomaticFrameCount(Current.settings, available)
+                                                           : std::min(Current.FrameCount(), available);
+    if (QString problem = DiscProblem(Current.settings, frames); !problem.isEmpty())
+        return problem;
+    try {
+        after.frames = after.sequence.DiscFrames(frames, Name());
+    } catch (const FrameImportError& error) {
+        return error.Message;
+    } catch (const std::bad_alloc&) {
+        return tr("There is not enough memory for %n frame(s).", nullptr, frames);
+    }
+    Undo.push(new DesignChange(this, {Current, Shown}, {after, range},
+                               tr("Frames %1 to %2").arg(range.first).arg(range.last)));
     return QString();
 }

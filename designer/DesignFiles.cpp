@@ -1,7 +1,9 @@
 #include "designer/DesignFiles.h"
+#include "designer/BackgroundWork.h"
 #include "disc/DiscFile.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
+#include "disc/FrameImportError.h"
 #include "platform/SafeFile.h"
 
 #include <QApplication>
@@ -11,10 +13,14 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
-#include <new>
+#include <memory>
 
 namespace {
+
+QString tr(const char* text)
+{
+    return QApplication::translate("DesignFiles", text);
+}
 
 void ShowError(QWidget* parent, const QString& title, const QString& message)
 {
@@ -26,88 +32,112 @@ bool IsDesignFile(const QString& path)
     return path.endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive);
 }
 
+// Shows why the design cannot be made, when it cannot; true when it can.
+bool CanBeMade(QWidget* parent, const QString& title, const DiscDesign& design)
+{
+    const QString problem = DiscProblem(design.settings, design.FrameCount());
+    if (!problem.isEmpty())
+        ShowError(parent, title, tr("This disc cannot be made: %1").arg(problem));
+    return problem.isEmpty();
+}
+
+// Runs `work` off the window's thread; shows its error under `title`.
+bool RunShowingErrors(QWidget* parent, const QString& title, const QString& label,
+                      std::function<void(WorkControl&)> work)
+{
+    const WorkOutcome outcome = RunInBackground(parent, label, std::move(work));
+    if (outcome.end == WorkEnd::Failed)
+        ShowError(parent, title, outcome.error);
+    return outcome.end == WorkEnd::Done;
+}
+
+QString FileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& control)
+{
+    if (paths.size() == 1 && IsDesignFile(paths[0])) {
+        loaded.design = ReadDiscFile(paths[0]);
+        loaded.path = QFileInfo(paths[0]).absoluteFilePath();
+        return;
+    }
+    ImportRequest request;
+    request.paths = paths;
+    request.keepSequence = true; // frames = 0: the automatic count for the default settings
+    request.progress = [&control](int done, int total) { return control.Report(done, total); };
+    ImportedFrames imported = ImportFrames(request);
+    loaded.design.frames = std::move(imported.frames);
+    loaded.design.sequence = std::move(imported.sequence);
+    loaded.sourceFrameCount = imported.sourceFrameCount;
+    if (const QString problem = DiscProblem(loaded.design.settings, loaded.design.FrameCount()); !problem.isEmpty())
+        throw FrameImportError(QStringLiteral("%1: %2").arg(paths.join(u", "), problem));
+}
+
 } // namespace
 
 LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
 {
-    LoadedDesign loaded;
-    const QString title = QApplication::translate("DesignFiles", "Cannot open");
-    try {
-        if (paths.size() == 1 && IsDesignFile(paths[0])) {
-            loaded.design = ReadDiscFile(paths[0]);
-            loaded.path = QFileInfo(paths[0]).absoluteFilePath();
-        } else {
-            QProgressDialog progress(QApplication::translate("DesignFiles", "Reading frames…"),
-                                     QApplication::translate("DesignFiles", "Cancel"), 0, 0, parent);
-            progress.setWindowModality(Qt::WindowModal);
-            progress.setMinimumDuration(400); // a moment passes without it
-            ImportRequest request;
-            request.paths = paths;
-            request.keepSequence = true;
-            request.progress = [&](int done, int total) {
-                progress.setMaximum(total);
-                progress.setValue(done);
-                return !progress.wasCanceled();
-            };
-            ImportedFrames imported = ImportFrames(request);
-            loaded.design.frames = imported.frames;
-            loaded.design.sequence = imported.sequence;
-            loaded.sourceFrameCount = imported.sourceFrameCount;
-        }
-        loaded.ok = true;
-    } catch (const FrameImportError& error) {
-        if (error.Message != u"Cancelled.")
-            ShowError(parent, title, error.Message);
-    } catch (const DiscFileError& error) {
-        ShowError(parent, title, error.Message);
-    } catch (const std::bad_alloc&) {
-        ShowError(parent, title, QApplication::translate("DesignFiles", "Not enough memory to read %1.").arg(paths.join(u", ")));
-    }
-    return loaded;
+    auto loaded = std::make_shared<LoadedDesign>();
+    const QString label = paths.size() == 1 ? tr("Opening %1…").arg(FileName(paths[0]))
+                                            : tr("Reading %1 pictures…").arg(paths.size());
+    const WorkOutcome outcome = RunInBackground(parent, label, [loaded, paths](WorkControl& control) {
+        ReadInto(*loaded, paths, control);
+    });
+    if (outcome.end == WorkEnd::Failed)
+        ShowError(parent, tr("Cannot open"), outcome.error);
+    if (outcome.end != WorkEnd::Done)
+        return LoadedDesign{false, outcome.end == WorkEnd::Cancelled, {}, 0, {}};
+    loaded->ok = true;
+    return *loaded;
 }
 
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design)
 {
+    if (!CanBeMade(parent, tr("Cannot save"), design))
+        return false;
     try {
-        WriteDiscFile(path, design);
+        WriteDiscFile(path, design); // the frames are PNG already: quick
         return true;
     } catch (const std::exception& error) {
-        ShowError(parent, QApplication::translate("DesignFiles", "Cannot save"), QString::fromStdString(error.what()));
+        ShowError(parent, tr("Cannot save"), QString::fromStdString(error.what()));
     }
     return false;
 }
 
 bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper, int dpi)
 {
-    try {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        const QString title = QFileInfo(path).completeBaseName();
-        QByteArray bytes;
-        if (suffix == u"pdf")
-            bytes = DiscPdf(design, paper, title);
-        else if (suffix == u"svg")
-            bytes = DiscSvg(design, title);
-        else if (suffix == u"png")
-            bytes = DiscPng(design, dpi);
-        else
-            throw Exception(QApplication::translate("DesignFiles", "Cannot export \"%1\": name a .pdf, .svg or .png file.").arg(path));
-        WriteFileSafely(path, bytes);
-        return true;
-    } catch (const std::exception& error) {
-        ShowError(parent, QApplication::translate("DesignFiles", "Cannot export"), QString::fromStdString(error.what()));
+    const QString title = tr("Cannot export");
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != u"pdf" && suffix != u"svg" && suffix != u"png") {
+        ShowError(parent, title, tr("Cannot export \"%1\": name a .pdf, .svg or .png file.").arg(path));
+        return false;
     }
-    return false;
+    if (!CanBeMade(parent, title, design))
+        return false;
+    return RunShowingErrors(parent, title, tr("Exporting %1…").arg(FileName(path)),
+                            [path, design, paper, dpi, suffix](WorkControl& control) {
+                                const QString name = QFileInfo(path).completeBaseName();
+                                const QByteArray bytes = suffix == u"pdf"   ? DiscPdf(design, paper, name)
+                                                         : suffix == u"svg" ? DiscSvg(design, name)
+                                                                            : DiscPng(design, dpi);
+                                if (control.BeginLastStep())
+                                    WriteFileSafely(path, bytes);
+                            });
 }
 
 bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design)
 {
-    try {
-        WriteFileSafely(path, ViewGif(design, 600));
-        return true;
-    } catch (const std::exception& error) {
-        ShowError(parent, QApplication::translate("DesignFiles", "Cannot export"), QString::fromStdString(error.what()));
-    }
-    return false;
+    const QString title = tr("Cannot export");
+    if (!CanBeMade(parent, title, design))
+        return false;
+    return RunShowingErrors(parent, title, tr("Exporting %1…").arg(FileName(path)),
+                            [path, design](WorkControl& control) {
+                                const QByteArray bytes = ViewGif(design, 600);
+                                if (control.BeginLastStep())
+                                    WriteFileSafely(path, bytes);
+                            });
 }
 
 void PrintPages(QPrinter& printer, const DiscDesign& design)
@@ -119,7 +149,7 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
     printer.setPageOrientation(pages[0].orientation);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(QApplication::translate("DesignFiles", "The printer \"%1\" could not start the job.").arg(printer.printerName()));
+        throw Exception(tr("The printer \"%1\" could not start the job.").arg(printer.printerName()));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer.setPageOrientation(pages[i].orientation);
@@ -130,23 +160,26 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
         PaintDiscPage(painter, design, pages[i]);
     }
     if (!painter.end())
-        throw Exception(QApplication::translate("DesignFiles", "The job for \"%1\" could not be finished.").arg(printer.printerName()));
+        throw Exception(tr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
 }
 
-void PrintDisc(QWidget* parent, const DiscDesign& design, bool preview)
+void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview)
 {
+    if (!CanBeMade(parent, tr("Cannot print"), design))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QApplication::translate("DesignFiles", "Phenakistiscope disc"));
+    printer.setDocName(name.isEmpty() ? tr("Phenakistiscope disc") : name);
     const auto print = [&](QPrinter* target) {
         try {
             PrintPages(*target, design);
         } catch (const std::exception& error) {
-            ShowError(parent, QApplication::translate("DesignFiles", "Cannot print"), QString::fromStdString(error.what()));
+            ShowError(parent, tr("Cannot print"), QString::fromStdString(error.what()));
         }
     };
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(tr("Print Preview: %1").arg(printer.docName()));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent, print);
         dialog.exec();
         return;

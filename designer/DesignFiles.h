@@ -1,6 +1,7 @@
 #pragma once
-// Reading and writing what the designer works with, each step reported to the
-// user by name and reason; nothing here throws past its caller's handler.
+// Reading and writing what the designer works with, off the window's thread
+// (BackgroundWork), each failure shown to the user naming the file and the
+// reason; nothing here throws past its caller's handler.
 #include "disc/DiscDesign.h"
 #include "disc/PageLayout.h"
 
@@ -10,22 +11,25 @@ class QWidget;
 
 struct LoadedDesign {
     bool ok = false;
+    bool cancelled = false;
     DiscDesign design;
     int sourceFrameCount = 0; // frames in the imported animation
     QString path; // the design file, empty for imported frames
 };
 
-// A design file, or frames from an animation, pictures or a folder; long
-// imports show progress and can be cancelled. Errors are shown; ok is false.
+// A design file, or frames from an animation, pictures or a folder (an
+// animation longer than the disc takes gets AutomaticFrameCount). Errors are
+// shown; ok is false. Only a design that can be made is returned.
 LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths);
 
 // Each returns false after showing why it failed; the old file stays whole.
+// A design that cannot be made is not written: the reason is shown.
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design);
 bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper, int dpi);
 bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design);
 
-// The print dialog (or preview), then every page at 100 %.
-void PrintDisc(QWidget* parent, const DiscDesign& design, bool preview);
+// The print dialog (or preview), then every page at 100 %; the job is called `name`.
+void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview);
 
 // Paints every page of the disc onto a printer that has begun (any QPagedPaintDevice).
 class QPrinter;

@@ -1,7 +1,10 @@
 #include "designer/MainWindow.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignFiles.h"
+#include "designer/DesignNames.h"
+#include "designer/FileChoosers.h"
 #include "designer/DiscView.h"
+#include "designer/RangeControl.h"
 #include "designer/SettingsPanel.h"
 #include "designer/SlitViewer.h"
 #include "designer/TimingHelper.h"
@@ -56,6 +59,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     timingDock->setObjectName(QStringLiteral("timing"));
     timingDock->setWidget(Helper);
     addDockWidget(Qt::RightDockWidgetArea, timingDock);
+    Range = new RangeControl(Doc);
+    auto* rangeDock = new QDockWidget(tr("Part of the Animation"));
+    rangeDock->setObjectName(QStringLiteral("range"));
+    rangeDock->setWidget(Range);
+    addDockWidget(Qt::RightDockWidgetArea, rangeDock);
     connect(Helper, &TimingHelper::SlitsChosen, this, [this](int slits) {
         DiscSettings s = Doc->Design().settings;
         s.slitCount = slits;
@@ -78,6 +86,7 @@ void MainWindow::CreateMenus()
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&New"), QKeySequence::New, this, &MainWindow::NewDesign);
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::Open);
+    file->addAction(tr("Open &Folder…"), QKeySequence(tr("Ctrl+Shift+O")), this, &MainWindow::OpenFolder);
     RecentMenu = file->addMenu(tr("Open &Recent"));
     connect(RecentMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     file->addSeparator();
@@ -88,8 +97,8 @@ void MainWindow::CreateMenus()
     NeedDesign << file->addAction(tr("Export &View as GIF…"), this, &MainWindow::ExportView);
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Print…"), QKeySequence::Print, this,
-                                  [this] { PrintDisc(this, Doc->Design(), false); });
-    NeedDesign << file->addAction(tr("Print Pre&view…"), this, [this] { PrintDisc(this, Doc->Design(), true); });
+                                  [this] { PrintDisc(this, Doc->Design(), Name(), false); });
+    NeedDesign << file->addAction(tr("Print Pre&view…"), this, [this] { PrintDisc(this, Doc->Design(), Name(), true); });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -115,7 +124,8 @@ void MainWindow::DesignChanged()
     const DiscDesign& design = Doc->Design();
     DiscPicture->SetDesign(design);
     View->SetDesign(design);
-    ViewDescription->setText(View->Description());
+    const QString problem = Doc->Problem();
+    ViewDescription->setText(problem.isEmpty() ? View->Description() : tr("This disc cannot be made: %1").arg(problem));
     if (!design.frames.isEmpty())
         Helper->Turns->setValue(design.settings.turnsPerSecond);
     for (QAction* action : NeedDesign)
@@ -134,8 +144,8 @@ bool MainWindow::OpenPaths(const QStringList& paths)
         return false;
     const LoadedDesign loaded = LoadDesign(this, paths);
     if (!loaded.ok)
-        return false;
-    Doc->Reset(loaded.design, loaded.path);
+        return false; // the design open before stays as it was
+    Doc->Reset(loaded.design, loaded.path, loaded.path.isEmpty() ? paths : QStringList());
     if (!loaded.path.isEmpty())
         AddRecent(loaded.path);
     const int frames = Doc->Design().FrameCount();
@@ -160,6 +170,24 @@ void MainWindow::Open()
     OpenPaths(paths);
 }
 
+void MainWindow::OpenFolder()
+{
+    const QString folder = ChooseFolder(this, tr("Open a Folder of Numbered Pictures"),
+                                        QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath());
+    if (!folder.isEmpty())
+        OpenPaths({folder});
+}
+
+QString MainWindow::Name() const
+{
+    return DesignName(Doc->FilePath(), Doc->Sources());
+}
+
+QString MainWindow::Suggested(const QString& ending) const
+{
+    return SuggestedPath(Doc->FilePath(), Doc->Sources(), ending);
+}
+
 bool MainWindow::SaveTo(const QString& path)
 {
     if (!SaveDesignFile(this, path, Doc->Design()))
@@ -179,12 +207,9 @@ bool MainWindow::Save()
 
 bool MainWindow::SaveAs()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Design"), Doc->FilePath(), tr("Designs (*.tessaline)"));
-    if (path.isEmpty())
-        return false;
-    if (!path.endsWith(QStringLiteral(".tessaline")))
-        path += QStringLiteral(".tessaline");
-    return SaveTo(path);
+    const QString path = ChooseSaveFile(this, tr("Save Design"), Suggested(QStringLiteral(".tessaline")),
+                                        tr("Designs (*.tessaline)"));
+    return !path.isEmpty() && SaveTo(path);
 }
 
 bool MainWindow::ExportTo(const QString& path)
@@ -199,15 +224,15 @@ bool MainWindow::ExportViewTo(const QString& path)
 
 void MainWindow::Export()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Disc"), QString(),
-                                                      tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
+    const QString path = ChooseSaveFile(this, tr("Export Disc"), Suggested(QStringLiteral(".pdf")),
+                                        tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
     if (!path.isEmpty())
         ExportTo(path);
 }
 
 void MainWindow::ExportView()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export View"), QString(), tr("Animated GIF (*.gif)"));
+    const QString path = ChooseSaveFile(this, tr("Export View"), Suggested(QStringLiteral("-view.gif")), tr("Animated GIF (*.gif)"));
     if (!path.isEmpty())
         ExportViewTo(path);
 }

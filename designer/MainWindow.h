@@ -10,6 +10,7 @@ class DesignDocument;
 class DiscView;
 class QLabel;
 class QMenu;
+class RangeControl;
 class SettingsPanel;
 class SlitViewer;
 class TimingHelper;
@@ -24,6 +25,7 @@ public:
     SlitViewer* Viewer() const { return View; }
     SettingsPanel* Settings() const { return Panel; }
     TimingHelper* Timing() const { return Helper; }
+    RangeControl* FrameRange() const { return Range; }
 
     // The commands behind the menus, with the file already chosen (the menus
     // ask for it first). Each returns false after showing why it failed.
@@ -42,6 +44,9 @@ private:
     void CreateMenus();
     void NewDesign();
     void Open();
+    void OpenFolder();
+    QString Name() const;                          // the design's name for files and print jobs
+    QString Suggested(const QString& ending) const; // a file beside the design, "ball" + ending
     bool Save();
     bool SaveAs();
     void Export();
@@ -58,6 +63,7 @@ private:
     QLabel* ViewDescription;
     SettingsPanel* Panel;
     TimingHelper* Helper;
+    RangeControl* Range;
     QMenu* RecentMenu = nullptr;
     QList<QAction*> NeedDesign; // disabled while there is nothing to save, export or print
     Paper ExportPaper = Paper::A4;

@@ -1,4 +1,5 @@
 // tessaline-designer: the Disc Designer window; files named on the command line are opened.
+#include "designer/BackgroundWork.h"
 #include "designer/GuardedApplication.h"
 #include "designer/MainWindow.h"
 
@@ -19,5 +20,7 @@ int main(int argc, char** argv)
     const QStringList paths = QApplication::arguments().mid(1);
     if (!paths.isEmpty())
         window.OpenPaths(paths);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    WaitForBackgroundWork(); // a cancelled export may still be drawing, with Qt's fonts
+    return status;
 }

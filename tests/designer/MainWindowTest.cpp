@@ -1,28 +1,39 @@
 // The Disc Designer's window driven as a person would: open, change settings
 // with the keyboard, undo and redo, save and reopen, export, and every error.
+#include "designer/BackgroundWork.h"
 #include "designer/DesignDocument.h"
 #include "designer/DiscView.h"
 #include "designer/MainWindow.h"
+#include "designer/RangeControl.h"
 #include "designer/SettingsPanel.h"
 #include "designer/SlitViewer.h"
 #include "designer/TimingHelper.h"
 #include "disc/DiscFile.h"
 #include "tests/support/Animations.h"
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +59,24 @@ struct Designer : testing::Test {
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // The window's action named `text` (mnemonics aside), as the menus hold it.
+    QAction* Action(const QString& text)
+    {
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text().remove(u'&') == text)
+                return action;
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+
+    QList<int> FrameNumbers()
+    {
+        QList<int> numbers;
+        for (const QImage& frame : window.Document()->Design().frames)
+            numbers << FrameNumberIn(frame);
+        return numbers;
     }
 };
 
@@ -229,4 +258,203 @@ TEST_F(Designer, DroppedFilesAreOpened)
     QTest::qWait(50);
     EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
     delete data;
+}
+
+TEST_F(Designer, ALongAnimationGetsTheCountThatFitsAndTheStatusBarSaysSo)
+{
+    WriteGif(dir.File("long.gif"), BouncingBall(133));
+    ASSERT_TRUE(window.OpenPaths({dir.File("long.gif")}));
+    const int frames = window.Document()->Design().FrameCount();
+    EXPECT_EQ(frames, AutomaticFrameCount(DiscSettings{}, 133));
+    EXPECT_LT(frames, 133);
+    EXPECT_EQ(window.Document()->Problem(), "");
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString("133 frames, kept %1 evenly").arg(frames));
+    EXPECT_EQ(window.FrameRange()->First->value(), 1);
+    EXPECT_EQ(window.FrameRange()->Last->value(), 133);
+}
+
+TEST_F(Designer, ADesignThatCannotBeMadeShowsWhyAndIsNeitherWrittenNorPrinted)
+{
+    DiscDesign tooMany;
+    tooMany.frames = BouncingBall(133); // every frame at the default size: the slits overlap
+    const QString problem = DiscProblem(tooMany.settings, 133);
+    ASSERT_NE(problem, "");
+    window.Document()->Reset(tooMany, QString(), {dir.File("long.gif")});
+    const QString reason = "This disc cannot be made: " + problem;
+    bool shownInTheView = false;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        shownInTheView |= label->isVisible() && label->text() == reason;
+    EXPECT_TRUE(shownInTheView);
+    const std::function<bool()> writers[] = {
+        [&] { return window.SaveTo(dir.File("long.tessaline")); },
+        [&] { return window.ExportTo(dir.File("long.pdf")); },
+        [&] { return window.ExportTo(dir.File("long.png")); },
+        [&] { return window.ExportViewTo(dir.File("long-view.gif")); },
+        [&] { Action("Print…")->trigger(); return false; },
+        [&] { Action("Print Preview…")->trigger(); return false; },
+    };
+    for (const auto& write : writers) {
+        DialogWatcher watcher;
+        EXPECT_FALSE(write());
+        EXPECT_EQ(watcher.Seen, 1);
+        EXPECT_EQ(watcher.Text, reason);
+    }
+    EXPECT_EQ(dir.Entries(), QStringList{"ball.gif"}) << "nothing written";
+}
+
+TEST_F(Designer, SaveAsAsksBeforeReplacingTheFileItWillReallyWrite)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    WriteAll(dir.File("name.tessaline"), "the old file");
+    {
+        FileDialogDriver files("name"); // typed without its suffix
+        DialogWatcher question(Qt::Key_Escape); // No
+        Action("Save As…")->trigger();
+        EXPECT_EQ(question.Seen, 1);
+        EXPECT_TRUE(question.Text.contains("name.tessaline already exists")) << question.Text.toStdString();
+    }
+    EXPECT_EQ(ReadAll(dir.File("name.tessaline")), "the old file");
+    EXPECT_TRUE(window.isWindowModified());
+    {
+        FileDialogDriver files("name");
+        DialogWatcher question;
+        question.BeforeAnswer = [] {
+            static_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Yes)->click();
+        };
+        Action("Save As…")->trigger();
+        EXPECT_EQ(question.Seen, 1);
+    }
+    EXPECT_EQ(window.windowFilePath(), dir.File("name.tessaline"));
+    EXPECT_EQ(DecodeDiscFile(ReadAll(dir.File("name.tessaline")), "name").FrameCount(), 12);
+    EXPECT_FALSE(QFile::exists(dir.File("name")));
+}
+
+TEST_F(Designer, SaveAndExportsOpenBesideTheAnimationWithItsName)
+{
+    QDir(dir.Path()).mkdir("anim");
+    WriteGif(dir.File("anim/ball.gif"), BouncingBall(12));
+    ASSERT_TRUE(window.OpenPaths({dir.File("anim/ball.gif")}));
+    struct Case {
+        const char* action;
+        QString suggested;
+    };
+    const Case cases[] = {
+        {"Save As…", "ball.tessaline"},
+        {"Export Disc…", "ball.pdf"},
+        {"Export View as GIF…", "ball-view.gif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        FileDialogDriver files; // takes the suggestion
+        Action(c.action)->trigger();
+        EXPECT_EQ(files.Seen, 1);
+        EXPECT_EQ(files.Folder, dir.File("anim"));
+        EXPECT_EQ(files.Suggested, c.suggested);
+        EXPECT_TRUE(QFile::exists(dir.File("anim/" + c.suggested)));
+    }
+    EXPECT_EQ(window.windowFilePath(), dir.File("anim/ball.tessaline"));
+}
+
+TEST_F(Designer, PrintPreviewCarriesTheDesignsName)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    QString document, title;
+    ModalDriver preview([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+        if (!dialog)
+            return false;
+        document = dialog->printer()->docName();
+        title = dialog->windowTitle();
+        dialog->reject();
+        return true;
+    });
+    Action("Print Preview…")->trigger();
+    EXPECT_EQ(preview.Seen, 1);
+    EXPECT_EQ(document, "ball");
+    EXPECT_TRUE(title.contains("ball")) << title.toStdString();
+}
+
+TEST_F(Designer, NumberedPicturesGoRoundInNaturalOrderFromAFolderOrPickedTogether)
+{
+    QDir(dir.Path()).mkdir("frames");
+    const QList<QImage> ball = BouncingBall(12);
+    QStringList textOrder;
+    for (int i = 0; i < 12; ++i)
+        ball[i].save(dir.File(QString("frames/f%1.png").arg(i + 1)));
+    for (const QString& name : QDir(dir.File("frames")).entryList(QDir::Files, QDir::Name))
+        textOrder << dir.File("frames/" + name); // f1, f10, f11, f12, f2, ...
+    QList<int> natural;
+    for (int i = 0; i < 12; ++i)
+        natural << i;
+
+    ASSERT_TRUE(window.OpenPaths(textOrder));
+    EXPECT_EQ(FrameNumbers(), natural);
+    ASSERT_TRUE(window.SaveTo(dir.File("picked.tessaline"))); // opening asks nothing then
+    QAction* openFolder = Action("Open Folder…");
+    EXPECT_EQ(openFolder->shortcut(), QKeySequence("Ctrl+Shift+O"));
+    {
+        FileDialogDriver files(dir.File("frames"));
+        openFolder->trigger();
+        EXPECT_EQ(files.Seen, 1);
+    }
+    EXPECT_EQ(FrameNumbers(), natural);
+    EXPECT_EQ(window.Document()->Sources(), QStringList{dir.File("frames")});
+}
+
+TEST_F(Designer, TheRangeKeepsPartOfALongAnimationAndUndoWidensItAgain)
+{
+    WriteGif(dir.File("long.gif"), BouncingBall(60));
+    ASSERT_TRUE(window.OpenPaths({dir.File("long.gif")}));
+    const int all = window.Document()->Design().FrameCount();
+    Type(window.FrameRange()->First, "11");
+    Type(window.FrameRange()->Last, "30");
+    EXPECT_EQ(window.Document()->Design().sequence.Count(), 20);
+    QList<int> kept;
+    for (int i = 10; i < 30; ++i)
+        kept << i;
+    EXPECT_EQ(FrameNumbers(), kept) << "frames 11 to 30, counted from 1";
+    EXPECT_EQ(window.Document()->UndoStack()->undoText(), "Frames 11 to 30");
+
+    Type(window.FrameRange()->First, "31"); // after the last
+    EXPECT_EQ(window.FrameRange()->Problem->text(), "Choose frames from 1 to 60, the first no later than the last.");
+    EXPECT_EQ(window.FrameRange()->First->value(), 11);
+
+    window.Document()->UndoStack()->undo();
+    EXPECT_EQ(window.FrameRange()->Last->value(), 60);
+    EXPECT_EQ(window.Document()->Design().sequence.Count(), 50);
+    window.Document()->UndoStack()->undo();
+    EXPECT_EQ(window.FrameRange()->First->value(), 1);
+    EXPECT_EQ(window.Document()->Design().sequence.Count(), 60);
+    EXPECT_EQ(window.Document()->Design().FrameCount(), all);
+    window.Document()->UndoStack()->redo();
+    window.Document()->UndoStack()->redo();
+    EXPECT_EQ(FrameNumbers(), kept);
+}
+
+TEST_F(Designer, ACancelledOpenLeavesTheDesignAsItWas)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    ASSERT_TRUE(window.SaveTo(dir.File("current.tessaline")));
+    const QString fifo = dir.File("slow.tessaline");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    QString label;
+    ModalDriver cancel([&](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (!progress)
+            return false;
+        label = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        return true;
+    });
+    EXPECT_FALSE(window.OpenPaths({fifo})) << "the file never comes: only Cancel ends the wait";
+    EXPECT_EQ(cancel.Seen, 1);
+    EXPECT_EQ(label, "Opening slow.tessaline…");
+    EXPECT_EQ(window.windowFilePath(), dir.File("current.tessaline"));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    EXPECT_FALSE(window.isWindowModified());
+    const int writer = ::open(fifo.toLocal8Bit().constData(), O_WRONLY); // lets the cancelled read end
+    ::close(writer);
+    WaitForBackgroundWork();
+    QTest::qWait(20);
+    EXPECT_EQ(window.windowFilePath(), dir.File("current.tessaline")) << "its late end changes nothing";
 }

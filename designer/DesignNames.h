@@ -1,0 +1,13 @@
+#pragma once
+// What files made from a design are called, and where they go: beside the
+// design file, or beside the animation, pictures or folder it was imported from.
+#include <QString>
+#include <QStringList>
+
+// "ball" for ball.tessaline, ball.gif or a folder named ball; "frames" for
+// pictures picked together in a folder named frames; empty with neither.
+QString DesignName(const QString& designFile, const QStringList& sources);
+
+// The suggested file: the name with `ending` appended ("ball" + ".pdf",
+// "ball" + "-view.gif"), in the folder of the design file or of its sources.
+QString SuggestedPath(const QString& designFile, const QStringList& sources, const QString& ending);

@@ -1,0 +1,15 @@
+#pragma once
+// The window's save dialogs: each opens where the design or its animation is,
+// with a suggested name, and adds the format's suffix to a name typed without
+// one before it asks whether to replace an existing file, so the question is
+// about the file that will really be written.
+#include <QString>
+
+class QWidget;
+
+// `filters` as QFileDialog takes them, each ending in "(*.ext)"; the suffix
+// follows the chosen filter. Returns the file to write, or empty when cancelled.
+QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filters);
+
+// A folder to open, starting in `start`; empty when cancelled.
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
