@@ -8,6 +8,7 @@
 #include "designer/SettingsPanel.h"
 #include "designer/SlitViewer.h"
 #include "designer/TimingHelper.h"
+#include "designer/UndoKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +55,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     settingsDock->setObjectName(QStringLiteral("settings"));
     settingsDock->setWidget(Panel);
     addDockWidget(Qt::RightDockWidgetArea, settingsDock);
-    Helper = new TimingHelper;
+    Helper = new TimingHelper(Doc);
     auto* timingDock = new QDockWidget(tr("Timing"));
     timingDock->setObjectName(QStringLiteral("timing"));
     timingDock->setWidget(Helper);
@@ -64,12 +65,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     rangeDock->setObjectName(QStringLiteral("range"));
     rangeDock->setWidget(Range);
     addDockWidget(Qt::RightDockWidgetArea, rangeDock);
-    connect(Helper, &TimingHelper::SlitsChosen, this, [this](int slits) {
-        DiscSettings s = Doc->Design().settings;
-        s.slitCount = slits;
-        if (const QString problem = Doc->ChangeSettings(s, tr("Slits")); !problem.isEmpty())
-            QMessageBox::warning(this, tr("Cannot use %1 slits").arg(slits), problem);
-    });
 
     CreateMenus();
     setAcceptDrops(true);
@@ -91,14 +86,15 @@ void MainWindow::CreateMenus()
     connect(RecentMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Save"), QKeySequence::Save, this, &MainWindow::Save);
-    NeedDesign << file->addAction(tr("Save &As…"), QKeySequence::SaveAs, this, &MainWindow::SaveAs);
+    // Set by hand: QKeySequence::SaveAs is empty under some desktops.
+    NeedDesign << file->addAction(tr("Save &As…"), QKeySequence(tr("Ctrl+Shift+S")), this, &MainWindow::SaveAs);
     file->addSeparator();
-    NeedDesign << file->addAction(tr("&Export Disc…"), QKeySequence(tr("Ctrl+E")), this, &MainWindow::Export);
+    NeedDesign << file->addAction(tr("&Export Disc…"), QKeySequence(tr("Ctrl+Shift+E")), this, &MainWindow::Export);
     NeedDesign << file->addAction(tr("Export &View as GIF…"), this, &MainWindow::ExportView);
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Print…"), QKeySequence::Print, this,
                                   [this] { PrintDisc(this, Doc->Design(), Name(), false); });
-    NeedDesign << file->addAction(tr("Print Pre&view…"), this, [this] { PrintDisc(this, Doc->Design(), Name(), true); });
+    NeedDesign << file->addAction(tr("Print Previe&w…"), this, [this] { PrintDisc(this, Doc->Design(), Name(), true); });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -106,9 +102,12 @@ void MainWindow::CreateMenus()
     QAction* undo = Doc->UndoStack()->createUndoAction(this, tr("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = Doc->UndoStack()->createRedoAction(this, tr("&Redo"));
-    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence::Redo});
+    // Each key once: QKeySequence::Redo already holds Ctrl+Shift+Z on X11, and
+    // a key bound twice is an ambiguous shortcut that runs nothing.
+    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
     edit->addAction(undo);
     edit->addAction(redo);
+    new UndoKeys(this, {undo, redo});
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About"), this, [this] {
@@ -126,8 +125,6 @@ void MainWindow::DesignChanged()
     View->SetDesign(design);
     const QString problem = Doc->Problem();
     ViewDescription->setText(problem.isEmpty() ? View->Description() : tr("This disc cannot be made: %1").arg(problem));
-    if (!design.frames.isEmpty())
-        Helper->Turns->setValue(design.settings.turnsPerSecond);
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
 }

@@ -1,25 +1,35 @@
 #include "designer/SettingsPanel.h"
 #include "designer/DesignDocument.h"
+#include "designer/NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 
-QDoubleSpinBox* LengthBox(double low, double high, const QString& automatic = QString())
+// Wide enough that any length a person types arrives to be checked.
+constexpr double LongestTyped = 99999;
+constexpr int MostTyped = 99999;
+
+NumberBox* LengthBox(const QString& automatic = QString())
 {
-    auto* box = new QDoubleSpinBox;
-    box->setRange(low, high);
-    box->setDecimals(1);
+    auto* box = new NumberBox(0, LongestTyped, 3);
     box->setSuffix(QObject::tr(" mm"));
-    box->setKeyboardTracking(false); // typed values apply when complete
     if (!automatic.isEmpty())
         box->setSpecialValueText(automatic);
+    return box;
+}
+
+QSpinBox* CountBox()
+{
+    auto* box = new QSpinBox;
+    box->setRange(0, MostTyped);
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -29,47 +39,47 @@ enum Motion { InPlace, Forward, Backward, Other };
 
 SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidget(parent), Document(document)
 {
-    Diameter = LengthBox(MinDiscDiameterMm, MaxDiscDiameterMm);
-    Frames = new QSpinBox;
-    Frames->setRange(MinDiscFrames, MaxDiscFrames);
-    Frames->setKeyboardTracking(false);
-    Slits = new QSpinBox;
-    Slits->setRange(1, MaxDiscFrames);
-    Slits->setKeyboardTracking(false);
+    Diameter = LengthBox();
+    Frames = CountBox();
+    Slits = CountBox();
     SlitMotion = new QComboBox;
     SlitMotion->addItems({tr("in place"), tr("walks forward"), tr("walks backward"), tr("other")});
-    SlitWidth = LengthBox(0, MaxDiscDiameterMm, tr("automatic"));
-    SlitLength = LengthBox(0, MaxDiscDiameterMm, tr("automatic"));
-    Hole = LengthBox(0, MaxDiscDiameterMm);
-    TurnsPerSecond = new QDoubleSpinBox;
-    TurnsPerSecond->setRange(0.01, MaxTurnsPerSecond);
-    TurnsPerSecond->setDecimals(2);
-    TurnsPerSecond->setSingleStep(0.1);
-    TurnsPerSecond->setKeyboardTracking(false);
+    SlitWidth = LengthBox(tr("automatic"));
+    SlitLength = LengthBox(tr("automatic"));
+    Hole = LengthBox();
     Mirror = new QCheckBox(tr("&Mirror pictures"));
     FrameNumbers = new QCheckBox(tr("Frame &numbers"));
     GuideWeb = new QCheckBox(tr("&Guide web"));
     Problem = new QLabel;
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
+    Invitation = new QLabel(tr("Open an animation, pictures or a design (File ▸ Open, Ctrl+O), or drop them on "
+                               "the window; the disc's settings then show here."));
+    Invitation->setWordWrap(true);
 
     auto* slitRow = new QHBoxLayout;
     slitRow->addWidget(Slits);
     slitRow->addWidget(SlitMotion, 1);
-    auto* form = new QFormLayout(this);
+    Controls = new QWidget;
+    // Menu mnemonics are File, Edit and Help: the labels take other letters.
+    auto* form = new QFormLayout(Controls);
+    form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("&Diameter:"), Diameter);
-    form->addRow(tr("&Frames:"), Frames);
+    form->addRow(tr("Fr&ames:"), Frames);
     auto* slitLabel = new QLabel(tr("&Slits:"));
     slitLabel->setBuddy(Slits);
     form->addRow(slitLabel, slitRow);
     form->addRow(tr("Slit &width:"), SlitWidth);
     form->addRow(tr("Slit &length:"), SlitLength);
-    form->addRow(tr("&Hole:"), Hole);
-    form->addRow(tr("&Turns a second:"), TurnsPerSecond);
+    form->addRow(tr("H&ole:"), Hole);
     form->addRow(Mirror);
     form->addRow(FrameNumbers);
     form->addRow(GuideWeb);
     form->addRow(Problem);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Invitation);
+    column->addWidget(Controls);
+    column->addStretch(1);
 
     const auto onChange = [this](QWidget* control, const QString& what) {
         return [this, control, what] { Apply(control, what); };
@@ -81,7 +91,6 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     connect(SlitWidth, &QDoubleSpinBox::valueChanged, this, onChange(SlitWidth, tr("Slit width")));
     connect(SlitLength, &QDoubleSpinBox::valueChanged, this, onChange(SlitLength, tr("Slit length")));
     connect(Hole, &QDoubleSpinBox::valueChanged, this, onChange(Hole, tr("Hole")));
-    connect(TurnsPerSecond, &QDoubleSpinBox::valueChanged, this, onChange(TurnsPerSecond, tr("Turns a second")));
     connect(Mirror, &QCheckBox::toggled, this, onChange(Mirror, tr("Mirror pictures")));
     connect(FrameNumbers, &QCheckBox::toggled, this, onChange(FrameNumbers, tr("Frame numbers")));
     connect(GuideWeb, &QCheckBox::toggled, this, onChange(GuideWeb, tr("Guide web")));
@@ -95,20 +104,20 @@ void SettingsPanel::Load()
     const DiscDesign& design = Document->Design();
     const DiscSettings& s = design.settings;
     const int frames = design.FrameCount();
+    const int slits = SlitCount(s, frames);
     Diameter->setValue(s.diameterMm);
-    Frames->setValue(std::max(frames, 1));
-    Slits->setValue(SlitCount(s, std::max(frames, 1)));
-    const int slits = Slits->value();
+    Frames->setValue(frames);
+    Slits->setValue(slits);
     SlitMotion->setCurrentIndex(slits == frames ? InPlace : slits == frames + 1 ? Forward
                                                 : slits == frames - 1 ? Backward : Other);
     SlitWidth->setValue(s.slitWidthMm);
     SlitLength->setValue(s.slitLengthMm);
     Hole->setValue(s.holeMm);
-    TurnsPerSecond->setValue(s.turnsPerSecond);
     Mirror->setChecked(s.mirror);
     FrameNumbers->setChecked(s.frameNumbers);
     GuideWeb->setChecked(s.guideWeb);
-    setEnabled(!Document->IsEmpty());
+    Controls->setVisible(!Document->IsEmpty());
+    Invitation->setVisible(Document->IsEmpty());
     ShowProblem(nullptr, QString());
     Loading = false;
 }
@@ -117,36 +126,55 @@ void SettingsPanel::Apply(QWidget* control, const QString& what)
 {
     if (Loading || Document->IsEmpty())
         return;
-    const int frames = Document->Design().FrameCount();
     if (control == Frames) {
-        const QString problem = Document->ChangeFrameCount(Frames->value());
-        ShowProblem(Frames, problem);
+        ShowProblem(Frames, Document->ChangeFrameCount(Frames->value()));
         return;
     }
     DiscSettings s = Document->Design().settings;
-    s.diameterMm = Diameter->value();
+    QString problem = WithValueOf(control, s);
+    if (problem.isEmpty())
+        problem = Document->ChangeSettings(s, what);
+    ShowProblem(control, problem);
+}
+
+QString SettingsPanel::WithValueOf(QWidget* control, DiscSettings& s) const
+{
+    const int frames = Document->Design().FrameCount();
     if (control == SlitMotion) {
         const int motion = SlitMotion->currentIndex();
-        s.slitCount = motion == InPlace ? 0 : motion == Forward ? frames + 1 : motion == Backward ? frames - 1
-                                                                                               : Slits->value();
+        if (motion == Other)
+            return QString();
+        if (motion == Backward && frames == 1)
+            return tr("A disc has 1 to %1 slits.").arg(MaxDiscFrames);
+        s.slitCount = motion == InPlace ? 0 : motion == Forward ? frames + 1 : frames - 1;
     } else if (control == Slits) {
+        if (Slits->value() < 1) // 0 would mean "as many as frames" to the engine
+            return tr("A disc has 1 to %1 slits.").arg(MaxDiscFrames);
         s.slitCount = Slits->value() == frames ? 0 : Slits->value();
+    } else if (control == Diameter) {
+        s.diameterMm = Diameter->value();
+    } else if (control == SlitWidth) {
+        s.slitWidthMm = SlitWidth->value();
+    } else if (control == SlitLength) {
+        s.slitLengthMm = SlitLength->value();
+    } else if (control == Hole) {
+        s.holeMm = Hole->value();
+    } else if (control == Mirror) {
+        s.mirror = Mirror->isChecked();
+    } else if (control == FrameNumbers) {
+        s.frameNumbers = FrameNumbers->isChecked();
+    } else if (control == GuideWeb) {
+        s.guideWeb = GuideWeb->isChecked();
     }
-    s.slitWidthMm = SlitWidth->value();
-    s.slitLengthMm = SlitLength->value();
-    s.holeMm = Hole->value();
-    s.turnsPerSecond = TurnsPerSecond->value();
-    s.mirror = Mirror->isChecked();
-    s.frameNumbers = FrameNumbers->isChecked();
-    s.guideWeb = GuideWeb->isChecked();
-    ShowProblem(control, Document->ChangeSettings(s, what));
+    return QString();
 }
 
 void SettingsPanel::ShowProblem(QWidget* control, const QString& problem)
 {
     Problem->setText(problem);
+    Problem->setVisible(!problem.isEmpty());
     for (QWidget* box : findChildren<QWidget*>())
-        if (box != Problem) {
+        if (box != Problem && box != Invitation) {
             box->setStyleSheet(QString());
             box->setToolTip(QString());
         }

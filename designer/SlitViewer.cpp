@@ -1,8 +1,25 @@
 #include "designer/SlitViewer.h"
+#include "disc/DiscGeometry.h"
 #include "disc/ViewSimulation.h"
 
 #include <QPainter>
 #include <cmath>
+
+namespace {
+
+constexpr double ShownPerSecond = 60; // the screen's refresh, about
+
+// The simulation's side that makes what is seen through the slits nearly
+// `side` pixels across (a thin margin round it): only the disc inside the
+// slits' inner ends shows in the mirror.
+int SimulationSide(const DiscDesign& design, int side)
+{
+    const DiscGeometry g = ComputeGeometry(design.settings, design.FrameCount());
+    const double seen = std::max(0.25, g.radius > 0 ? g.slitInnerRadius / g.radius : 1);
+    return int(side * 0.98 / seen);
+}
+
+} // namespace
 
 SlitViewer::SlitViewer(QWidget* parent) : QWidget(parent)
 {
@@ -34,7 +51,17 @@ QString SlitViewer::Description() const
                     .arg(SecondsPerWalk(Design.settings, frames), 0, 'f', 1);
     else
         text += tr("; the figure moves in place");
+    if (const int step = GlimpseStep(); step > 1)
+        text += tr("; the view shows 1 in %1 glimpses").arg(step);
     return text;
+}
+
+int SlitViewer::GlimpseStep() const
+{
+    if (Design.frames.isEmpty())
+        return 1;
+    const double perSecond = PicturesPerSecond(Design.settings, Design.FrameCount());
+    return std::max(1, int(std::ceil(perSecond / ShownPerSecond - 1e-9)));
 }
 
 void SlitViewer::Rebuild()
@@ -44,8 +71,9 @@ void SlitViewer::Rebuild()
     Glimpse = -1;
     const int side = int(std::min(width(), height()) * devicePixelRatioF());
     if (!Design.frames.isEmpty() && side > 8 && DiscProblem(Design.settings, Design.FrameCount()).isEmpty()) {
-        Simulation = std::make_unique<ViewSimulation>(Design, side);
-        Frame = QImage(side, side, QImage::Format_RGB32);
+        const int simulated = SimulationSide(Design, side);
+        Simulation = std::make_unique<ViewSimulation>(Design, simulated);
+        Frame = QImage(simulated, simulated, QImage::Format_RGB32);
         Frame.setDevicePixelRatio(devicePixelRatioF());
         if (!Clock.isValid())
             Clock.start();
@@ -59,8 +87,9 @@ void SlitViewer::Tick()
     if (!Simulation)
         return;
     const double seconds = Clock.nsecsElapsed() / 1e9;
-    const int glimpse = int(std::fmod(std::floor(seconds / Simulation->SecondsPerGlimpse()),
-                                      Simulation->GlimpsesPerLoop()));
+    const int step = GlimpseStep();
+    const double shown = std::floor(seconds / (Simulation->SecondsPerGlimpse() * step));
+    const int glimpse = int(std::fmod(shown * step, Simulation->GlimpsesPerLoop()));
     if (glimpse == Glimpse)
         return;
     Glimpse = glimpse;
@@ -72,8 +101,14 @@ void SlitViewer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(40, 40, 40));
-    if (Frame.isNull())
+    if (Frame.isNull()) {
+        if (Design.frames.isEmpty()) {
+            painter.setPen(QColor(200, 200, 200));
+            painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
+                             tr("Once there is a disc, it plays here as the eye sees it through the slits."));
+        }
         return;
+    }
     const QSizeF size = Frame.deviceIndependentSize();
     painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), Frame);
 }

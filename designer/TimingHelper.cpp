@@ -1,94 +1,175 @@
 #include "designer/TimingHelper.h"
+#include "designer/DesignDocument.h"
+#include "designer/NumberBox.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <cmath>
 
 namespace {
+
 enum Unknown { SolveSlits, SolvePictures, SolveTurns };
+
+// A quotient with nothing to divide by is shown as 0, which "Use" refuses.
+double Quotient(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
+bool Same(double a, double b)
+{
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
+}
+
+// The entry whose value matches, else the prompt at index 0: a preset is
+// shown only while the figures are its figures.
+int MatchingEntry(const QComboBox* box, double value)
+{
+    for (int i = 1; i < box->count(); ++i)
+        if (Same(box->itemData(i).toDouble(), value))
+            return i;
+    return 0;
+}
+
 } // namespace
 
-TimingHelper::TimingHelper(QWidget* parent) : QWidget(parent)
+TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(parent), Document(document)
 {
     Solve = new QComboBox;
     Solve->addItems({tr("slits"), tr("pictures a second"), tr("turns a second")});
-    Turns = new QDoubleSpinBox;
-    Turns->setRange(0.01, 100);
-    Turns->setDecimals(3);
-    Turns->setValue(1.5);
-    Pictures = new QDoubleSpinBox;
-    Pictures->setRange(0.1, 10000);
-    Pictures->setDecimals(2);
-    Pictures->setValue(18);
-    Slits = new QDoubleSpinBox;
-    Slits->setRange(1, 360);
-    Slits->setDecimals(2);
-    Slits->setValue(12);
+    Turns = new NumberBox(0, 1000, 4);
+    Pictures = new NumberBox(0, 100000, 2);
+    Slits = new QSpinBox;
+    Slits->setRange(0, 99999);
+    Slits->setKeyboardTracking(false);
+    SlitsExactly = new QLabel;
     Speeds = new QComboBox;
     Speeds->addItem(tr("Record player…"), 0.0);
-    Speeds->addItem(tr("33⅓ rpm"), 100.0 / 3);
-    Speeds->addItem(tr("45 rpm"), 45.0);
-    Speeds->addItem(tr("78 rpm"), 78.0);
+    Speeds->addItem(tr("33⅓ rpm"), 100.0 / 3 / 60);
+    Speeds->addItem(tr("45 rpm"), 45.0 / 60);
+    Speeds->addItem(tr("78 rpm"), 78.0 / 60);
     Cameras = new QComboBox;
     Cameras->addItem(tr("Camera…"), 0.0);
     for (int fps : {24, 25, 30, 60})
         Cameras->addItem(tr("%1 fps").arg(fps), double(fps));
     UseSlits = new QPushButton(tr("&Use this slit count"));
+    UseSlits->setToolTip(tr("Puts these slits and turns a second on the disc, as one step"));
+    Problem = new QLabel;
+    Problem->setWordWrap(true);
+    Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
 
+    auto* slitRow = new QHBoxLayout;
+    slitRow->addWidget(Slits);
+    slitRow->addWidget(SlitsExactly, 1);
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Work out:"), Solve);
-    form->addRow(tr("Turns a second:"), Turns);
-    form->addRow(tr("Pictures a second:"), Pictures);
-    form->addRow(tr("Slits:"), Slits);
-    form->addRow(tr("Presets:"), Speeds);
+    form->addRow(tr("Wor&k out:"), Solve);
+    form->addRow(tr("&Turns a second:"), Turns);
+    form->addRow(tr("&Pictures a second:"), Pictures);
+    auto* slitLabel = new QLabel(tr("Sl&its:"));
+    slitLabel->setBuddy(Slits);
+    form->addRow(slitLabel, slitRow);
+    form->addRow(tr("P&resets:"), Speeds);
     form->addRow(QString(), Cameras);
     form->addRow(UseSlits);
+    form->addRow(Problem);
 
-    for (QDoubleSpinBox* box : {Turns, Pictures, Slits})
-        connect(box, &QDoubleSpinBox::valueChanged, this, &TimingHelper::Recalculate);
+    // A box edited by hand sets its own figure only: the others keep theirs exactly.
+    connect(Turns, &QDoubleSpinBox::valueChanged, this, [this](double value) { Edited(TurnsValue, value); });
+    connect(Pictures, &QDoubleSpinBox::valueChanged, this, [this](double value) { Edited(PicturesValue, value); });
+    connect(Slits, &QSpinBox::valueChanged, this, [this](int value) { Edited(SlitsValue, value); });
     connect(Solve, &QComboBox::currentIndexChanged, this, &TimingHelper::Recalculate);
     connect(Speeds, &QComboBox::activated, this, [this](int index) {
-        if (const double rpm = Speeds->itemData(index).toDouble(); rpm > 0)
-            Turns->setValue(rpm / 60);
+        if (index == 0)
+            return;
+        TurnsValue = Speeds->itemData(index).toDouble();
+        if (Solve->currentIndex() == SolveTurns)
+            Solve->setCurrentIndex(SolveSlits);
+        Recalculate();
     });
     connect(Cameras, &QComboBox::activated, this, [this](int index) {
+        if (index == 0)
+            return;
         // Filming: each camera frame should catch one slit, so pictures a second = fps.
-        if (const double fps = Cameras->itemData(index).toDouble(); fps > 0) {
+        PicturesValue = Cameras->itemData(index).toDouble();
+        if (Solve->currentIndex() == SolvePictures)
             Solve->setCurrentIndex(SolveSlits);
-            Pictures->setValue(fps);
-        }
+        Recalculate();
     });
-    connect(UseSlits, &QPushButton::clicked, this, [this] { emit SlitsChosen(int(std::lround(Slits->value()))); });
+    connect(UseSlits, &QPushButton::clicked, this, &TimingHelper::Use);
+    connect(Document, &DesignDocument::Changed, this, &TimingHelper::Load);
+    Load();
+}
+
+void TimingHelper::Load()
+{
+    const DiscDesign& design = Document->Design();
+    TurnsValue = design.settings.turnsPerSecond;
+    SlitsValue = design.frames.isEmpty() ? 12 : SlitCount(design.settings, design.FrameCount());
+    PicturesValue = SlitsValue * TurnsValue;
+    Problem->clear();
     Recalculate();
 }
 
-void TimingHelper::SetSlits(int slits)
+void TimingHelper::Edited(double& figure, double value)
 {
-    Slits->setValue(slits);
+    if (Busy)
+        return;
+    figure = value;
+    Problem->clear();
+    Recalculate();
 }
 
 void TimingHelper::Recalculate()
 {
-    if (Busy)
-        return;
-    Busy = true;
-    for (QDoubleSpinBox* box : {Turns, Pictures, Slits})
-        box->setReadOnly(false);
     switch (Solve->currentIndex()) {
     case SolveSlits:
-        Slits->setReadOnly(true);
-        Slits->setValue(Pictures->value() / Turns->value());
+        SlitsValue = Quotient(PicturesValue, TurnsValue);
         break;
     case SolvePictures:
-        Pictures->setReadOnly(true);
-        Pictures->setValue(Slits->value() * Turns->value());
+        PicturesValue = SlitsValue * TurnsValue;
         break;
     case SolveTurns:
-        Turns->setReadOnly(true);
-        Turns->setValue(Pictures->value() / Slits->value());
+        TurnsValue = Quotient(PicturesValue, SlitsValue);
         break;
     }
+    ShowFigures();
+}
+
+void TimingHelper::ShowFigures()
+{
+    Busy = true;
+    Turns->setReadOnly(Solve->currentIndex() == SolveTurns);
+    Pictures->setReadOnly(Solve->currentIndex() == SolvePictures);
+    Slits->setReadOnly(Solve->currentIndex() == SolveSlits);
+    Turns->setValue(TurnsValue);
+    Pictures->setValue(PicturesValue);
+    Slits->setValue(int(std::min<double>(std::lround(SlitsValue), Slits->maximum())));
+    Speeds->setCurrentIndex(MatchingEntry(Speeds, TurnsValue));
+    Cameras->setCurrentIndex(MatchingEntry(Cameras, PicturesValue));
+    SlitsExactly->setText(Solve->currentIndex() == SolveSlits
+                              ? tr("exactly %1").arg(QLocale().toString(SlitsValue, 'f', 2))
+                              : QString());
+    UseSlits->setEnabled(!Document->IsEmpty());
     Busy = false;
+}
+
+void TimingHelper::Use()
+{
+    if (Document->IsEmpty())
+        return;
+    const int frames = Document->Design().FrameCount(), slits = Slits->value();
+    if (slits < 1) {
+        Problem->setText(tr("A disc has 1 to %1 slits.").arg(MaxDiscFrames));
+        return;
+    }
+    DiscSettings s = Document->Design().settings;
+    s.slitCount = slits == frames ? 0 : slits;
+    s.turnsPerSecond = TurnsValue;
+    Problem->setText(Document->ChangeSettings(s, tr("%1 at %2 turns a second")
+                                                     .arg(Counted(slits, tr("slit"), tr("slits")))
+                                                     .arg(QLocale().toString(TurnsValue, 'g', 4))));
 }

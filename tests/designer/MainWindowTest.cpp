@@ -5,6 +5,7 @@
 #include "designer/DiscView.h"
 #include "designer/MainWindow.h"
 #include "designer/RangeControl.h"
+#include "designer/NumberBox.h"
 #include "designer/SettingsPanel.h"
 #include "designer/SlitViewer.h"
 #include "designer/TimingHelper.h"
@@ -86,11 +87,15 @@ TEST_F(Designer, AnEmptyDesignSaysWhatToDropAndAnAnimationFillsTheDisc)
 {
     EXPECT_TRUE(window.Document()->IsEmpty());
     EXPECT_TRUE(window.Disc()->Picture().isNull());
-    EXPECT_FALSE(window.Settings()->isEnabled());
+    EXPECT_FALSE(window.Settings()->Frames->isVisible()) << "no figures of a design that does not exist";
+    EXPECT_TRUE(window.Settings()->Invitation->isVisible());
+    EXPECT_FALSE(window.Timing()->UseSlits->isEnabled());
     ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
     EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
     EXPECT_FALSE(window.Disc()->Picture().isNull());
-    EXPECT_TRUE(window.Settings()->isEnabled());
+    EXPECT_TRUE(window.Settings()->Frames->isVisible());
+    EXPECT_FALSE(window.Settings()->Invitation->isVisible());
+    EXPECT_TRUE(window.Timing()->UseSlits->isEnabled());
     EXPECT_EQ(window.Settings()->Frames->value(), 12);
     EXPECT_EQ(window.windowFilePath(), "Untitled");
     EXPECT_TRUE(window.isWindowModified()) << "not saved anywhere yet";
@@ -457,4 +462,14 @@ TEST_F(Designer, ACancelledOpenLeavesTheDesignAsItWas)
     WaitForBackgroundWork();
     QTest::qWait(20);
     EXPECT_EQ(window.windowFilePath(), dir.File("current.tessaline")) << "its late end changes nothing";
+}
+
+TEST_F(Designer, TurnsASecondIsOneValueInTheWholeWindow)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    QStringList places;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->text().remove('&').startsWith("Turns a second") && label->buddy())
+            places << label->parentWidget()->metaObject()->className();
+    EXPECT_EQ(places, QStringList{"TimingHelper"});
 }

@@ -3,7 +3,9 @@
 // disc can be made from. TESSALINE_MONKEY_SECONDS and _SEED as for the classic window.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
+#include "designer/NumberBox.h"
 #include "designer/SettingsPanel.h"
+#include "designer/TimingHelper.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
 
@@ -13,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
@@ -35,8 +38,9 @@ TEST(DesignerMonkey, RandomEditingKeepsAValidDesignAndAnAliveWindow)
     QRandomGenerator random(seed);
     SettingsPanel* panel = window.Settings();
     const QList<QWidget*> controls = {panel->Diameter, panel->Frames, panel->Slits, panel->SlitMotion,
-                                      panel->SlitWidth, panel->SlitLength, panel->Hole, panel->TurnsPerSecond,
-                                      panel->Mirror, panel->FrameNumbers, panel->GuideWeb};
+                                      panel->SlitWidth, panel->SlitLength, panel->Hole, panel->Mirror,
+                                      panel->FrameNumbers, panel->GuideWeb, window.Timing()->Turns,
+                                      window.Timing()->Slits, window.Timing()->UseSlits};
     const QList<Qt::Key> keys = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space,
                                  Qt::Key_Return, Qt::Key_Backspace, Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9,
                                  Qt::Key_Period};

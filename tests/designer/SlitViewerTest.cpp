@@ -1,0 +1,76 @@
+// The view through the slits: what is seen fills the pane, and above 60
+// glimpses a second it shows 1 in k of them, evenly, and says so.
+#include "designer/SlitViewer.h"
+#include "tests/support/Animations.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+DiscDesign Ball(double turnsPerSecond = 1.5)
+{
+    DiscDesign design;
+    design.frames = BouncingBall(12);
+    design.settings.turnsPerSecond = turnsPerSecond;
+    return design;
+}
+
+// Pixels across the middle row that are not the dark surround.
+int SeenWidth(const QImage& view)
+{
+    const int y = view.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < view.width(); ++x)
+        if (view.pixel(x, y) != qRgb(40, 40, 40)) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+} // namespace
+
+TEST(SlitViewer, WhatIsSeenFillsThePane)
+{
+    for (const QSize pane : {QSize(315, 575), QSize(600, 400), QSize(300, 300)}) {
+        SCOPED_TRACE(pane.width());
+        SlitViewer viewer;
+        viewer.resize(pane);
+        viewer.SetDesign(Ball());
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        const QImage view = viewer.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int shorter = std::min(pane.width(), pane.height());
+        EXPECT_GE(SeenWidth(view), 0.9 * shorter);
+        EXPECT_LE(SeenWidth(view), shorter);
+    }
+}
+
+TEST(SlitViewer, AboveSixtyGlimpsesASecondItShowsOneInKAndSaysSo)
+{
+    const struct {
+        double turns;
+        int step;
+        QString said;
+    } cases[] = {
+        {1.5, 1, "18 pictures a second; the figure moves in place"},
+        {5, 1, "60 pictures a second; the figure moves in place"},
+        {6, 2, "72 pictures a second; the figure moves in place; the view shows 1 in 2 glimpses"},
+        {20, 4, "240 pictures a second; the figure moves in place; the view shows 1 in 4 glimpses"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turns);
+        SlitViewer viewer;
+        viewer.resize(200, 200);
+        viewer.SetDesign(Ball(c.turns));
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        EXPECT_EQ(viewer.GlimpseStep(), c.step);
+        EXPECT_EQ(viewer.Description(), c.said);
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(20);
+            EXPECT_EQ(viewer.CurrentGlimpse() % c.step, 0) << viewer.CurrentGlimpse();
+        }
+    }
+}

@@ -1,0 +1,110 @@
+// The timing helper: it follows the design, shows whole slits with the exact
+// figure in words, and puts its slits and turns a second on the disc as one step.
+#include "designer/DesignDocument.h"
+#include "designer/NumberBox.h"
+#include "designer/TimingHelper.h"
+#include "tests/support/Animations.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Timing : testing::Test {
+    DesignDocument document;
+    TimingHelper helper{&document};
+
+    void SetUp() override
+    {
+        helper.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&helper));
+    }
+    void Open() { document.Reset(DiscDesign{{}, BouncingBall(12), {}}, QString()); }
+    const DiscSettings& Settings() const { return document.Design().settings; }
+
+    // Picks a preset with the keyboard, as a person does.
+    static void Pick(QComboBox* box, int index)
+    {
+        box->setFocus();
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+};
+
+} // namespace
+
+TEST_F(Timing, UseAppliesTheSlitsAndTheTurnsASecondAsOneStep)
+{
+    Open();
+    Pick(helper.Speeds, 1);  // 33 1/3 rpm
+    Pick(helper.Cameras, 3); // 30 fps
+    EXPECT_EQ(helper.Slits->value(), 54) << "60 x 30 / 33 1/3";
+    EXPECT_EQ(helper.SlitsExactly->text(), "exactly 54.00");
+    EXPECT_DOUBLE_EQ(Settings().turnsPerSecond, 1.5) << "nothing applied before Use";
+    QTest::mouseClick(helper.UseSlits, Qt::LeftButton);
+    EXPECT_EQ(SlitCount(Settings(), 12), 54);
+    EXPECT_EQ(Settings().turnsPerSecond, 100.0 / 3 / 60);
+    EXPECT_EQ(document.UndoStack()->count(), 1);
+    EXPECT_EQ(helper.Speeds->currentText(), "33⅓ rpm") << "the design's turns are the preset's";
+    EXPECT_EQ(helper.Cameras->currentText(), "30 fps");
+    EXPECT_EQ(helper.Slits->value(), 54) << "no snapping back";
+    document.UndoStack()->undo();
+    EXPECT_EQ(SlitCount(Settings(), 12), 12);
+    EXPECT_EQ(Settings().turnsPerSecond, 1.5);
+    EXPECT_EQ(helper.Speeds->currentIndex(), 0) << "no stale preset";
+    EXPECT_EQ(helper.Turns->text(), "1.5");
+}
+
+TEST_F(Timing, FollowsTheDesignAsItChanges)
+{
+    Open();
+    Pick(helper.Speeds, 2); // 45 rpm, tried but not used
+    DiscSettings walking = Settings();
+    walking.slitCount = 13;
+    ASSERT_EQ(document.ChangeSettings(walking, "Slits"), "");
+    EXPECT_EQ(helper.Slits->value(), 13);
+    EXPECT_EQ(helper.Turns->text(), "1.5");
+    EXPECT_EQ(helper.Pictures->text(), "19.5");
+    EXPECT_EQ(helper.Speeds->currentIndex(), 0);
+    document.UndoStack()->undo();
+    EXPECT_EQ(helper.Slits->value(), 12);
+}
+
+TEST_F(Timing, SlitsAreWholeWithTheExactFigureInWords)
+{
+    Open();
+    EXPECT_EQ(helper.Slits->text(), "12");
+    Pick(helper.Speeds, 3);  // 78 rpm
+    Pick(helper.Cameras, 1); // 24 fps
+    EXPECT_EQ(helper.Slits->text(), "18");
+    EXPECT_EQ(helper.SlitsExactly->text(), "exactly 18.46");
+}
+
+TEST_F(Timing, WithoutADesignNothingCanBeUsed)
+{
+    EXPECT_FALSE(helper.UseSlits->isEnabled());
+    Open();
+    EXPECT_TRUE(helper.UseSlits->isEnabled());
+}
+
+TEST_F(Timing, SlitsTheDiscCannotTakeAreRefusedWithTheReason)
+{
+    Open();
+    helper.Solve->setCurrentIndex(1); // work out pictures a second from the slits
+    helper.Slits->setFocus();
+    helper.Slits->selectAll();
+    QTest::keyClicks(helper.Slits, "200");
+    QTest::keyClick(helper.Slits, Qt::Key_Return);
+    QTest::mouseClick(helper.UseSlits, Qt::LeftButton);
+    EXPECT_EQ(helper.Problem->text(), DiscProblem([this] {
+                  DiscSettings s = Settings();
+                  s.slitCount = 200;
+                  return s;
+              }(), 12));
+    EXPECT_FALSE(helper.Problem->text().isEmpty());
+    EXPECT_EQ(document.UndoStack()->count(), 0);
+}

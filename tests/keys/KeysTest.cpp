@@ -1,0 +1,215 @@
+// The Disc Designer's keys as a person presses them: on a real X server, each
+// key sent by xdotool to whatever control has the focus, not to the window.
+#include "designer/DesignDocument.h"
+#include "designer/MainWindow.h"
+#include "designer/NumberBox.h"
+#include "designer/SettingsPanel.h"
+#include "designer/TimingHelper.h"
+#include "tests/keys/XServer.h"
+#include "tests/support/Animations.h"
+#include "tests/support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+QString XServerProblem();
+
+namespace {
+
+// Long enough for a loaded machine; a passing test waits only as long as the key takes.
+constexpr int Patience = 10000;
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, Patience);
+}
+
+struct Keys : testing::Test {
+    CurrentTempDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "No X server for the key tests: " << XServerProblem().toStdString();
+        QStandardPaths::setTestModeEnabled(true);
+        WriteGif(dir.File("ball.gif"), BouncingBall(12));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Patience));
+        ASSERT_TRUE(window->OpenPaths({dir.File("ball.gif")}));
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->Document()->MarkSaved();
+    }
+
+    double Diameter() const { return window->Document()->Design().settings.diameterMm; }
+
+    void Focus(QWidget* control)
+    {
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Eventually([control] { return control->hasFocus(); }));
+    }
+};
+
+// Answers the next modal dialog by closing it, and remembers its title.
+struct ModalWatcher {
+    QString Title;
+    QTimer Timer;
+    ModalWatcher()
+    {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                Title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        Timer.start(20);
+    }
+};
+
+} // namespace
+
+TEST_F(Keys, UndoAndRedoWorkFromEveryKindOfFocusedControl)
+{
+    SettingsPanel* panel = window->Settings();
+    TimingHelper* timing = window->Timing();
+    const QList<QWidget*> controls = {panel->Diameter, panel->Frames, panel->SlitMotion, panel->Mirror,
+                                      timing->Turns,   timing->Slits, timing->UseSlits};
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->metaObject()->className());
+        DiscSettings wider = window->Document()->Design().settings;
+        wider.diameterMm = 150;
+        ASSERT_EQ(window->Document()->ChangeSettings(wider, "Diameter"), "");
+        Focus(control);
+        ASSERT_TRUE(PressKeys({"ctrl+z"}));
+        ASSERT_TRUE(Eventually([&] { return Diameter() == 180; })) << "Undo";
+        ASSERT_TRUE(PressKeys({"ctrl+shift+z"}));
+        ASSERT_TRUE(Eventually([&] { return Diameter() == 150; })) << "Redo on Ctrl+Shift+Z";
+        ASSERT_TRUE(PressKeys({"ctrl+z"}));
+        ASSERT_TRUE(Eventually([&] { return Diameter() == 180; }));
+        ASSERT_TRUE(PressKeys({"ctrl+y"}));
+        ASSERT_TRUE(Eventually([&] { return Diameter() == 150; })) << "Redo on Ctrl+Y";
+        ASSERT_TRUE(PressKeys({"ctrl+z"}));
+        ASSERT_TRUE(Eventually([&] { return Diameter() == 180; }));
+    }
+}
+
+TEST_F(Keys, CtrlZRightAfterTypingInAFieldUndoesTheDesign)
+{
+    NumberBox* box = window->Settings()->Diameter;
+    Focus(box);
+    ASSERT_TRUE(PressKeys({"ctrl+a"}));
+    ASSERT_TRUE(TypeText("150"));
+    ASSERT_TRUE(PressKeys({"Return"}));
+    ASSERT_TRUE(Eventually([&] { return Diameter() == 150; }));
+    ASSERT_TRUE(PressKeys({"ctrl+a"}));
+    ASSERT_TRUE(TypeText("16")); // half typed, not confirmed
+    ASSERT_TRUE(PressKeys({"ctrl+z"}));
+    EXPECT_TRUE(Eventually([&] { return Diameter() == 180; })) << "the window's undo, not the field's";
+    EXPECT_TRUE(Eventually([&] { return box->text() == "180 mm"; })) << box->text().toStdString();
+}
+
+TEST_F(Keys, SaveAsAndExportOpenTheirDialogsFromATextField)
+{
+    const struct {
+        const char* keys;
+        QString title;
+    } cases[] = {{"ctrl+shift+s", "Save Design"}, {"ctrl+shift+e", "Export Disc"}, {"ctrl+o", "Open a Design or Frames"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Focus(window->Settings()->Hole);
+        ModalWatcher watcher;
+        ASSERT_TRUE(PressKeys({c.keys}));
+        EXPECT_TRUE(Eventually([&] { return !watcher.Title.isEmpty(); }));
+        EXPECT_EQ(watcher.Title, c.title);
+    }
+}
+
+TEST_F(Keys, AltLettersOpenTheMenusFromAnyControl)
+{
+    const struct {
+        const char* keys;
+        QString menu;
+    } cases[] = {{"alt+f", "&File"}, {"alt+e", "&Edit"}, {"alt+h", "&Help"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Focus(window->Settings()->Diameter);
+        ASSERT_TRUE(PressKeys({c.keys}));
+        EXPECT_TRUE(Eventually([&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->title() == c.menu;
+        }));
+        ASSERT_TRUE(PressKeys({"Escape"}));
+        ASSERT_TRUE(Eventually([] { return !QApplication::activePopupWidget(); }));
+    }
+}
+
+// The letter after '&' as Alt+letter, or an empty sequence.
+static QKeySequence Mnemonic(const QString& text)
+{
+    return QKeySequence::mnemonic(text);
+}
+
+TEST_F(Keys, NoShortcutOrMnemonicIsUsedTwice)
+{
+    QMap<QKeySequence, QStringList> keys; // every key of the window, with what it does
+    for (QAction* action : window->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts())
+            keys[key] << action->text();
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+        for (const QKeySequence& key : shortcut->keys())
+            keys[key] << shortcut->objectName();
+    // Alt+letter in the window: the menu bar's menus, labels with a buddy, buttons and boxes.
+    for (QAction* menu : window->menuBar()->actions())
+        if (!Mnemonic(menu->text()).isEmpty())
+            keys[Mnemonic(menu->text())] << menu->text();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!Mnemonic(label->text()).isEmpty()) {
+            EXPECT_TRUE(label->buddy()) << label->text().toStdString() << " has a letter but no control";
+            keys[Mnemonic(label->text())] << label->text();
+        }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (!Mnemonic(button->text()).isEmpty())
+            keys[Mnemonic(button->text())] << button->text();
+    for (QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (!Mnemonic(box->title()).isEmpty())
+            keys[Mnemonic(box->title())] << box->title();
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << " is used by "
+                                        << it.value().join(", ").toStdString();
+    EXPECT_EQ(keys.value(QKeySequence("Ctrl+Shift+S")), QStringList{"Save &As…"});
+    EXPECT_EQ(keys.value(QKeySequence("Ctrl+Shift+Z")), QStringList{"&Redo"});
+    EXPECT_EQ(keys.value(QKeySequence("Ctrl+Y")), QStringList{"&Redo"});
+
+    // Inside each menu its items' letters differ.
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QMap<QKeySequence, QStringList> letters;
+        for (QAction* action : menu->actions())
+            if (!Mnemonic(action->text()).isEmpty())
+                letters[Mnemonic(action->text())] << action->text();
+        for (auto it = letters.cbegin(); it != letters.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << menu->title().toStdString() << ": "
+                                            << it.value().join(", ").toStdString();
+    }
+}
