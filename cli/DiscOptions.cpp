@@ -143,9 +143,9 @@ const QList<DiscSpec>& DiscTable()
          [](A& a, const QString& v) {
              bool ok = false;
              const double rps = v.toDouble(&ok);
-             if (!ok || !std::isfinite(rps) || rps <= 0 || rps > MaxTurnsPerSecond)
-                 return QStringLiteral("--rps %1: give turns per second above 0 and at most %2, such as 1.5")
-                     .arg(v).arg(MaxTurnsPerSecond);
+             if (!ok || !std::isfinite(rps) || rps < MinTurnsPerSecond || rps > MaxTurnsPerSecond)
+                 return QStringLiteral("--rps %1: give turns per second from %2 to %3, such as 1.5")
+                     .arg(v).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
              Override(a, [rps](DiscSettings& s) { s.turnsPerSecond = rps; });
              return QString();
          }},
@@ -192,6 +192,8 @@ QString SettleFormat(DiscArguments& a)
         o.format = *asked;
     } else if (named) {
         o.format = *named;
+    } else if (o.output == u"-") {
+        o.format = DiscFormat::Pdf; // as without -o
     } else {
         return QStringLiteral("--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format").arg(o.output);
     }
@@ -206,6 +208,10 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
     const QStringList valueOptions = NamesTakingValues(DiscTable());
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
+        if (arg == u"--") {
+            parsed.isDisc = parsed.isDisc || i + 1 < arguments.size();
+            break;
+        }
         if (valueOptions.contains(arg))
             ++i;
         else if (!arg.startsWith(u'-') && !arg.isEmpty())

@@ -79,7 +79,11 @@ Loaded LoadDesign(const DiscOptions& o)
 QString ProblemWithAdvice(const DiscDesign& design)
 {
     const QString problem = DiscProblem(design.settings, design.FrameCount());
-    if (problem.isEmpty() || !SlitsOverlap(design.settings, design.FrameCount()))
+    DiscSettings oneSlit = design.settings;
+    oneSlit.slitCount = 1;
+    // Only when fewer slits would mend it is the slit count the thing to change.
+    if (problem.isEmpty() || !SlitsOverlap(design.settings, design.FrameCount()) ||
+        !DiscProblem(oneSlit, design.FrameCount()).isEmpty())
         return problem;
     const int most = MostSlitsThatFit(design.settings);
     if (design.settings.slitCount > 0)
@@ -150,6 +154,35 @@ void WriteOutputs(const DiscOptions& o, const DiscDesign& design)
         WriteToDescriptor(1, QStringLiteral("standard output"), Writer(disc));
 }
 
+// Every file the inputs name, as the file system knows it (links followed).
+QStringList InputFiles(const DiscOptions& o)
+{
+    QStringList files;
+    for (const QString& input : o.inputs)
+        for (const QString& file : QFileInfo(input).isDir() ? PicturesInFolder(input) : QStringList{input})
+            files << QFileInfo(file).canonicalFilePath();
+    return files;
+}
+
+// Why an output would destroy an input or another output; empty when none would.
+QString OutputClash(const DiscOptions& o)
+{
+    const QStringList inputs = InputFiles(o);
+    const auto existing = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    // A design file read whole and written back changed is what a person means.
+    const bool rewritesDesign = IsDesignFile(o) && o.format == DiscFormat::Design;
+    if (o.output != u"-" && !rewritesDesign && !existing(o.output).isEmpty() && inputs.contains(existing(o.output)))
+        return QStringLiteral("%1: the disc would overwrite an input; give another -o").arg(o.output);
+    if (o.view.isEmpty())
+        return QString();
+    if (!existing(o.view).isEmpty() && inputs.contains(existing(o.view)))
+        return QStringLiteral("%1: the view would overwrite an input; give --view another name").arg(o.view);
+    if (QFileInfo(o.view).absoluteFilePath() == QFileInfo(o.output).absoluteFilePath() ||
+        (!existing(o.view).isEmpty() && existing(o.view) == existing(o.output)))
+        return QStringLiteral("%1: the view and the disc cannot be the same file").arg(o.view);
+    return QString();
+}
+
 } // namespace
 
 int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
@@ -158,6 +191,8 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
         std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
         return status;
     };
+    if (const QString clash = OutputClash(o); !clash.isEmpty())
+        return fail(clash, 2);
     Loaded loaded;
     try {
         loaded = LoadDesign(o);

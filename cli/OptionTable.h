@@ -27,6 +27,10 @@ QString ParseOptions(const QStringList& args, const QList<OptionSpec<Options>>& 
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
+        if (arg == u"--" && positional) { // the rest are inputs, whatever they look like
+            *positional += args.mid(i + 1);
+            return QString();
+        }
         const QString longName = arg.startsWith(QStringLiteral("--")) ? arg.section(u'=', 0, 0) : arg;
         const OptionSpec<Options>* spec = nullptr;
         for (const auto& candidate : table)

@@ -56,8 +56,8 @@ QString DiscProblem(const DiscSettings& s, int frames)
     if (!Finite(s.slitWidthMm) || !Finite(s.slitLengthMm) || !Finite(s.holeMm) || s.slitWidthMm < 0 ||
         s.slitLengthMm < 0 || s.holeMm < 0)
         return QStringLiteral("Slit width, slit length and hole must be positive lengths in millimetres.");
-    if (!Finite(s.turnsPerSecond) || s.turnsPerSecond <= 0 || s.turnsPerSecond > MaxTurnsPerSecond)
-        return QStringLiteral("The disc turns more than 0 and at most %1 times a second.").arg(MaxTurnsPerSecond);
+    if (!Finite(s.turnsPerSecond) || s.turnsPerSecond < MinTurnsPerSecond || s.turnsPerSecond > MaxTurnsPerSecond)
+        return QStringLiteral("The disc turns %1 to %2 times a second.").arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
 
     const double radius = s.diameterMm / 2, width = SlitWidthMm(s), length = SlitLengthMm(s);
     const double gap = BandGap(s.diameterMm), minBand = radius * 0.1;

@@ -35,6 +35,7 @@ constexpr int MinDiscFrames = 1;
 constexpr int MaxDiscFrames = 360;
 constexpr double MinDiscDiameterMm = 20;
 constexpr double MaxDiscDiameterMm = 2000;
+constexpr double MinTurnsPerSecond = 0.001; // one turn in a quarter of an hour
 constexpr double MaxTurnsPerSecond = 100;
 // A long animation is cut down to at most this many pictures unless asked otherwise.
 constexpr int MaxAutomaticFrames = 36;

@@ -72,7 +72,9 @@ QJsonObject ReadDesignJson(zip_t* archive, const QString& name, zip_uint64_t& to
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(ReadEntry(archive, DesignEntry, name, total), &error);
     if (!json.isObject())
-        Fail(name, QStringLiteral("the design is damaged (%1).").arg(error.errorString()));
+        Fail(name, error.error == QJsonParseError::NoError
+                       ? QStringLiteral("the design is damaged (design.json holds no object).")
+                       : QStringLiteral("the design is damaged (%1).").arg(error.errorString()));
     const QJsonObject design = json.object();
     if (design.value(QStringLiteral("format")).toString() != u"tessaline-disc")
         Fail(name, QStringLiteral("not a Tessaline design file."));
@@ -173,7 +175,8 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
         Fail(name, QStringLiteral("not a Tessaline design file (%1).").arg(zip_error_strerror(&error)));
     }
     zip_uint64_t total = 0;
-    if (ReadEntry(archive.get(), MimeTypeEntry, name, total) != DiscFileMimeType)
+    if (zip_name_locate(archive.get(), MimeTypeEntry, 0) < 0 ||
+        ReadEntry(archive.get(), MimeTypeEntry, name, total) != DiscFileMimeType)
         Fail(name, QStringLiteral("not a Tessaline design file."));
     const QJsonObject json = ReadDesignJson(archive.get(), name, total);
     DiscDesign design;
@@ -221,5 +224,7 @@ DiscDesign ReadDiscFile(const QString& path)
         Fail(path, file.errorString() + u'.');
     if (file.size() > qint64(MaxTotalBytes))
         Fail(path, QStringLiteral("too large for a design file."));
+    if (file.size() == 0)
+        Fail(path, QStringLiteral("the file is empty."));
     return DecodeDiscFile(file.readAll(), path);
 }

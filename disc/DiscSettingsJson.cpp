@@ -71,6 +71,6 @@ DiscSettings SettingsFromJson(const QJsonObject& json)
     s.mirror = Flag(json, QStringLiteral("mirror"));
     s.frameNumbers = Flag(json, QStringLiteral("frameNumbers"));
     s.guideWeb = Flag(json, QStringLiteral("guideWeb"));
-    s.turnsPerSecond = Number(json, QStringLiteral("turnsPerSecond"), 0.001, MaxTurnsPerSecond, false);
+    s.turnsPerSecond = Number(json, QStringLiteral("turnsPerSecond"), MinTurnsPerSecond, MaxTurnsPerSecond, false);
     return s;
 }

@@ -174,8 +174,10 @@ Plan MakePlan(const ImportRequest& request, int total, const QString& name)
     if (!request.range.IsAll()) {
         const FrameRange& r = request.range;
         if (r.first < 1 || r.last < r.first || r.last > total)
-            Fail(name, QStringLiteral("frames %1 to %2 were asked for, but it has %3.")
-                           .arg(r.first).arg(r.last).arg(Counted(total, QStringLiteral("frame"), QStringLiteral("frames"))));
+            Fail(name, QStringLiteral("frames %1 to %2 were asked for, but %3 %4.")
+                           .arg(r.first).arg(r.last)
+                           .arg(request.paths.size() > 1 ? QStringLiteral("they have") : QStringLiteral("it has"))
+                           .arg(Counted(total, QStringLiteral("frame"), QStringLiteral("frames"))));
         first = r.first - 1, count = r.last - r.first + 1;
     }
     Plan plan;

@@ -37,7 +37,8 @@ QList<int> GifDelays(int count, double seconds)
     int written = 0;
     for (int i = 0; i < count; ++i) {
         const double elapsed = (i + 1) * seconds * 100;
-        const int delay = std::max(2, int(std::lround(elapsed)) - written); // browsers treat 0 and 1 as 10
+        // Browsers treat 0 and 1 as 10; a GIF holds at most 65535.
+        const int delay = std::clamp(int(std::min(std::lround(elapsed) - written, 65535L)), 2, 65535);
         delays << delay;
         written += delay;
     }

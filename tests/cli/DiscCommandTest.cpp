@@ -97,6 +97,9 @@ TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
         {{"ball.gif", "--range", "5-20"}, "ball.gif: frames 5 to 20 were asked for, but it has 12 frames."},
         {{"ball.gif", "--range", "5"}, "--range 5: give the first and last frame to keep, counted from 1, such as 1-24"},
         {{"empty.png"}, "empty.png: the file is empty."},
+        {{"ball.gif", "--slit-length", "90mm"},
+         "Slits of 90.0 mm are longer than the picture band allows: at most 72.1 mm on a 180.0 mm disc with a 7.0 mm hole."},
+        {{"ball.gif", "--rps", "1e-300"}, "--rps 1e-300: give turns per second from 0.001 to 100, such as 1.5"},
         {{"ball.gif", "--hole", "150mm"},
          "A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
         {{"ball.gif", "--diameter", "big"}, "--diameter big: give a length from 20 mm to 2000 mm, such as 180mm, 18cm or 7in"},
@@ -151,6 +154,39 @@ TEST_F(DiscCommand, OutputsAreWrittenAllOrNone)
     WriteAll(dir.File("old.pdf"), "old");
     EXPECT_EQ(Render({"ball.gif", "-o", "old.pdf", "--view", "no/such/view.gif"}).Status, 1);
     EXPECT_EQ(ReadAll(dir.File("old.pdf")), "old");
+}
+
+TEST_F(DiscCommand, AnOutputNeverOverwritesAnInput)
+{
+    const QByteArray gif = ReadAll(dir.File("ball.gif"));
+    QFile::link("ball.gif", dir.File("link.gif"));
+    QDir().mkdir("walk");
+    BouncingBall(1)[0].save(dir.File("walk/1.png"));
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"ball.gif", "-o", "x.pdf", "--view", "ball.gif"}, "ball.gif: the view would overwrite an input; give --view another name"},
+        {{"ball.gif", "-o", "./ball.gif", "--format", "pdf"}, "./ball.gif: the disc would overwrite an input; give another -o"},
+        {{"ball.gif", "-o", "link.gif", "--format", "png"}, "link.gif: the disc would overwrite an input; give another -o"},
+        {{"walk", "-o", "walk/1.png"}, "walk/1.png: the disc would overwrite an input; give another -o"},
+        {{"ball.gif", "-o", "v.gif", "--format", "pdf", "--view", "v.gif"}, "v.gif: the view and the disc cannot be the same file"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, 2) << c.error;
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
+    }
+    EXPECT_EQ(ReadAll(dir.File("ball.gif")), gif);
+    // A design file changed in place is what a person means by it.
+    ASSERT_EQ(Render({"ball.gif", "-o", "d.tessaline"}).Status, 0);
+    const Outcome again = Render({"d.tessaline", "--frames", "6", "-o", "d.tessaline"});
+    EXPECT_EQ(again.Status, 0) << again.Err.toStdString();
+    EXPECT_TRUE(again.Out.startsWith("d.tessaline: 6 frames")) << again.Out.toStdString();
+    // Whatever follows -- is an input, even a name that starts with a dash.
+    QFile::copy(dir.File("ball.gif"), dir.File("-x.gif"));
+    const Outcome dashed = Render({"-o", "dash.pdf", "--", "-x.gif"});
+    EXPECT_EQ(dashed.Status, 0) << dashed.Err.toStdString();
 }
 
 TEST_F(DiscCommand, AFolderNamesTheDiscAfterItself)

@@ -42,7 +42,7 @@ TEST(DiscDesign, ProblemsAreNamedWithWhatWouldWork)
         {{.diameterMm = nan}, 12, "The diameter must be 20 to 2000 mm."},
         {{.holeMm = -1}, 12, "Slit width, slit length and hole must be positive lengths in millimetres."},
         {{.slitWidthMm = nan}, 12, "Slit width, slit length and hole must be positive lengths in millimetres."},
-        {{.turnsPerSecond = 0}, 12, "The disc turns more than 0 and at most 100 times a second."},
+        {{.turnsPerSecond = 0}, 12, "The disc turns 0.001 to 100 times a second."},
         {{.slitLengthMm = 80}, 12,
          "Slits of 80.0 mm are longer than the picture band allows: at most 72.1 mm on a 180.0 mm disc with a 7.0 mm hole."},
         {{.holeMm = 150}, 12, "A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
