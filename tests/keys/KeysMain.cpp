@@ -26,6 +26,9 @@ int main(int argc, char** argv)
     XServer server;
     Server = &server;
     qputenv("QT_QPA_PLATFORM", server.Running() ? "xcb" : "offscreen");
+    // No session bus: Qt's desktop theme would have libdbus start one on the
+    // private display (dbus-launch), and keep an allocation the leak checker reports.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
     Application->Initialize();
     return RUN_ALL_TESTS();
