@@ -106,6 +106,11 @@ WorkOutcome RunInBackground(QWidget* parent, const QString& label, std::function
     progress.setAutoReset(false);
     progress.setValue(0); // at its minimum, so the delay below counts from now
     progress.setMinimumDuration(ProgressDelayMs());
+    // Wide enough for its title, which the window manager would otherwise cut
+    // to "Tessal…signer" over a dialog sized for its label.
+    progress.setWindowTitle(QApplication::translate("BackgroundWork", "Working"));
+    const QString shownTitle = progress.windowTitle() + QStringLiteral(" — ") + QApplication::applicationDisplayName();
+    progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(shownTitle) + 160);
     InputHold hold(&progress);
     QEventLoop loop;
     bool cancelled = false;
