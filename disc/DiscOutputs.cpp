@@ -88,8 +88,5 @@ QByteArray ViewGif(const DiscDesign& design, int side)
 {
     const ViewGifPlan plan = PlanViewGif(design);
     const ViewSimulation view(design, side);
-    QList<QImage> frames;
-    for (int f = 0; f < plan.frames; ++f)
-        frames << view.Glimpse(f * plan.step);
-    return EncodeGif(frames, plan.delaysCs);
+    return EncodeGif(plan.frames, QSize(side, side), [&](int f) { return view.Glimpse(f * plan.step); }, plan.delaysCs);
 }

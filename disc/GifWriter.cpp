@@ -49,11 +49,25 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
 {
     if (frames.isEmpty())
         throw Exception(QStringLiteral("The GIF could not be written: no frames."));
-    const QSize size = frames[0].size();
-    QList<QImage> rgba;
-    for (const QImage& frame : frames)
-        rgba << frame.convertToFormat(QImage::Format_ARGB32).scaled(size);
-    QList<QRgb> palette = MedianCutPalette(rgba, TransparentIndex);
+    return EncodeGif(int(frames.size()), frames[0].size(), [&frames](int f) { return frames[f]; }, delaysCs);
+}
+
+QByteArray EncodeGif(int count, QSize size, const std::function<QImage(int)>& frame, const QList<int>& delaysCs)
+{
+    if (count < 1)
+        throw Exception(QStringLiteral("The GIF could not be written: no frames."));
+    const auto rgbaFrame = [&](int f) { return frame(f).convertToFormat(QImage::Format_ARGB32).scaled(size); };
+    // The palette sees every frame, whole while they are few, else smaller by
+    // nearest pixels (which make no colour up), so its samples stay within
+    // a few million pixels however long the animation.
+    constexpr double SamplePixels = 4'000'000;
+    const double scale = std::min(1.0, std::sqrt(SamplePixels / (double(count) * size.width() * size.height())));
+    const QSize sampleSize(std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale)));
+    QList<QImage> samples;
+    for (int f = 0; f < count; ++f)
+        samples << (scale < 1 ? rgbaFrame(f).scaled(sampleSize) : rgbaFrame(f));
+    QList<QRgb> palette = MedianCutPalette(samples, TransparentIndex);
+    samples.clear();
     NearestColour nearest(palette);
     palette.resize(256, qRgb(255, 255, 255));
     QByteArray out;
@@ -79,7 +93,8 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
     Check(gif, EGifPutExtensionBlock(gif, 3, loop));
     Check(gif, EGifPutExtensionTrailer(gif));
 
-    for (int f = 0; f < frames.size(); ++f) {
+    for (int f = 0; f < count; ++f) {
+        const QImage rgba = rgbaFrame(f);
         GraphicsControlBlock control{DISPOSE_BACKGROUND, false, delaysCs.value(f, 10), TransparentIndex};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);
@@ -87,7 +102,7 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
         Check(gif, EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr));
         std::vector<GifPixelType> line(size_t(size.width()));
         for (int y = 0; y < size.height(); ++y) {
-            const QRgb* pixels = reinterpret_cast<const QRgb*>(rgba[f].constScanLine(y));
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(rgba.constScanLine(y));
             for (int x = 0; x < size.width(); ++x)
                 line[size_t(x)] = GifPixelType(qAlpha(pixels[x]) < 128 ? TransparentIndex : nearest.Index(pixels[x]));
             Check(gif, EGifPutLine(gif, line.data(), size.width()));
