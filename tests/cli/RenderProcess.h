@@ -8,9 +8,15 @@ struct Outcome {
     QString Out, Err;
 };
 
-inline Outcome RenderOnce(const QStringList& arguments)
+inline Outcome RenderOnce(const QStringList& arguments, bool leakCheck = true)
 {
     QProcess process;
+    if (!leakCheck) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(TESSALINE_RENDER), arguments);
     process.waitForFinished(120000);
     Outcome run;
@@ -23,11 +29,11 @@ inline Outcome RenderOnce(const QStringList& arguments)
 inline Outcome Render(const QStringList& arguments)
 {
     Outcome run = RenderOnce(arguments);
-    // In the sanitizer build, LeakSanitizer's own tracer now and then crashes
-    // at exit on a loaded machine ("Tracer caught signal 11"): a fault of the
-    // tool, not a leak it found (those say "detected memory leaks"), so the
-    // run is repeated once.
+    // In the sanitizer build LeakSanitizer's own tracer crashes at the exit of
+    // some runs ("Tracer caught signal 11"): a fault of the tool, not a leak it
+    // found (those say "detected memory leaks"). Such a run is repeated with
+    // AddressSanitizer and UndefinedBehaviorSanitizer still on, leak checking off.
     if (run.Err.contains(QStringLiteral("LeakSanitizer has encountered a fatal error")))
-        run = RenderOnce(arguments);
+        run = RenderOnce(arguments, false);
     return run;
 }
