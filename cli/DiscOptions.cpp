@@ -39,7 +39,7 @@ struct DiscArguments {
     QString format;
 };
 
-using DiscSpec = OptionSpec<DiscArguments>;
+using DiscEntry = OptionEntry<DiscArguments>;
 
 // A setting of the design, applied over the defaults or over a design file's own.
 void Override(DiscArguments& a, std::function<void(DiscSettings&)> apply)
@@ -49,7 +49,7 @@ void Override(DiscArguments& a, std::function<void(DiscSettings&)> apply)
 
 // A length option in millimetres from `low` to `high`; `from` says whether
 // `low` itself is allowed. `examples` are valid values.
-DiscSpec LengthOption(const QString& name, const QString& help, double low, bool from, const QString& examples,
+DiscEntry LengthOption(const QString& name, const QString& help, double low, bool from, const QString& examples,
                       void (*apply)(DiscSettings&, double))
 {
     return {name, {}, QStringLiteral("L"), help, [=](DiscArguments& a, const QString& value) {
@@ -63,7 +63,7 @@ DiscSpec LengthOption(const QString& name, const QString& help, double low, bool
             }};
 }
 
-DiscSpec FlagOption(const QString& name, const QString& help, void (*apply)(DiscSettings&))
+DiscEntry FlagOption(const QString& name, const QString& help, void (*apply)(DiscSettings&))
 {
     return {name, {}, {}, help, [apply](DiscArguments& a, const QString&) {
                 Override(a, apply);
@@ -83,11 +83,11 @@ QString ReadRange(DiscArguments& a, const QString& value)
     return QString();
 }
 
-const QList<DiscSpec>& DiscTable()
+const QList<DiscEntry>& DiscTable()
 {
     using A = DiscArguments;
     static const QStringList papers = {QStringLiteral("a4"), QStringLiteral("letter"), QStringLiteral("a3")};
-    static const QList<DiscSpec> table = {
+    static const QList<DiscEntry> table = {
         {QStringLiteral("--frames"), {}, QStringLiteral("N"),
          QStringLiteral("resample the animation to N pictures (1 to 360; default:\n"
                         "all that fit, or an evenly spaced 36 or fewer)"),
@@ -236,7 +236,7 @@ QString DiscOptionsHelp()
 QStringList DiscOptionNames()
 {
     QStringList names;
-    for (const auto& spec : DiscTable())
-        names << spec.name;
+    for (const auto& entry : DiscTable())
+        names << entry.name;
     return names;
 }

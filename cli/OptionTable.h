@@ -9,7 +9,7 @@
 #include <functional>
 
 template <class Options>
-struct OptionSpec {
+struct OptionEntry {
     QString name;      // "--frames"
     QString shortName; // "-o", or empty
     QString value;     // what the value is called in --help ("N"); empty for a flag
@@ -22,7 +22,7 @@ struct OptionSpec {
 // "--name VALUE", "--name=VALUE", "-o VALUE" and flags, read by the table.
 // Arguments that are not options go to `positional`; without it they are refused.
 template <class Options>
-QString ParseOptions(const QStringList& args, const QList<OptionSpec<Options>>& table, Options& options,
+QString ParseOptions(const QStringList& args, const QList<OptionEntry<Options>>& table, Options& options,
                      QStringList* positional = nullptr)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -32,28 +32,28 @@ QString ParseOptions(const QStringList& args, const QList<OptionSpec<Options>>& 
             return QString();
         }
         const QString longName = arg.startsWith(QStringLiteral("--")) ? arg.section(u'=', 0, 0) : arg;
-        const OptionSpec<Options>* spec = nullptr;
+        const OptionEntry<Options>* entry = nullptr;
         for (const auto& candidate : table)
             if (candidate.name == longName || (!candidate.shortName.isEmpty() && candidate.shortName == arg))
-                spec = &candidate;
-        if (!spec) {
+                entry = &candidate;
+        if (!entry) {
             if (!positional || (arg.startsWith(u'-') && arg != u"-"))
                 return QStringLiteral("unknown argument '%1' (see --help)").arg(arg);
             *positional << arg;
             continue;
         }
         QString value;
-        if (!spec->value.isEmpty()) {
-            if (arg.startsWith(spec->name + u'='))
-                value = arg.mid(spec->name.size() + 1);
+        if (!entry->value.isEmpty()) {
+            if (arg.startsWith(entry->name + u'='))
+                value = arg.mid(entry->name.size() + 1);
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                return QStringLiteral("%1 needs a value").arg(spec->name);
-        } else if (arg != spec->name && arg != spec->shortName) {
-            return QStringLiteral("%1 takes no value").arg(spec->name);
+                return QStringLiteral("%1 needs a value").arg(entry->name);
+        } else if (arg != entry->name && arg != entry->shortName) {
+            return QStringLiteral("%1 takes no value").arg(entry->name);
         }
-        if (const QString error = spec->apply(options, value); !error.isEmpty())
+        if (const QString error = entry->apply(options, value); !error.isEmpty())
             return error;
     }
     return QString();
@@ -61,16 +61,16 @@ QString ParseOptions(const QStringList& args, const QList<OptionSpec<Options>>& 
 
 // The table as --help shows it: names and value in a column, the text beside.
 template <class Options>
-QString OptionsHelp(const QList<OptionSpec<Options>>& table)
+QString OptionsHelp(const QList<OptionEntry<Options>>& table)
 {
     QString text;
-    for (const auto& spec : table) {
-        if (spec.help.isEmpty())
+    for (const auto& entry : table) {
+        if (entry.help.isEmpty())
             continue; // kept only to say where it belongs
-        QString names = spec.shortName.isEmpty() ? spec.name : spec.shortName + QStringLiteral(", ") + spec.name;
-        if (!spec.value.isEmpty())
-            names += u' ' + spec.value;
-        const QStringList lines = spec.help.split(u'\n');
+        QString names = entry.shortName.isEmpty() ? entry.name : entry.shortName + QStringLiteral(", ") + entry.name;
+        if (!entry.value.isEmpty())
+            names += u' ' + entry.value;
+        const QStringList lines = entry.help.split(u'\n');
         text += QStringLiteral("  %1 %2\n").arg(names, -18).arg(lines[0]);
         for (qsizetype l = 1; l < lines.size(); ++l)
             text += QStringLiteral("%1%2\n").arg(QString(21, u' '), lines[l]);
@@ -80,11 +80,11 @@ QString OptionsHelp(const QList<OptionSpec<Options>>& table)
 
 // The option names of a table, values or not: for finding inputs among arguments.
 template <class Options>
-QStringList NamesTakingValues(const QList<OptionSpec<Options>>& table)
+QStringList NamesTakingValues(const QList<OptionEntry<Options>>& table)
 {
     QStringList names;
-    for (const auto& spec : table)
-        if (!spec.value.isEmpty())
-            names << spec.name << (spec.shortName.isEmpty() ? QStringList() : QStringList{spec.shortName});
+    for (const auto& entry : table)
+        if (!entry.value.isEmpty())
+            names << entry.name << (entry.shortName.isEmpty() ? QStringList() : QStringList{entry.shortName});
     return names;
 }

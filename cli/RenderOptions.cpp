@@ -29,10 +29,10 @@ struct TemplateArguments {
     QString size, diameter, format;
 };
 
-const QList<OptionSpec<TemplateArguments>>& TemplateTable()
+const QList<OptionEntry<TemplateArguments>>& TemplateTable()
 {
     using A = TemplateArguments;
-    static const QList<OptionSpec<A>> table = {
+    static const QList<OptionEntry<A>> table = {
         {QStringLiteral("--frames"), {}, QStringLiteral("N"), QStringLiteral("frame count, 1 to %1 (default 12)").arg(MaxFrames),
          [](A& a, const QString& v) {
              const auto frames = WholeNumber(v, 1, MaxFrames);
@@ -194,7 +194,7 @@ QString TemplateOptionsHelp()
 QStringList TemplateOptionNames()
 {
     QStringList names;
-    for (const auto& spec : TemplateTable())
-        names << spec.name;
+    for (const auto& entry : TemplateTable())
+        names << entry.name;
     return names;
 }

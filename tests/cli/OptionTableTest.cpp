@@ -36,7 +36,7 @@ TEST(OptionTable, ValuesComeAfterASpaceOrAnEqualsSignAndFlagsTakeNone)
         QString value;
         bool flag = false;
     };
-    const QList<OptionSpec<Seen>> table = {
+    const QList<OptionEntry<Seen>> table = {
         {QStringLiteral("--value"), QStringLiteral("-v"), QStringLiteral("X"), QStringLiteral("a value"),
          [](Seen& s, const QString& v) { s.value = v; return QString(); }},
         {QStringLiteral("--flag"), {}, {}, QStringLiteral("a flag"),

@@ -15,9 +15,9 @@ std::function<int(int, int)> Fill(int index)
     return [index](int, int) { return index; };
 }
 
-GifFrameSpec Frame(QRect area, std::function<int(int, int)> pixel, int disposal = 1)
+GifFramePlan Frame(QRect area, std::function<int(int, int)> pixel, int disposal = 1)
 {
-    GifFrameSpec frame;
+    GifFramePlan frame;
     frame.area = area;
     frame.pixel = std::move(pixel);
     frame.disposal = disposal;
@@ -35,15 +35,15 @@ QRgb At(const QImage& frame, int x, int y)
 TEST(GifAnimation, FramesAreCoalescedByTheirDisposalTransparencyAndPalettes)
 {
     const QRect all(0, 0, 4, 4);
-    GifFrameSpec local = Frame(QRect(0, 0, 1, 1), Fill(0));
+    GifFramePlan local = Frame(QRect(0, 0, 1, 1), Fill(0));
     local.localPalette = {qRgb(255, 255, 0), Red};
-    GifFrameSpec seeThrough = Frame(all, [](int x, int) { return x < 2 ? 1 : 2; });
+    GifFramePlan seeThrough = Frame(all, [](int x, int) { return x < 2 ? 1 : 2; });
     seeThrough.transparent = 2;
-    GifFrameSpec instant = Frame(QRect(3, 0, 1, 1), Fill(2));
+    GifFramePlan instant = Frame(QRect(3, 0, 1, 1), Fill(2));
     instant.delayCs = 0;
     const struct {
         const char* what;
-        QList<GifFrameSpec> frames;
+        QList<GifFramePlan> frames;
         QList<std::tuple<int, int, QRgb>> expected; // in the last frame
     } cases[] = {
         {"to background is transparent", {Frame(all, Fill(0), 2), Frame(QRect(1, 1, 2, 2), Fill(1))},
@@ -71,7 +71,7 @@ TEST(GifAnimation, FramesAreCoalescedByTheirDisposalTransparencyAndPalettes)
 
 TEST(GifAnimation, InterlacedRowsLandInPlace)
 {
-    GifFrameSpec frame = Frame(QRect(0, 0, 2, 11), [](int, int y) { return y % 4; });
+    GifFramePlan frame = Frame(QRect(0, 0, 2, 11), [](int, int y) { return y % 4; });
     frame.interlaced = true;
     const QImage picture =
         ImportFramesFromData(BuildGif(QSize(2, 11), Palette, {frame}), QStringLiteral("i.gif"), 0).frames[0];

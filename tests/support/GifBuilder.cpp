@@ -50,7 +50,7 @@ std::vector<int> RowOrder(int height, bool interlaced)
 
 } // namespace
 
-QByteArray BuildGif(QSize screen, const QList<QRgb>& globalPalette, const QList<GifFrameSpec>& frames)
+QByteArray BuildGif(QSize screen, const QList<QRgb>& globalPalette, const QList<GifFramePlan>& frames)
 {
     QByteArray out;
     int error = 0;
@@ -59,7 +59,7 @@ QByteArray BuildGif(QSize screen, const QList<QRgb>& globalPalette, const QList<
     ColorMapObject* global = MapOf(globalPalette);
     Check(EGifPutScreenDesc(gif, screen.width(), screen.height(), 8, 0, global));
     GifFreeMapObject(global);
-    for (const GifFrameSpec& frame : frames) {
+    for (const GifFramePlan& frame : frames) {
         GraphicsControlBlock control{frame.disposal, false, frame.delayCs, frame.transparent};
         GifByteType extension[4];
         EGifGCBToExtension(&control, extension);

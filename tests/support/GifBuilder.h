@@ -7,7 +7,7 @@
 #include <QRgb>
 #include <functional>
 
-struct GifFrameSpec {
+struct GifFramePlan {
     QRect area;                             // on the logical screen
     std::function<int(int x, int y)> pixel; // palette index at (x, y) inside the area
     int disposal = 1;                       // 0 unspecified, 1 keep, 2 background, 3 previous
@@ -18,4 +18,4 @@ struct GifFrameSpec {
 };
 
 // A whole GIF89a file, with its trailer.
-QByteArray BuildGif(QSize screen, const QList<QRgb>& globalPalette, const QList<GifFrameSpec>& frames);
+QByteArray BuildGif(QSize screen, const QList<QRgb>& globalPalette, const QList<GifFramePlan>& frames);
