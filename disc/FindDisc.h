@@ -1,0 +1,24 @@
+#pragma once
+// Finds a disc page of ours in a scan or a photograph: its registration marks,
+// the projective map from the disc to the scan, and the settings printed in
+// its code. Any rotation, 150 to 600 dpi, photos tilted up to 30 degrees.
+// Works on a reduced grey copy; never keeps a full-resolution copy.
+#include "disc/SettingsCode.h"
+
+#include <QImage>
+#include <QString>
+#include <QTransform>
+#include <optional>
+
+struct FoundDisc {
+    PrintedDisc disc;
+    QTransform discToScan;          // projective: disc mm -> scan pixels
+    double largestResidualMm = 0;   // how far the worst mark lies from the fit, on the disc
+};
+
+struct FindDiscResult {
+    std::optional<FoundDisc> found;
+    QString problem; // one lowercase clause when nothing was found, e.g. "no registration marks found"
+};
+
+FindDiscResult FindDisc(const QImage& scan);

@@ -1,0 +1,38 @@
+#pragma once
+// Scans and photographs made from a rendered page, for tests: turned by any
+// angle, at a resolution, tilted (perspective), blurred, noisy, unevenly lit,
+// JPEG-compressed, on a table. Deterministic for a seed.
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QTransform>
+
+struct ScanLook {
+    QString name;                     // for test output
+    double degrees = 0;               // the page turned on the glass or table, clockwise
+    double dpi = 300;                 // pixels per inch on the page (before tilt)
+    double tiltDegrees = 0;           // a photo taken at an angle: 0 is straight above
+    double tiltTowardsDegrees = 0;    // the direction of the tilt in the image
+    double blurPx = 0;                // box blur radius, in scan pixels
+    double noise = 0;                 // standard deviation, grey levels 0..255
+    double lightFalloff = 0;          // 0..1: the far side this much darker (uneven light)
+    int jpegQuality = -1;             // -1: none
+    QColor background = Qt::white;    // scanner lid or table
+    double marginMm = 10;             // background around the page
+    quint32 seed = 1;
+};
+
+struct SyntheticScan {
+    QImage image;          // RGB32
+    QTransform pageToScan; // page pixels of the rendered page -> scan pixels (projective)
+};
+
+// `page` was rendered at `pageDpi`; the scan looks as `look` says.
+SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look);
+
+// Typical cases: flatbed scans at 150, 300, 600 dpi at several angles (upside
+// down included), and phone photos tilted up to 30 degrees with uneven light,
+// blur, noise and JPEG compression.
+QList<ScanLook> FlatbedScans();
+QList<ScanLook> PhonePhotos();
