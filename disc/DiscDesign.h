@@ -18,6 +18,7 @@ struct DiscSettings {
     bool mirror = false;       // pictures flipped left to right
     bool frameNumbers = false;
     bool guideWeb = false;
+    bool drawingGuides = false; // a box, top mark and ground line per sector, for drawing by hand
     double turnsPerSecond = 1.5;
 
     bool operator==(const DiscSettings&) const = default;

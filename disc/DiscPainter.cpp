@@ -1,4 +1,5 @@
 #include "disc/DiscPainter.h"
+#include "disc/BlankDisc.h"
 #include "disc/DiscGeometry.h"
 #include "disc/GuideWeb.h"
 #include "disc/PicturePlacement.h"
@@ -87,6 +88,8 @@ void PaintDisc(DiscCanvas& canvas, const DiscDesign& design)
     canvas.DrawPath(Circle(g.radius), Stroke{Qt::transparent}, Qt::white);
     if (design.settings.guideWeb)
         PaintGuideWeb(canvas, design.settings.diameterMm, design.FrameCount());
+    if (design.settings.drawingGuides)
+        PaintDrawingGuides(canvas, design, g);
     PaintPictures(canvas, design, g);
     for (double angle : g.slitAngles)
         canvas.DrawPath(SlitPath(g, angle, true), Stroke{Qt::transparent}, Ink);

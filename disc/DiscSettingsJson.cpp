@@ -44,7 +44,7 @@ bool Flag(const QJsonObject& json, const QString& key)
 
 QJsonObject SettingsToJson(const DiscSettings& s)
 {
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("diameterMm"), s.diameterMm},
         {QStringLiteral("slits"), s.slitCount > 0 ? QJsonValue(s.slitCount) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("slitWidthMm"), Auto(s.slitWidthMm)},
@@ -55,6 +55,10 @@ QJsonObject SettingsToJson(const DiscSettings& s)
         {QStringLiteral("guideWeb"), s.guideWeb},
         {QStringLiteral("turnsPerSecond"), s.turnsPerSecond},
     };
+    // Optional keys, written only when on, so older files stay as they were.
+    if (s.drawingGuides)
+        json.insert(QStringLiteral("drawingGuides"), true);
+    return json;
 }
 
 DiscSettings SettingsFromJson(const QJsonObject& json)
@@ -72,5 +76,6 @@ DiscSettings SettingsFromJson(const QJsonObject& json)
     s.frameNumbers = Flag(json, QStringLiteral("frameNumbers"));
     s.guideWeb = Flag(json, QStringLiteral("guideWeb"));
     s.turnsPerSecond = Number(json, QStringLiteral("turnsPerSecond"), MinTurnsPerSecond, MaxTurnsPerSecond, false);
+    s.drawingGuides = json.contains(QStringLiteral("drawingGuides")) && Flag(json, QStringLiteral("drawingGuides"));
     return s;
 }
