@@ -1,0 +1,11 @@
+#pragma once
+// The least-squares projective map between two sets of points (normalised
+// direct linear transform), for registration marks found in a scan.
+#include <QList>
+#include <QPointF>
+#include <QTransform>
+#include <optional>
+
+// From `from[i]` to `to[i]`; at least 4 pairs, no 3 of the first 4 in a line.
+// Nothing when the points do not determine a map.
+std::optional<QTransform> FitHomography(const QList<QPointF>& from, const QList<QPointF>& to);

@@ -1,0 +1,180 @@
+#include "tests/support/SyntheticScan.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace {
+
+constexpr double Radians = std::numbers::pi / 180;
+
+// The page's corners (centred, scan pixels) as a camera sees them when the page
+// is turned `tilt` about an axis lying `towards` in the picture, from a
+// distance of one page diagonal (a phone held close).
+QPolygonF Tilted(QSizeF size, double tilt, double towards)
+{
+    const double distance = std::hypot(size.width(), size.height());
+    const QPointF axis(std::cos(towards * Radians), std::sin(towards * Radians));
+    const QPointF across(-axis.y(), axis.x());
+    QPolygonF quad;
+    for (const QPointF corner : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)}) {
+        const QPointF p(corner.x() * size.width() / 2, corner.y() * size.height() / 2);
+        const double along = QPointF::dotProduct(p, axis), off = QPointF::dotProduct(p, across);
+        const double depth = off * std::sin(tilt * Radians);
+        const QPointF flat = axis * along + across * (off * std::cos(tilt * Radians));
+        quad << flat * (distance / (distance + depth));
+    }
+    return quad;
+}
+
+// A running mean over 2 radius + 1 pixels, along each line then each column.
+void BlurLine(QRgb* first, int count, qsizetype stride, int radius, std::vector<QRgb>& copy)
+{
+    copy.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        copy[size_t(i)] = first[i * stride];
+    int r = 0, g = 0, b = 0;
+    const auto at = [&](int i) { return copy[size_t(std::clamp(i, 0, count - 1))]; };
+    for (int i = -radius; i <= radius; ++i)
+        r += qRed(at(i)), g += qGreen(at(i)), b += qBlue(at(i));
+    const int n = 2 * radius + 1;
+    for (int i = 0; i < count; ++i) {
+        first[i * stride] = qRgb(r / n, g / n, b / n);
+        const QRgb in = at(i + radius + 1), out = at(i - radius);
+        r += qRed(in) - qRed(out), g += qGreen(in) - qGreen(out), b += qBlue(in) - qBlue(out);
+    }
+}
+
+void BoxBlur(QImage& image, int radius)
+{
+    if (radius <= 0)
+        return;
+    std::vector<QRgb> copy;
+    QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / 4;
+    for (int y = 0; y < image.height(); ++y)
+        BlurLine(pixels + y * stride, image.width(), 1, radius, copy);
+    for (int x = 0; x < image.width(); ++x)
+        BlurLine(pixels + x, image.height(), stride, radius, copy);
+}
+
+// Darker towards one side, and grainy.
+void LightAndNoise(QImage& image, const ScanLook& look)
+{
+    std::mt19937 random(look.seed);
+    std::normal_distribution<double> grain(0, look.noise);
+    const double angle = (30 + 47.0 * look.seed) * Radians;
+    const QPointF direction(std::cos(angle), std::sin(angle));
+    const double extent = std::abs(direction.x()) * image.width() + std::abs(direction.y()) * image.height();
+    const double start = std::min(0.0, direction.x() * image.width()) + std::min(0.0, direction.y() * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double t = (direction.x() * x + direction.y() * y - start) / std::max(1.0, extent);
+            const double light = 1 - look.lightFalloff * t;
+            const auto channel = [&](int value) {
+                const double noisy = value * light + (look.noise > 0 ? grain(random) : 0);
+                return std::clamp(int(std::lround(noisy)), 0, 255);
+            };
+            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+        }
+    }
+}
+
+QImage Jpeg(const QImage& image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "JPG");
+    reader.setAllocationLimit(0); // a 600 dpi page is larger than Qt's default limit
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
+{
+    const double scale = look.dpi / pageDpi;
+    QImage source = page;
+    if (scale < 1) // averaged down first, as a scanner's sensor does
+        source = page.scaled(std::max(1, int(std::lround(page.width() * scale))),
+                             std::max(1, int(std::lround(page.height() * scale))), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    const QSizeF size(page.width() * scale, page.height() * scale);
+    const QPolygonF quad = QTransform().rotate(look.degrees).map(Tilted(size, look.tiltDegrees, look.tiltTowardsDegrees));
+    const double margin = look.marginMm / 25.4 * look.dpi;
+    const QRectF bounds = quad.boundingRect();
+    const QPolygonF placed = quad.translated(QPointF(margin, margin) - bounds.topLeft());
+    SyntheticScan scan;
+    const QPolygonF sourceRect(QRectF(0, 0, source.width(), source.height()));
+    QTransform sourceToScan;
+    QTransform::quadToQuad(sourceRect, placed, sourceToScan);
+    scan.pageToScan = QTransform::fromScale(double(source.width()) / page.width(), double(source.height()) / page.height()) *
+                      sourceToScan;
+    scan.image = QImage(int(std::ceil(bounds.width() + 2 * margin)), int(std::ceil(bounds.height() + 2 * margin)),
+                        QImage::Format_RGB32);
+    scan.image.fill(look.background);
+    {
+        QPainter painter(&scan.image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(placed);
+        painter.setTransform(sourceToScan);
+        painter.drawImage(0, 0, source);
+    }
+    BoxBlur(scan.image, int(std::lround(look.blurPx)));
+    if (look.noise > 0 || look.lightFalloff > 0)
+        LightAndNoise(scan.image, look);
+    if (look.jpegQuality >= 0)
+        scan.image = Jpeg(scan.image, look.jpegQuality);
+    return scan;
+}
+
+QList<ScanLook> FlatbedScans()
+{
+    QList<ScanLook> looks;
+    const auto add = [&](const QString& name, double dpi, double degrees, double blur, double noise, int quality) {
+        ScanLook look;
+        look.name = name, look.dpi = dpi, look.degrees = degrees, look.blurPx = blur, look.noise = noise;
+        look.jpegQuality = quality, look.background = QColor(250, 250, 250);
+        look.seed = quint32(looks.size() + 1);
+        looks << look;
+    };
+    add(QStringLiteral("150 dpi straight"), 150, 0, 0, 0, -1);
+    add(QStringLiteral("150 dpi crooked, JPEG"), 150, 4, 0, 3, 80);
+    add(QStringLiteral("200 dpi a quarter turn"), 200, 90, 1, 2, 90);
+    add(QStringLiteral("300 dpi upside down"), 300, 180, 1, 2, -1);
+    add(QStringLiteral("300 dpi at 137 degrees"), 300, 137, 1, 3, 85);
+    add(QStringLiteral("600 dpi a little crooked"), 600, -2.5, 2, 2, 90);
+    return looks;
+}
+
+QList<ScanLook> PhonePhotos()
+{
+    QList<ScanLook> looks;
+    const auto add = [&](const QString& name, double dpi, double degrees, double tilt, double towards, double falloff,
+                         QColor table) {
+        ScanLook look;
+        look.name = name, look.dpi = dpi, look.degrees = degrees, look.tiltDegrees = tilt;
+        look.tiltTowardsDegrees = towards, look.lightFalloff = falloff, look.background = table;
+        look.blurPx = 1, look.noise = 5, look.jpegQuality = 75, look.marginMm = 30;
+        look.seed = quint32(100 + looks.size());
+        looks << look;
+    };
+    add(QStringLiteral("photo from above"), 160, 3, 0, 0, 0.3, QColor(120, 84, 50));
+    add(QStringLiteral("photo tilted 15 degrees"), 180, -10, 15, 20, 0.4, QColor(90, 90, 95));
+    add(QStringLiteral("photo tilted 30 degrees"), 200, 25, 30, 70, 0.5, QColor(150, 110, 70));
+    add(QStringLiteral("photo tilted 30 degrees, upside down"), 170, 185, 30, 200, 0.35, QColor(60, 60, 60));
+    add(QStringLiteral("photo tilted 25 degrees sideways"), 140, 80, 25, 135, 0.45, QColor(200, 200, 190));
+    return looks;
+}
