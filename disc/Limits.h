@@ -10,6 +10,11 @@ constexpr int KeptPictureSide = 1024;
 // One decoded picture or animation canvas, checked before it is decoded.
 constexpr long long MaxDecodedPixels = 40'000'000;
 
+// A scan is read reduced to at most this many pixels: an A3 page at 600 dpi
+// whole (about 280 MB as colour pixels), anything finer at a lower resolution.
+constexpr long long MaxScanPixels = 75'000'000;
+constexpr long long MaxScanFileBytes = 512LL * 1024 * 1024;
+
 // An animation with more frames than this is refused while it is counted.
 constexpr int MaxAnimationFrames = 100'000;
 

@@ -1,0 +1,152 @@
+// Reading scans: every format scanners and phones write comes back as the same
+// page; what cannot be read is one line naming the file and the reason.
+#include "disc/ScanFile.h"
+#include "tests/support/TempDir.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page with one dark square a fifth of the way in: where it lies, relative to
+// the page, must survive every format.
+QImage Page()
+{
+    QImage page(620, 877, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).fillRect(QRect(124, 175, 62, 62), Qt::black);
+    return page;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 90);
+    return bytes;
+}
+
+QByteArray PdfOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter(&writer);
+    painter.drawImage(QRect(0, 0, writer.width(), writer.height()), image);
+    painter.end();
+    return bytes;
+}
+
+// The dark square's place as shares of the page's width and height.
+QRectF DarkShare(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                box |= QRect(x, y, 1, 1);
+    return QRectF(double(box.x()) / image.width(), double(box.y()) / image.height(),
+                  double(box.width()) / image.width(), double(box.height()) / image.height());
+}
+
+struct FormatCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST(ScanFile, EveryScannersFormatGivesTheSamePage)
+{
+    const QImage page = Page();
+    const QRectF expected = DarkShare(page);
+    const FormatCase cases[] = {
+        {"scan.png", Encoded(page, "PNG")},
+        {"scan.jpg", Encoded(page, "JPEG")},
+        {"scan.tif", Encoded(page, "TIFF")},
+        {"scan.pdf", PdfOf(page)},
+    };
+    CurrentTempDir dir;
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(dir.File(c.name), c.bytes);
+        const LoadedScan scan = LoadScan(dir.File(c.name));
+        ASSERT_EQ(scan.problem, QString());
+        EXPECT_EQ(scan.image.format(), QImage::Format_RGB32);
+        const QRectF found = DarkShare(scan.image);
+        EXPECT_NEAR(found.x(), expected.x(), 0.005);
+        EXPECT_NEAR(found.y(), expected.y(), 0.005);
+        EXPECT_NEAR(found.width(), expected.width(), 0.005);
+    }
+}
+
+TEST(ScanFile, APdfPageIsDrawnAtThreeHundredDotsPerInch)
+{
+    const LoadedScan scan = LoadScanFromData(PdfOf(Page()), QStringLiteral("a4.pdf"));
+    ASSERT_EQ(scan.problem, QString());
+    EXPECT_NEAR(scan.image.width(), 2480, 2); // 210 mm
+    EXPECT_NEAR(scan.image.height(), 3508, 2); // 297 mm
+}
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims far more pixels than any scan.
+QByteArray HugePngHeader()
+{
+    QByteArray png = Encoded(QImage(1, 1, QImage::Format_RGB32), "PNG");
+    const QByteArray side = QByteArray::fromHex("00030d40"); // 200000
+    png.replace(16, 4, side);
+    png.replace(20, 4, side);
+    const quint32 crc = Crc32(png.mid(12, 17)); // the chunk's type and data
+    const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    png.replace(29, 4, QByteArray(crcBytes, 4));
+    return png;
+}
+
+struct BadCase {
+    QByteArray bytes;
+    QString problem;
+};
+
+TEST(ScanFile, WhatCannotBeReadIsSaidInOneLine)
+{
+    const BadCase cases[] = {
+        {QByteArray(), QStringLiteral("bad: the file is empty.")},
+        {"a letter, not a scan\n", QStringLiteral("bad: not a scan this program can read: give a PNG, JPEG, TIFF or PDF file.")},
+        {"%PDF-1.4\nthis is where the objects were\n", QStringLiteral("bad: the PDF file is damaged or not a PDF.")},
+        {HugePngHeader(), QStringLiteral("bad: 200000 x 200000 pixels is too large (at most 75 million pixels: "
+                                         "scan at 600 dpi or less).")},
+    };
+    for (const BadCase& c : cases) {
+        const LoadedScan scan = LoadScanFromData(c.bytes, QStringLiteral("bad"));
+        EXPECT_EQ(scan.problem, c.problem);
+        EXPECT_TRUE(scan.image.isNull());
+    }
+    EXPECT_TRUE(LoadScan(QStringLiteral("/nonexistent/scan.jpg")).problem.startsWith(u"/nonexistent/scan.jpg: "));
+}
+
+TEST(ScanFile, AJpegLargerThanAnyScanIsReadReduced)
+{
+    QImage huge(10000, 8000, QImage::Format_Grayscale8); // 80 million pixels
+    huge.fill(255);
+    const LoadedScan scan = LoadScanFromData(Encoded(huge, "JPEG"), QStringLiteral("huge.jpg"));
+    ASSERT_EQ(scan.problem, QString());
+    EXPECT_LE(qint64(scan.image.width()) * scan.image.height(), 75'000'000);
+    EXPECT_NEAR(double(scan.image.width()) / scan.image.height(), 1.25, 0.01);
+}
+
+} // namespace
