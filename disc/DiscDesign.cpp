@@ -1,4 +1,5 @@
 #include "disc/DiscDesign.h"
+#include "disc/Turntable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +7,22 @@
 
 int SlitCount(const DiscSettings& settings, int frames)
 {
+    if (settings.noSlits)
+        return 0;
     return settings.slitCount > 0 ? settings.slitCount : frames;
 }
 
 double SlitWidthMm(const DiscSettings& settings)
 {
+    if (settings.noSlits)
+        return 0;
     return settings.slitWidthMm > 0 ? settings.slitWidthMm : settings.diameterMm * 0.015;
 }
 
 double SlitLengthMm(const DiscSettings& settings)
 {
+    if (settings.noSlits)
+        return 0;
     return settings.slitLengthMm > 0 ? settings.slitLengthMm : settings.diameterMm * 0.125;
 }
 
@@ -58,6 +65,8 @@ QString DiscProblem(const DiscSettings& s, int frames)
         return QStringLiteral("Slit width, slit length and hole must be positive lengths in millimetres.");
     if (!Finite(s.turnsPerSecond) || s.turnsPerSecond < MinTurnsPerSecond || s.turnsPerSecond > MaxTurnsPerSecond)
         return QStringLiteral("The disc turns %1 to %2 times a second.").arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
+    if (const QString problem = TurntableProblem(s); !problem.isEmpty())
+        return problem;
 
     const double radius = s.diameterMm / 2, width = SlitWidthMm(s), length = SlitLengthMm(s);
     const double gap = BandGap(s.diameterMm), minBand = radius * 0.1;
@@ -80,7 +89,7 @@ QString DiscProblem(const DiscSettings& s, int frames)
 
 bool SlitsOverlap(const DiscSettings& s, int frames)
 {
-    return SlitSpacing(s, SlitCount(s, frames)) < SlitWidthMm(s) * 1.5;
+    return !s.noSlits && SlitSpacing(s, SlitCount(s, frames)) < SlitWidthMm(s) * 1.5;
 }
 
 int MostSlitsThatFit(const DiscSettings& s)
@@ -112,7 +121,7 @@ double PicturesPerSecond(const DiscSettings& settings, int frames)
 double SecondsPerWalk(const DiscSettings& settings, int frames)
 {
     const int slits = SlitCount(settings, frames);
-    if (slits == frames || frames <= 0)
+    if (slits == frames || slits == 0 || frames <= 0)
         return 0;
     const double glimpses = double(frames) * slits / std::abs(frames - slits);
     return glimpses / PicturesPerSecond(settings, frames);

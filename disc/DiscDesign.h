@@ -4,6 +4,7 @@
 // options. Lengths are in millimetres; a length of 0 means "scaled from the
 // diameter", so that a disc made larger keeps its proportions.
 #include "disc/FrameSequence.h"
+#include "disc/TurntableSettings.h"
 
 #include <QImage>
 #include <QList>
@@ -12,6 +13,7 @@
 struct DiscSettings {
     double diameterMm = 180;   // prints whole on one A4 or Letter page
     int slitCount = 0;         // 0: as many slits as frames
+    bool noSlits = false;      // none at all: a camera or a strobe light does their work
     double slitWidthMm = 0;    // 0: 1.5 % of the diameter (3 mm on a 200 mm disc)
     double slitLengthMm = 0;   // 0: 12.5 % of the diameter (25 mm on a 200 mm disc)
     double holeMm = 7;         // a pencil
@@ -20,6 +22,7 @@ struct DiscSettings {
     bool guideWeb = false;
     bool drawingGuides = false; // a box, top mark and ground line per sector, for drawing by hand
     double turnsPerSecond = 1.5;
+    TurntableSettings turntable{};
 
     bool operator==(const DiscSettings&) const = default;
 };

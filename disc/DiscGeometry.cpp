@@ -1,4 +1,5 @@
 #include "disc/DiscGeometry.h"
+#include "disc/RimRings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,8 @@ DiscGeometry ComputeGeometry(const DiscSettings& s, int frames)
     g.slitWidth = SlitWidthMm(s);
     g.slitInnerRadius = g.radius - SlitLengthMm(s);
     const double gap = BandGap(s.diameterMm);
-    g.bandOuterRadius = g.slitInnerRadius - gap;
+    // Without slits or rings the pictures may reach almost to the rim.
+    g.bandOuterRadius = PlaceRimRings(s).innerRadius - gap;
     g.bandInnerRadius = g.holeRadius + gap;
     g.sectorAngle = 2 * pi / std::max(frames, 1);
     for (int k = 0; k < frames; ++k)

@@ -17,8 +17,8 @@ struct DiscGeometry {
     double radius = 0;
     double holeRadius = 0;
     double slitWidth = 0;
-    double slitInnerRadius = 0;   // where the slits end; they open at the rim
-    double bandInnerRadius = 0;   // the ring the pictures may use
+    double slitInnerRadius = 0;   // where the slits end; they open at the rim (the rim when none)
+    double bandInnerRadius = 0;   // the ring the pictures may use, inside any rim rings (RimRings)
     double bandOuterRadius = 0;
     QList<double> frameAngles;    // centre of each frame's sector
     QList<double> slitAngles;

@@ -3,6 +3,7 @@
 #include "disc/DiscGeometry.h"
 #include "disc/GuideWeb.h"
 #include "disc/PicturePlacement.h"
+#include "disc/RimRings.h"
 #include "disc/SpinArrow.h"
 
 #include <cmath>
@@ -62,7 +63,9 @@ void PaintPictures(DiscCanvas& canvas, const DiscDesign& design, const DiscGeome
 void PaintStartMark(DiscCanvas& canvas, const DiscGeometry& g)
 {
     const double size = std::max(1.5, (g.radius - g.slitInnerRadius) * 0.25);
-    const double outer = g.radius - size * 0.4;
+    // Inside any rings at the rim, so that their pattern stays whole.
+    const double ringsEdge = g.bandOuterRadius + BandGap(g.radius * 2);
+    const double outer = (ringsEdge < g.slitInnerRadius - 1e-9 ? ringsEdge : g.radius) - size * 0.4;
     QPainterPath mark(QPointF(outer, -size / 2));
     mark.lineTo(outer, size / 2);
     mark.lineTo(outer - size, 0);
@@ -91,6 +94,7 @@ void PaintDisc(DiscCanvas& canvas, const DiscDesign& design)
     if (design.settings.drawingGuides)
         PaintDrawingGuides(canvas, design, g);
     PaintPictures(canvas, design, g);
+    PaintRimRings(canvas, design, g);
     for (double angle : g.slitAngles)
         canvas.DrawPath(SlitPath(g, angle, true), Stroke{Qt::transparent}, Ink);
     PaintStartMark(canvas, g);

@@ -1,4 +1,5 @@
 #include "disc/DiscSettingsJson.h"
+#include "disc/TurntableJson.h"
 
 #include <QJsonValue>
 #include <cmath>
@@ -58,6 +59,7 @@ QJsonObject SettingsToJson(const DiscSettings& s)
     // Optional keys, written only when on, so older files stay as they were.
     if (s.drawingGuides)
         json.insert(QStringLiteral("drawingGuides"), true);
+    InsertTurntableJson(json, s);
     return json;
 }
 
@@ -77,5 +79,6 @@ DiscSettings SettingsFromJson(const QJsonObject& json)
     s.guideWeb = Flag(json, QStringLiteral("guideWeb"));
     s.turnsPerSecond = Number(json, QStringLiteral("turnsPerSecond"), MinTurnsPerSecond, MaxTurnsPerSecond, false);
     s.drawingGuides = json.contains(QStringLiteral("drawingGuides")) && Flag(json, QStringLiteral("drawingGuides"));
+    ReadTurntableJson(json, s);
     return s;
 }

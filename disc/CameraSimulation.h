@@ -1,0 +1,58 @@
+#pragma once
+// What a camera films of a disc spinning on a record player, seen directly
+// from above (no mirror), centred, filling the square frame. Each frame
+// integrates the disc over the exposure, a smear along the arc the disc turns
+// while the shutter is open; with a rolling shutter each row is exposed at its
+// own moment (row y starts readout x y / height after the frame's moment), so
+// a fast disc leans. Under a strobe ring's mains light, the light flickers at
+// twice the mains frequency and the exposure is weighted by it (bands with a
+// rolling shutter, a ring that stands still at the true speed).
+//
+// The disc is drawn once into polar form (angle x radius) with a running sum
+// along the angle, so a smear of any length costs the same per pixel.
+#include "disc/DiscDesign.h"
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+struct CameraShot {
+    double fps = 30;
+    double shutterSeconds = 1.0 / 500;
+    double rollingShutterMs = 20;
+    double trueTurnsPerSecond = 0.5; // the turntable's real speed
+    int mainsHz = 0;                 // the light flickers at twice this; 0: steady light
+};
+
+// The design's camera and light, the turntable running `rpmErrorPercent` fast (or slow).
+CameraShot CameraShotFor(const DiscSettings& settings, double rpmErrorPercent = 0);
+
+class CameraSimulation {
+public:
+    // A square film `side` pixels wide.
+    CameraSimulation(const DiscDesign& design, int side, const CameraShot& shot);
+
+    const CameraShot& Shot() const { return Camera; }
+    int Side() const { return FilmSide; }
+
+    // The frame whose exposure starts at `seconds` into `target`, a side x
+    // side Format_RGB32 image; frame f starts at f / fps.
+    void RenderAt(double seconds, QImage& target) const;
+    QImage Frame(int frame) const;
+
+    struct Sums {
+        std::uint32_t r = 0, g = 0, b = 0;
+    };
+
+private:
+    // The disc's angle (in samples) that lies at angle 0 at `seconds`.
+    double TurnedSamples(double seconds) const;
+    void RenderRow(int y, double start, QRgb* line) const;
+
+    CameraShot Camera;
+    int FilmSide;
+    int Angles = 0, Radii = 0;
+    std::vector<Sums> Running;          // per radius: Angles + 1 running sums along the angle
+    std::vector<std::int32_t> RowOf;    // per film pixel: the radius row, or -1 off the disc
+    std::vector<float> AngleOf;         // per film pixel: its angle in samples
+};
