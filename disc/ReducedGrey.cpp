@@ -19,17 +19,23 @@ void GreyLine(const QImage& scan, int y, int left, int count, unsigned char* out
     case QImage::Format_Grayscale8:
         std::copy(line + left, line + left + count, out);
         return;
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
+    case QImage::Format_RGB32: {
+        const QRgb* rgb = reinterpret_cast<const QRgb*>(line) + left;
+        for (int i = 0; i < count; ++i)
+            out[i] = Luma(rgb[i]);
+        return;
+    }
     case QImage::Format_ARGB32_Premultiplied: {
         // Transparent pixels read as white paper.
         const QRgb* rgb = reinterpret_cast<const QRgb*>(line) + left;
-        for (int i = 0; i < count; ++i) {
-            const QRgb p = rgb[i];
-            const int alpha = scan.format() == QImage::Format_RGB32 ? 255 : qAlpha(p);
-            const int grey = scan.format() == QImage::Format_ARGB32 ? Luma(p) * alpha / 255 : Luma(p);
-            out[i] = (unsigned char)(grey + 255 - alpha);
-        }
+        for (int i = 0; i < count; ++i)
+            out[i] = (unsigned char)(Luma(rgb[i]) + 255 - qAlpha(rgb[i]));
+        return;
+    }
+    case QImage::Format_ARGB32: {
+        const QRgb* rgb = reinterpret_cast<const QRgb*>(line) + left;
+        for (int i = 0; i < count; ++i)
+            out[i] = (unsigned char)(Luma(rgb[i]) * qAlpha(rgb[i]) / 255 + 255 - qAlpha(rgb[i]));
         return;
     }
     case QImage::Format_RGB888:

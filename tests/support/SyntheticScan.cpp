@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace {
 
@@ -63,11 +62,29 @@ void BoxBlur(QImage& image, int radius)
         BlurLine(pixels + x, image.height(), stride, radius, copy);
 }
 
+// Nearly normal grain, cheaply: the sum of four uniform numbers, scaled.
+class Grain {
+public:
+    Grain(quint32 seed, double deviation) : state(seed * 2654435761u | 1u), scale(deviation * std::sqrt(3.0)) {}
+    int Next()
+    {
+        int sum = 0;
+        for (int i = 0; i < 4; ++i) {
+            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+            sum += int(state & 0xFFFF);
+        }
+        return int(std::lround((sum / 65536.0 - 2) * scale));
+    }
+
+private:
+    quint32 state;
+    double scale;
+};
+
 // Darker towards one side, and grainy.
 void LightAndNoise(QImage& image, const ScanLook& look)
 {
-    std::mt19937 random(look.seed);
-    std::normal_distribution<double> grain(0, look.noise);
+    Grain grain(look.seed, look.noise);
     const double angle = (30 + 47.0 * look.seed) * Radians;
     const QPointF direction(std::cos(angle), std::sin(angle));
     const double extent = std::abs(direction.x()) * image.width() + std::abs(direction.y()) * image.height();
@@ -76,11 +93,8 @@ void LightAndNoise(QImage& image, const ScanLook& look)
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const double t = (direction.x() * x + direction.y() * y - start) / std::max(1.0, extent);
-            const double light = 1 - look.lightFalloff * t;
-            const auto channel = [&](int value) {
-                const double noisy = value * light + (look.noise > 0 ? grain(random) : 0);
-                return std::clamp(int(std::lround(noisy)), 0, 255);
-            };
+            const int light = int(256 * (1 - look.lightFalloff * t)), noise = look.noise > 0 ? grain.Next() : 0;
+            const auto channel = [&](int value) { return std::clamp((value * light >> 8) + noise, 0, 255); };
             line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
         }
     }
@@ -155,7 +169,7 @@ QList<ScanLook> FlatbedScans()
     add(QStringLiteral("200 dpi a quarter turn"), 200, 90, 1, 2, 90);
     add(QStringLiteral("300 dpi upside down"), 300, 180, 1, 2, -1);
     add(QStringLiteral("300 dpi at 137 degrees"), 300, 137, 1, 3, 85);
-    add(QStringLiteral("600 dpi a little crooked"), 600, -2.5, 2, 2, 90);
+    add(QStringLiteral("400 dpi a little crooked"), 400, -2.5, 2, 2, 90);
     return looks;
 }
 

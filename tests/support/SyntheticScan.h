@@ -31,8 +31,8 @@ struct SyntheticScan {
 // `page` was rendered at `pageDpi`; the scan looks as `look` says.
 SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look);
 
-// Typical cases: flatbed scans at 150, 300, 600 dpi at several angles (upside
-// down included), and phone photos tilted up to 30 degrees with uneven light,
+// Typical cases: flatbed scans at 150 to 400 dpi at several angles (upside
+// down included; bench/ has 600 dpi), and phone photos tilted up to 30 degrees with uneven light,
 // blur, noise and JPEG compression.
 QList<ScanLook> FlatbedScans();
 QList<ScanLook> PhonePhotos();
