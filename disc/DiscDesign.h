@@ -20,6 +20,7 @@ struct DiscSettings {
     bool mirror = false;       // pictures flipped left to right
     bool frameNumbers = false;
     bool guideWeb = false;
+    bool registrationMarks = false; // marks and a settings code around the disc, to find a scan of it (FindDisc)
     bool drawingGuides = false; // a box, top mark and ground line per sector, for drawing by hand
     double turnsPerSecond = 1.5;
     TurntableSettings turntable{};

@@ -3,6 +3,7 @@
 #include "disc/GifWriter.h"
 #include "disc/PainterDiscCanvas.h"
 #include "disc/PdfViewerPreferences.h"
+#include "disc/RegistrationMarks.h"
 #include "disc/SvgDiscCanvas.h"
 #include "disc/ViewGifPlan.h"
 #include "disc/ViewSimulation.h"
@@ -17,7 +18,7 @@
 QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
 {
     const QPageSize paperSize = PaperPageSize(paper);
-    const QList<DiscPage> pages = LayOutPages(design.settings.diameterMm, paperSize.size(QPageSize::Millimeter));
+    const QList<DiscPage> pages = LayOutPages(design.settings, paperSize.size(QPageSize::Millimeter));
     const auto layoutOf = [&](const DiscPage& page) {
         return QPageLayout(paperSize, page.orientation, QMarginsF(0, 0, 0, 0));
     };
@@ -50,7 +51,7 @@ QByteArray DiscSvg(const DiscDesign& design, const QString& title)
 {
     SvgDiscCanvas canvas;
     PaintDisc(canvas, design);
-    return canvas.Document(design.settings.diameterMm, title);
+    return canvas.Document(PaintedExtent(design.settings), title);
 }
 
 long long DiscImagePixels(double diameterMm, int dpi)
@@ -59,17 +60,24 @@ long long DiscImagePixels(double diameterMm, int dpi)
     return side * side;
 }
 
+long long DiscImagePixels(const DiscSettings& settings, int dpi)
+{
+    const QRectF extent = PaintedExtent(settings);
+    return std::llround(extent.width() / 25.4 * dpi) * std::llround(extent.height() / 25.4 * dpi);
+}
+
 QImage DiscImage(const DiscDesign& design, int dpi)
 {
-    const int side = int(std::lround(design.settings.diameterMm / 25.4 * dpi));
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const QRectF extent = PaintedExtent(design.settings);
+    const QSize size(int(std::lround(extent.width() / 25.4 * dpi)), int(std::lround(extent.height() / 25.4 * dpi)));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        throw Exception(QStringLiteral("Not enough memory for a %1 x %1 picture.").arg(side));
+        throw Exception(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(size.width()).arg(size.height()));
     image.fill(Qt::transparent);
     const int perMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);
-    PaintDiscFilling(image, design);
+    PaintDiscExtent(image, design, extent);
     return image;
 }
 

@@ -10,7 +10,8 @@
 
 QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title);
 QByteArray DiscSvg(const DiscDesign& design, const QString& title);
-// The disc alone on a transparent square, `dpi` dots per inch (in the header too).
+// The disc alone on a transparent square, `dpi` dots per inch (in the header too);
+// with registration marks, the marked extent on white.
 QImage DiscImage(const DiscDesign& design, int dpi);
 QByteArray DiscPng(const DiscDesign& design, int dpi);
 // One turn of the disc as seen through the slits, `side` pixels square, in true time.
@@ -18,3 +19,5 @@ QByteArray ViewGif(const DiscDesign& design, int side);
 
 // PNGs larger than MaxDiscPixels are refused before memory is taken.
 long long DiscImagePixels(double diameterMm, int dpi);
+// The same for everything these settings paint (the registration marks too, when on).
+long long DiscImagePixels(const DiscSettings& settings, int dpi);

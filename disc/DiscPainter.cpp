@@ -4,6 +4,7 @@
 #include "disc/GuideWeb.h"
 #include "disc/PicturePlacement.h"
 #include "disc/RimRings.h"
+#include "disc/RegistrationMarks.h"
 #include "disc/SpinArrow.h"
 
 #include <cmath>
@@ -88,6 +89,12 @@ void PaintDisc(DiscCanvas& canvas, const DiscDesign& design)
 {
     const DiscGeometry g = ComputeGeometry(design.settings, design.FrameCount());
     canvas.BeginLayer(DiscLayer::Print);
+    if (design.settings.registrationMarks) {
+        QPainterPath paper;
+        paper.addRect(MarkedExtent(design.settings));
+        canvas.DrawPath(paper, Stroke{Qt::transparent}, Qt::white);
+        PaintRegistrationMarks(canvas, PrintedDiscOf(design));
+    }
     canvas.DrawPath(Circle(g.radius), Stroke{Qt::transparent}, Qt::white);
     if (design.settings.guideWeb)
         PaintGuideWeb(canvas, design.settings.diameterMm, design.FrameCount());

@@ -59,6 +59,8 @@ QJsonObject SettingsToJson(const DiscSettings& s)
     // Optional keys, written only when on, so older files stay as they were.
     if (s.drawingGuides)
         json.insert(QStringLiteral("drawingGuides"), true);
+    if (s.registrationMarks)
+        json.insert(QStringLiteral("registrationMarks"), true);
     InsertTurntableJson(json, s);
     return json;
 }
@@ -79,6 +81,7 @@ DiscSettings SettingsFromJson(const QJsonObject& json)
     s.guideWeb = Flag(json, QStringLiteral("guideWeb"));
     s.turnsPerSecond = Number(json, QStringLiteral("turnsPerSecond"), MinTurnsPerSecond, MaxTurnsPerSecond, false);
     s.drawingGuides = json.contains(QStringLiteral("drawingGuides")) && Flag(json, QStringLiteral("drawingGuides"));
+    s.registrationMarks = json.contains(QStringLiteral("registrationMarks")) && Flag(json, QStringLiteral("registrationMarks"));
     ReadTurntableJson(json, s);
     return s;
 }

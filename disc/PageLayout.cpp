@@ -1,6 +1,7 @@
 #include "disc/PageLayout.h"
 #include "disc/DiscPainter.h"
 #include "disc/PainterDiscCanvas.h"
+#include "disc/RegistrationMarks.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -35,29 +36,27 @@ DiscPage SheetAs(QPageLayout::Orientation orientation, QSizeF paperMm)
     return page;
 }
 
-// The whole disc at the top, centred, with the ruler and label below it.
-std::optional<DiscPage> WholeWithMarksBelow(double diameterMm, DiscPage page)
+// The whole extent (disc mm) at the top, centred, with the ruler and label below it.
+std::optional<DiscPage> WholeWithMarksBelow(const QRectF& extent, DiscPage page)
 {
     const QRectF area = Printable(page.pageMm);
-    if (diameterMm > area.width() || diameterMm + MarksGapMm + MarksHeightMm > area.height())
+    if (extent.width() > area.width() || extent.height() + MarksGapMm + MarksHeightMm > area.height())
         return std::nullopt;
-    const double radius = diameterMm / 2;
-    page.discArea = QRectF(-radius, -radius, diameterMm, diameterMm);
-    page.discAt = QPointF(area.center().x(), area.top() + radius);
-    page.marks = QRectF(area.left(), area.top() + diameterMm + MarksGapMm, area.width(), MarksHeightMm);
+    page.discArea = extent;
+    page.discAt = QPointF(area.center().x() - extent.center().x(), area.top() - extent.top());
+    page.marks = QRectF(area.left(), area.top() + extent.height() + MarksGapMm, area.width(), MarksHeightMm);
     return page;
 }
 
-// The whole disc at the top left, with the ruler and label to its right.
-std::optional<DiscPage> WholeWithMarksBeside(double diameterMm, DiscPage page)
+// The whole extent at the top left, with the ruler and label to its right.
+std::optional<DiscPage> WholeWithMarksBeside(const QRectF& extent, DiscPage page)
 {
     const QRectF area = Printable(page.pageMm);
-    if (diameterMm + MarksGapMm + MarksWidthMm > area.width() || diameterMm > area.height())
+    if (extent.width() + MarksGapMm + MarksWidthMm > area.width() || extent.height() > area.height())
         return std::nullopt;
-    const double radius = diameterMm / 2;
-    page.discArea = QRectF(-radius, -radius, diameterMm, diameterMm);
-    page.discAt = QPointF(area.left() + radius, area.top() + radius);
-    const double left = area.left() + diameterMm + MarksGapMm;
+    page.discArea = extent;
+    page.discAt = area.topLeft() - extent.topLeft();
+    const double left = area.left() + extent.width() + MarksGapMm;
     page.marks = QRectF(left, area.top(), area.right() - left, area.height());
     return page;
 }
@@ -91,18 +90,35 @@ QList<DiscPage> Tiles(double diameterMm, const DiscPage& sheet)
 
 } // namespace
 
-QList<DiscPage> LayOutPages(double diameterMm, QSizeF paperMm)
+namespace {
+
+// Whole on one page when `extent` (disc mm) fits, else the disc's square tiled.
+QList<DiscPage> LayOut(const QRectF& extent, double diameterMm, QSizeF paperMm)
 {
     const DiscPage asGiven = SheetAs(QPageLayout::Portrait, paperMm);
     const DiscPage turned = SheetAs(QPageLayout::Landscape, paperMm);
     for (const DiscPage& sheet : {asGiven, turned}) {
-        if (const auto page = WholeWithMarksBelow(diameterMm, sheet))
+        if (const auto page = WholeWithMarksBelow(extent, sheet))
             return {*page};
-        if (const auto page = WholeWithMarksBeside(diameterMm, sheet))
+        if (const auto page = WholeWithMarksBeside(extent, sheet))
             return {*page};
     }
+    // Registration marks across tiles could not be found again: tiles show the disc alone.
     const QList<DiscPage> upright = Tiles(diameterMm, asGiven), across = Tiles(diameterMm, turned);
     return across.size() < upright.size() ? across : upright;
+}
+
+} // namespace
+
+QList<DiscPage> LayOutPages(double diameterMm, QSizeF paperMm)
+{
+    const double radius = diameterMm / 2;
+    return LayOut(QRectF(-radius, -radius, diameterMm, diameterMm), diameterMm, paperMm);
+}
+
+QList<DiscPage> LayOutPages(const DiscSettings& settings, QSizeF paperMm)
+{
+    return LayOut(PaintedExtent(settings), settings.diameterMm, paperMm);
 }
 
 namespace {

@@ -32,6 +32,9 @@ constexpr double MarksWidthMm = 60;  // the ruler and label beside the disc, at 
 
 // The pages for a disc on paper of `paperMm` (as its size is given, usually portrait).
 QList<DiscPage> LayOutPages(double diameterMm, QSizeF paperMm);
+// The same for everything these settings paint (the registration marks too, when
+// on; a tiled disc shows the disc alone).
+QList<DiscPage> LayOutPages(const DiscSettings& settings, QSizeF paperMm);
 
 class QPainter;
 // Draws one page; the painter's units are millimetres from the page's top left.

@@ -63,3 +63,14 @@ void PaintDiscFilling(QImage& image, const DiscDesign& design, bool withCutLayer
     canvas.DrawCutLayer = withCutLayer;
     PaintDisc(canvas, design);
 }
+
+void PaintDiscExtent(QImage& image, const DiscDesign& design, const QRectF& extent)
+{
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const double scale = image.width() / image.devicePixelRatio() / extent.width();
+    painter.scale(scale, scale);
+    painter.translate(-extent.topLeft());
+    PainterDiscCanvas canvas(painter);
+    PaintDisc(canvas, design);
+}

@@ -11,6 +11,8 @@ struct DiscDesign;
 
 // The disc filling `image` (square), smoothed; cut lines on request.
 void PaintDiscFilling(QImage& image, const DiscDesign& design, bool withCutLayer = true);
+// `extent` (disc mm, the image's aspect) filling `image`, smoothed, with the cut lines.
+void PaintDiscExtent(QImage& image, const DiscDesign& design, const QRectF& extent);
 
 class PainterDiscCanvas : public DiscCanvas {
 public:

@@ -124,6 +124,11 @@ void SvgDiscCanvas::DrawText(const QString& text, QPointF centre, double heightM
 
 QByteArray SvgDiscCanvas::Document(double diameterMm, const QString& title) const
 {
+    return Document(QRectF(-diameterMm / 2, -diameterMm / 2, diameterMm, diameterMm), title);
+}
+
+QByteArray SvgDiscCanvas::Document(const QRectF& extent, const QString& title) const
+{
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -133,11 +138,12 @@ QByteArray SvgDiscCanvas::Document(double diameterMm, const QString& title) cons
     xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     xml.writeStartElement(QStringLiteral("svg"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), Num(diameterMm) + QStringLiteral("mm"));
-    xml.writeAttribute(QStringLiteral("height"), Num(diameterMm) + QStringLiteral("mm"));
-    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %1").arg(Num(diameterMm)));
+    xml.writeAttribute(QStringLiteral("width"), Num(extent.width()) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("height"), Num(extent.height()) + QStringLiteral("mm"));
+    xml.writeAttribute(QStringLiteral("viewBox"),
+                       QStringLiteral("0 0 %1 %2").arg(Num(extent.width()), Num(extent.height())));
     xml.writeTextElement(QStringLiteral("title"), title);
-    const QString centre = QStringLiteral("translate(%1 %1)").arg(Num(diameterMm / 2));
+    const QString centre = QStringLiteral("translate(%1 %2)").arg(Num(-extent.left()), Num(-extent.top()));
     const auto layer = [&](const QString& id, const QString& label, const std::vector<Element>& elements) {
         xml.writeStartElement(QStringLiteral("g"));
         xml.writeAttribute(QStringLiteral("id"), id);

@@ -22,6 +22,8 @@ public:
 
     // The document for a disc of this diameter, the disc's centre in the middle.
     QByteArray Document(double diameterMm, const QString& title) const;
+    // The document showing `extent` (disc mm).
+    QByteArray Document(const QRectF& extent, const QString& title) const;
 
 private:
     using Element = std::function<void(QXmlStreamWriter&)>;
