@@ -1,0 +1,35 @@
+// The mark finder on any pixels: the first two bytes give the width (1 to
+// 1024), the rest are grey pixels row by row. It finds a disc whose map is
+// finite and whose code passed its check, or names a problem; nothing else.
+#include "fuzz/ArtifactsOutside.h"
+#include "disc/FindDisc.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const int width = 1 + (data[0] | data[1] << 8) % 1024;
+    const int height = int((size - 2) / size_t(width));
+    if (height < 1)
+        return 0;
+    QImage image(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), data + 2 + size_t(y) * size_t(width), size_t(width));
+    const FindDiscResult result = FindDisc(image);
+    if (result.found.has_value() == !result.problem.isEmpty())
+        std::abort();
+    if (result.found) {
+        const QTransform& t = result.found->discToScan;
+        for (const double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+            if (!std::isfinite(v))
+                std::abort();
+        if (!(result.found->largestResidualMm >= 0) || result.found->disc.frames < 1)
+            std::abort();
+    }
+    return 0;
+}
