@@ -1,6 +1,7 @@
 #include "cli/DiscOptions.h"
 #include "cli/OptionTable.h"
 #include "cli/OptionValues.h"
+#include "cli/TurntableOptions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +54,8 @@ DiscEntry LengthOption(const QString& name, const QString& help, double low, boo
                       void (*apply)(DiscSettings&, double))
 {
     return {name, {}, QStringLiteral("L"), help, [=](DiscArguments& a, const QString& value) {
-                const auto mm = LengthInMm(value);
+                // Records go by their names too: 12in is 302 mm, as they are measured.
+                const auto mm = name == u"--diameter" ? DiameterInMm(value) : LengthInMm(value);
                 if (!mm || (from ? *mm < low : *mm <= low) || *mm > MaxDiscDiameterMm)
                     return QStringLiteral("%1 %2: give a length %3 %4 mm to %5 mm, such as %6")
                         .arg(name, value, from ? QStringLiteral("from") : QStringLiteral("above"))
@@ -105,10 +107,12 @@ const QList<DiscEntry>& DiscTable()
              const auto n = WholeNumber(v, 1, MaxDiscFrames);
              if (!n)
                  return WholeNumberError(QStringLiteral("--slits"), v, 1, MaxDiscFrames);
-             Override(a, [n = *n](DiscSettings& s) { s.slitCount = n; });
+             Override(a, [n = *n](DiscSettings& s) { s.slitCount = n, s.noSlits = false; });
              return QString();
          }},
-        LengthOption(QStringLiteral("--diameter"), QStringLiteral("the disc's diameter (default 180mm)"),
+        LengthOption(QStringLiteral("--diameter"),
+                     QStringLiteral("the disc's diameter (default 180mm); records by name:\n"
+                                    "12in, 10in or 7in (302, 250 or 175 mm)"),
                      MinDiscDiameterMm, true, QStringLiteral("180mm, 18cm or 7in"),
                      [](DiscSettings& s, double mm) { s.diameterMm = mm; }),
         LengthOption(QStringLiteral("--slit-width"), QStringLiteral("slit width (default 1.5 % of the diameter)"), 0,
@@ -149,6 +153,45 @@ const QList<DiscEntry>& DiscTable()
              Override(a, [rps](DiscSettings& s) { s.turnsPerSecond = rps; });
              return QString();
          }},
+        {QStringLiteral("--turntable"), {}, QStringLiteral("RPM"),
+         QStringLiteral("a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits\n"
+                        "(unless --slits), 60 x FPS / RPM pictures (unless --frames),\n"
+                        "a 7.24 mm spindle hole (unless --hole)"),
+         [](A& a, const QString& v) { return ReadTurntableSpeed(v, a.options.turntable, a.options.overrides); }},
+        {QStringLiteral("--fps"), {}, QStringLiteral("F"),
+         QStringLiteral("camera frames (or strobe flashes) a second (default 30)"),
+         [](A& a, const QString& v) { return ReadCameraFps(v, a.options.turntable, a.options.overrides); }},
+        {QStringLiteral("--shutter"), {}, QStringLiteral("1/T"),
+         QStringLiteral("the camera's exposure, 1/T or seconds (default 1/500)"),
+         [](A& a, const QString& v) { return ReadShutter(v, a.options.overrides); }},
+        {QStringLiteral("--rolling-shutter"), {}, QStringLiteral("MS"),
+         QStringLiteral("the sensor's readout time in ms (default 20, as phones;\n0: a global shutter)"),
+         [](A& a, const QString& v) { return ReadRollingShutter(v, a.options.overrides); }},
+        {QStringLiteral("--strobe"), {}, QStringLiteral("HZ"),
+         QStringLiteral("a speed-check ring of bars at the rim that stands still\n"
+                        "under 50 or 60 Hz mains light at the disc's speed"),
+         [](A& a, const QString& v) { return ReadStrobe(v, a.options.overrides); }},
+        FlagOption(QStringLiteral("--sync-ring"),
+                   QStringLiteral("one mark per picture at the rim, for a photo sensor that\nfires a strobe light"),
+                   [](DiscSettings& s) { s.turntable.syncRing = true; }),
+        {QStringLiteral("--sync-duty"), {}, QStringLiteral("PERCENT"),
+         QStringLiteral("a sync mark's share of a picture's angle (default 10)"),
+         [](A& a, const QString& v) { return ReadSyncDuty(v, a.options.overrides); }},
+        {QStringLiteral("--sync-phase"), {}, QStringLiteral("PERCENT"),
+         QStringLiteral("where a sync mark starts, in % of a picture's angle\n"
+                        "counter-clockwise from the picture's centre (default 0)"),
+         [](A& a, const QString& v) { return ReadSyncPhase(v, a.options.overrides); }},
+        {QStringLiteral("--rpm-error"), {}, QStringLiteral("PERCENT"),
+         QStringLiteral("the turntable runs this much fast (below 0: slow), for\n"
+                        "trying: the camera film and the summary"),
+         [](A& a, const QString& v) { return ReadRpmError(v, a.options.turntable); }},
+        {QStringLiteral("--camera"), {}, QStringLiteral("FILE.gif"),
+         QStringLiteral("also write what the camera films of the disc spinning,\n"
+                        "seen from above, in true time"),
+         [](A& a, const QString& v) { return ReadCamera(v, a.options.turntable); }},
+        {QStringLiteral("--camera-size"), {}, QStringLiteral("PX"),
+         QStringLiteral("the camera film's side in pixels (default 600)"),
+         [](A& a, const QString& v) { return ReadCameraSide(v, a.options.turntable); }},
         {QStringLiteral("--view"), {}, QStringLiteral("FILE.gif"),
          QStringLiteral("also write the simulated view through the slits"),
          [](A& a, const QString& v) {
@@ -224,6 +267,7 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
     parsed.error = ParseOptions(arguments, DiscTable(), read, &read.options.inputs);
     if (parsed.error.isEmpty())
         parsed.error = SettleFormat(read);
+    read.options.frames = TurntableFrames(read.options.turntable, read.options.frames);
     parsed.options = read.options;
     return parsed;
 }

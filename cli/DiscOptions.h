@@ -1,6 +1,7 @@
 #pragma once
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
+#include "cli/TurntableOptions.h"
 #include "disc/DiscDesign.h"
 #include "disc/FrameImport.h"
 #include "disc/PageLayout.h"
@@ -24,6 +25,7 @@ struct DiscOptions {
     QString output; // named after the first input when not given
     DiscFormat format = DiscFormat::Pdf;
     QString view;   // an animated GIF of the simulated view, when given
+    TurntableRequest turntable; // record players, cameras and strobes
 };
 
 struct ParsedDiscArguments {

@@ -1,4 +1,5 @@
 #include "cli/DiscRender.h"
+#include "cli/TurntableRender.h"
 #include "disc/DiscFile.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
@@ -102,17 +103,19 @@ QString Summary(const DiscOptions& o, const Loaded& loaded)
         ? QStringLiteral("%1, kept %2 evenly").arg(Counted(loaded.sourceFrames, QStringLiteral("frame"),
                                                            QStringLiteral("frames"))).arg(frames)
         : Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"));
-    QString line = QStringLiteral("%1: %2, %3, %4 mm; %5 pictures a second at %6 turns a second")
-                       .arg(o.output, frameText, Counted(slits, QStringLiteral("slit"), QStringLiteral("slits")))
-                       .arg(s.diameterMm, 0, 'g', 6)
-                       .arg(PicturesPerSecond(s, frames), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
-    if (slits != frames)
+    QString line = QStringLiteral("%1: %2, %3, %4 mm")
+                       .arg(o.output, frameText, SlitsText(s, frames)).arg(s.diameterMm, 0, 'g', 6);
+    if (slits > 0)
+        line += QStringLiteral("; %1 pictures a second at %2 turns a second")
+                    .arg(PicturesPerSecond(s, frames), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
+    if (slits != frames && slits > 0)
         line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))
                     .arg(SecondsPerWalk(s, frames), 0, 'f', 1);
     if (!o.view.isEmpty())
         if (const int step = ViewGifGlimpseStep(design); step > 1)
             line += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
+    line += TurntableSummary(o, design);
     if (!SpinArrowFits(design))
         line += QStringLiteral("; no room for the spin arrow");
     return line;
@@ -149,6 +152,8 @@ void WriteOutputs(const DiscOptions& o, const DiscDesign& design)
         files << std::pair(o.output, Writer(disc));
     if (!o.view.isEmpty())
         files << std::pair(o.view, Writer(view));
+    if (!o.turntable.camera.isEmpty())
+        files << std::pair(o.turntable.camera, Writer(CameraFilmBytes(o, design)));
     WriteFilesSafely(files);
     if (o.output == u"-")
         WriteToDescriptor(1, QStringLiteral("standard output"), Writer(disc));
@@ -173,6 +178,8 @@ QString OutputClash(const DiscOptions& o)
     const bool rewritesDesign = IsDesignFile(o) && o.format == DiscFormat::Design;
     if (o.output != u"-" && !rewritesDesign && !existing(o.output).isEmpty() && inputs.contains(existing(o.output)))
         return QStringLiteral("%1: the disc would overwrite an input; give another -o").arg(o.output);
+    if (const QString clash = CameraClash(o, inputs); !clash.isEmpty())
+        return clash;
     if (o.view.isEmpty())
         return QString();
     if (!existing(o.view).isEmpty() && inputs.contains(existing(o.view)))
@@ -205,6 +212,8 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     }
     const DiscDesign& design = loaded.design;
     if (const QString problem = ProblemWithAdvice(design); !problem.isEmpty())
+        return fail(problem, 2);
+    if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
         return fail(problem, 2);
     if (o.format == DiscFormat::Png && DiscImagePixels(design.settings.diameterMm, o.dpi) > MaxDiscPixels)
         return fail(QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")

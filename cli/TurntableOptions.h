@@ -1,0 +1,37 @@
+#pragma once
+// tessaline-render's options for record-player discs: the speed, the camera
+// or strobe rate, the shutter, the rings, and the camera's film. Each reads
+// its value, says what is wrong in one line, and either changes the design's
+// settings (through `overrides`) or the request below.
+#include "disc/DiscDesign.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct TurntableRequest {
+    double rpm = 0;             // --turntable; 0: not asked
+    double fps = 0;             // --fps; 0: not given (the design's, 30 by default)
+    QString camera;             // --camera FILE.gif
+    int cameraSide = 600;       // --camera-size
+    double rpmErrorPercent = 0; // --rpm-error
+};
+
+using SettingsOverrides = std::vector<std::function<void(DiscSettings&)>>;
+
+QString ReadTurntableSpeed(const QString& value, TurntableRequest& request, SettingsOverrides& overrides);
+QString ReadCameraFps(const QString& value, TurntableRequest& request, SettingsOverrides& overrides);
+QString ReadShutter(const QString& value, SettingsOverrides& overrides);
+QString ReadRollingShutter(const QString& value, SettingsOverrides& overrides);
+QString ReadStrobe(const QString& value, SettingsOverrides& overrides);
+QString ReadSyncDuty(const QString& value, SettingsOverrides& overrides);
+QString ReadSyncPhase(const QString& value, SettingsOverrides& overrides);
+QString ReadRpmError(const QString& value, TurntableRequest& request);
+QString ReadCamera(const QString& value, TurntableRequest& request);
+QString ReadCameraSide(const QString& value, TurntableRequest& request);
+
+// A record's size by name ("12in": 302 mm), else a length as --diameter reads it.
+std::optional<double> DiameterInMm(const QString& value);
+
+// The frame count a turntable asks for when --frames was not given: 60 F / rpm, nearest.
+int TurntableFrames(const TurntableRequest& request, int framesGiven);
