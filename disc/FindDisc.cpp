@@ -18,7 +18,7 @@ namespace {
 
 constexpr int FindingSide = 2000;   // long side of the reduced copy
 constexpr int MostCandidates = 12;
-constexpr double MostResidualMm = 3;
+constexpr double MostResidualMm = 1; // true scans and photos fit within hundredths
 const QString MarkWords = QStringLiteral("registration marks");
 
 enum Mark { TopLeft, TopRight, BottomLeft, BottomRight, CodeLeft, CodeRight };
@@ -223,6 +223,13 @@ QString Only(int count)
     return QStringLiteral("only %1 of the %2 %3 found").arg(count).arg(RegistrationMarkCount).arg(MarkWords);
 }
 
+QString NotFitting(const std::optional<Fit>& fit)
+{
+    if (!fit)
+        return QStringLiteral("the marks do not fit a disc page");
+    return QStringLiteral("the marks do not fit a disc page (largest residual %1 mm)").arg(fit->largestResidualMm, 0, 'f', 1);
+}
+
 } // namespace
 
 FindDiscResult FindDisc(const QImage& scan)
@@ -241,8 +248,8 @@ FindDiscResult FindDisc(const QImage& scan)
         return result;
     }
     auto fit = FitMarks(marks, best->found, WithDiameter(best->diameterMm));
-    if (!fit) {
-        result.problem = QStringLiteral("the marks do not fit a disc page");
+    if (!fit || fit->largestResidualMm > MostResidualMm) {
+        result.problem = NotFitting(fit);
         return result;
     }
     const auto disc = ReadCode(grey, marks, best->found, WithDiameter(best->diameterMm), fit->discToScan);
@@ -255,13 +262,8 @@ FindDiscResult FindDisc(const QImage& scan)
         return result;
     }
     fit = FitMarks(marks, best->found, disc->settings);
-    if (!fit) {
-        result.problem = QStringLiteral("the marks do not fit a disc page");
-        return result;
-    }
-    if (fit->largestResidualMm > MostResidualMm) {
-        result.problem = QStringLiteral("the marks do not fit a disc page (largest residual %1 mm)")
-                             .arg(fit->largestResidualMm, 0, 'f', 1);
+    if (!fit || fit->largestResidualMm > MostResidualMm) {
+        result.problem = NotFitting(fit);
         return result;
     }
     result.found = FoundDisc{*disc, fit->discToScan, fit->largestResidualMm};

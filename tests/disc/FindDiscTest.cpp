@@ -101,4 +101,122 @@ TEST(FindDisc, FindsPhonePhotos)
         ExpectFound(look, 2);
 }
 
+// A page with some of it painted over, scanned straight at 200 dpi.
+FindDiscResult FindCovered(const QList<QRectF>& coveredMm)
+{
+    const Page& page = A4Page();
+    QImage covered = page.image;
+    QPainter painter(&covered);
+    for (const QRectF& area : coveredMm)
+        painter.fillRect(page.discToPage.mapRect(area), Qt::white);
+    painter.end();
+    ScanLook look;
+    look.dpi = 200;
+    return FindDisc(MakeScan(covered, PageDpi, look).image);
+}
+
+QRectF Around(QPointF centre, double side)
+{
+    return QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side);
+}
+
+TEST(FindDisc, SaysWhatIsWrong)
+{
+    const DiscSettings settings = MarkedDisc(180, 12).settings;
+    const QList<QPointF> marks = RegistrationMarkCentres(settings);
+    struct Case {
+        const char* name;
+        QList<QRectF> covered;
+        QString problem;
+    };
+    const QList<Case> cases{
+        {"marks covered", {Around(marks[0], 12), Around(marks[3], 12)}, "only 4 of the 6 registration marks found"},
+        {"all but two covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[2], 12), Around(marks[3], 12)},
+         "only 2 of the 6 registration marks found"},
+        {"code covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1)}, "the settings code cannot be read"},
+        {"everything covered", {MarkedExtent(settings)}, "no registration marks found"},
+    };
+    for (const Case& c : cases) {
+        const FindDiscResult result = FindCovered(c.covered);
+        EXPECT_FALSE(result.found) << c.name;
+        EXPECT_EQ(result.problem, c.problem) << c.name;
+    }
+}
+
+// One code mark covered: the other says the diameter.
+TEST(FindDisc, FindsFiveMarks)
+{
+    const QList<QPointF> marks = RegistrationMarkCentres(MarkedDisc(180, 12).settings);
+    const FindDiscResult result = FindCovered({Around(marks[5], 12)});
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_LT(result.found->largestResidualMm, 0.5);
+}
+
+// A marked corner moved 10 mm, as on a page that is not ours.
+TEST(FindDisc, RefusesMarksThatDoNotFit)
+{
+    const Page& page = A4Page();
+    const QList<QPointF> marks = RegistrationMarkCentres(MarkedDisc(180, 12).settings);
+    const QRect from = page.discToPage.mapRect(Around(marks[1], 11)).toAlignedRect();
+    const QImage mark = page.image.copy(from);
+    QImage moved = page.image;
+    QPainter painter(&moved);
+    painter.fillRect(from, Qt::white);
+    painter.drawImage(from.topLeft() + QPoint(int(8 / 25.4 * PageDpi), int(6 / 25.4 * PageDpi)), mark);
+    painter.end();
+    ScanLook look;
+    look.dpi = 200;
+    const FindDiscResult result = FindDisc(MakeScan(moved, PageDpi, look).image);
+    EXPECT_FALSE(result.found) << (result.found ? result.found->largestResidualMm : 0);
+    EXPECT_TRUE(result.problem.startsWith("the marks do not fit a disc page") ||
+                result.problem == "only 5 of the 6 registration marks found")
+        << result.problem.toStdString();
+}
+
+TEST(FindDisc, RefusesPicturesOfSomethingElse)
+{
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(QColor(130, 100, 70));
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 40; ++i) { // rings with dots, squares, text: a busy table
+        const QPointF at(40 + (i * 397) % 1500, 40 + (i * 251) % 1100);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, 30 + i % 7 * 5, 30 + i % 5 * 4);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(at, 5, 5);
+        painter.drawRect(QRectF(at + QPointF(50, 0), QSizeF(20, 20)));
+        painter.drawText(at + QPointF(0, 60), QStringLiteral("Tessaline @ 8"));
+    }
+    painter.end();
+    const FindDiscResult result = FindDisc(photo);
+    EXPECT_FALSE(result.found);
+    EXPECT_FALSE(result.problem.isEmpty());
+}
+
+TEST(FindDisc, RefusesTinyAndEmptyImages)
+{
+    for (const QImage& image : {QImage(), QImage(1, 1, QImage::Format_RGB32), QImage(7, 3, QImage::Format_Grayscale8),
+                                QImage(40, 40, QImage::Format_Mono)}) {
+        const FindDiscResult result = FindDisc(image);
+        EXPECT_FALSE(result.found);
+        EXPECT_EQ(result.problem, "no registration marks found");
+    }
+}
+
+// The marks found on any format a loader gives: grey, 24-bit, with alpha.
+TEST(FindDisc, ReadsEveryPixelFormat)
+{
+    ScanLook look;
+    look.dpi = 150;
+    const QImage scan = MakeScan(A4Page().image, PageDpi, look).image;
+    for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_RGB888, QImage::Format_ARGB32,
+                                        QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8,
+                                        QImage::Format_RGBA64}) {
+        const FindDiscResult result = FindDisc(scan.convertToFormat(format));
+        EXPECT_TRUE(result.found) << int(format) << ": " << result.problem.toStdString();
+    }
+}
+
 } // namespace
