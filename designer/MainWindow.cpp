@@ -7,6 +7,9 @@
 #include "designer/RangeControl.h"
 #include "designer/SettingsPanel.h"
 #include "designer/SlitViewer.h"
+#include "designer/CameraExport.h"
+#include "designer/CameraViewer.h"
+#include <QTabWidget>
 #include "designer/TimingHelper.h"
 #include "designer/UndoKeys.h"
 
@@ -39,8 +42,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     ViewDescription->setWordWrap(true);
     auto* viewColumn = new QWidget;
     auto* viewLayout = new QVBoxLayout(viewColumn);
-    viewLayout->addWidget(new QLabel(tr("<b>Through the slits, in the mirror</b>")));
-    viewLayout->addWidget(View, 1);
+    Film = new CameraViewer;
+    auto* modes = new QTabWidget;
+    modes->addTab(View, tr("Through the slits, in the mirror"));
+    modes->addTab(Film, tr("Filmed on a turntable"));
+    viewLayout->addWidget(modes, 1);
     viewLayout->addWidget(ViewDescription);
     auto* splitter = new QSplitter;
     splitter->addWidget(DiscPicture);
@@ -91,6 +97,9 @@ void MainWindow::CreateMenus()
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Export Disc…"), QKeySequence(tr("Ctrl+Shift+E")), this, &MainWindow::Export);
     NeedDesign << file->addAction(tr("Export &View as GIF…"), this, &MainWindow::ExportView);
+    NeedDesign << file->addAction(tr("Export Ca&mera Film as GIF…"), this, [this] {
+        ExportCameraFilm(this, Doc->Design(), Suggested(QStringLiteral("-camera.gif")));
+    });
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Print…"), QKeySequence::Print, this,
                                   [this] { PrintDisc(this, Doc->Design(), Name(), false); });
@@ -123,8 +132,10 @@ void MainWindow::DesignChanged()
     const DiscDesign& design = Doc->Design();
     DiscPicture->SetDesign(design);
     View->SetDesign(design);
+    Film->SetDesign(design);
     const QString problem = Doc->Problem();
-    ViewDescription->setText(problem.isEmpty() ? View->Description() : tr("This disc cannot be made: %1").arg(problem));
+    ViewDescription->setText(problem.isEmpty() ? (SlitCount(design.settings, design.FrameCount()) > 0 ? View->Description()
+                                                                                         : Film->Description()) : tr("This disc cannot be made: %1").arg(problem));
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
 }

@@ -13,6 +13,7 @@ class QMenu;
 class RangeControl;
 class SettingsPanel;
 class SlitViewer;
+class CameraViewer;
 class TimingHelper;
 
 class MainWindow : public QMainWindow {
@@ -23,6 +24,7 @@ public:
     DesignDocument* Document() const { return Doc; }
     DiscView* Disc() const { return DiscPicture; }
     SlitViewer* Viewer() const { return View; }
+    CameraViewer* Camera() const { return Film; }
     SettingsPanel* Settings() const { return Panel; }
     TimingHelper* Timing() const { return Helper; }
     RangeControl* FrameRange() const { return Range; }
@@ -60,6 +62,7 @@ private:
     DesignDocument* Doc;
     DiscView* DiscPicture;
     SlitViewer* View;
+    CameraViewer* Film;
     QLabel* ViewDescription;
     SettingsPanel* Panel;
     TimingHelper* Helper;

@@ -1,4 +1,5 @@
 #include "designer/SettingsPanel.h"
+#include "designer/RingSettings.h"
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 
@@ -75,6 +76,7 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     form->addRow(Mirror);
     form->addRow(FrameNumbers);
     form->addRow(GuideWeb);
+    form->addRow(new RingSettings(Document));
     form->addRow(Problem);
     auto* column = new QVBoxLayout(this);
     column->addWidget(Invitation);

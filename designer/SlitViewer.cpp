@@ -44,6 +44,8 @@ QString SlitViewer::Description() const
     if (Design.frames.isEmpty())
         return QString();
     const int frames = Design.FrameCount(), slits = SlitCount(Design.settings, frames);
+    if (slits == 0)
+        return tr("No slits: a camera or a strobe light does their work");
     QString text = tr("%1 pictures a second").arg(PicturesPerSecond(Design.settings, frames), 0, 'g', 4);
     if (slits != frames)
         text += tr("; the figure walks %1 round the disc in %2 s")
@@ -70,7 +72,8 @@ void SlitViewer::Rebuild()
     Frame = QImage();
     Glimpse = -1;
     const int side = int(std::min(width(), height()) * devicePixelRatioF());
-    if (!Design.frames.isEmpty() && side > 8 && DiscProblem(Design.settings, Design.FrameCount()).isEmpty()) {
+    if (!Design.frames.isEmpty() && side > 8 && DiscProblem(Design.settings, Design.FrameCount()).isEmpty() &&
+        SlitCount(Design.settings, Design.FrameCount()) > 0) {
         const int simulated = SimulationSide(Design, side);
         Simulation = std::make_unique<ViewSimulation>(Design, simulated);
         Frame = QImage(simulated, simulated, QImage::Format_RGB32);
@@ -102,11 +105,13 @@ void SlitViewer::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(40, 40, 40));
     if (Frame.isNull()) {
-        if (Design.frames.isEmpty()) {
-            painter.setPen(QColor(200, 200, 200));
-            painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
-                             tr("Once there is a disc, it plays here as the eye sees it through the slits."));
-        }
+        const QString text = Design.frames.isEmpty()
+            ? tr("Once there is a disc, it plays here as the eye sees it through the slits.")
+            : SlitCount(Design.settings, Design.FrameCount()) == 0
+            ? tr("This disc has no slits: see it filmed on a turntable.")
+            : QString();
+        painter.setPen(QColor(200, 200, 200));
+        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
     const QSizeF size = Frame.deviceIndependentSize();

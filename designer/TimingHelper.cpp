@@ -1,6 +1,7 @@
 #include "designer/TimingHelper.h"
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
+#include "designer/TurntableSection.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -76,6 +77,7 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     form->addRow(QString(), Cameras);
     form->addRow(UseSlits);
     form->addRow(Problem);
+    form->addRow(new TurntableSection(Document));
 
     // A box edited by hand sets its own figure only: the others keep theirs exactly.
     connect(Turns, &QDoubleSpinBox::valueChanged, this, [this](double value) { Edited(TurnsValue, value); });

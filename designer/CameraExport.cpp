@@ -1,0 +1,42 @@
+#include "designer/CameraExport.h"
+#include "designer/BackgroundWork.h"
+#include "designer/FileChoosers.h"
+#include "disc/CameraFilm.h"
+#include "platform/SafeFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CameraExport", text);
+}
+
+} // namespace
+
+bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString& path)
+{
+    const QString title = Tr("Cannot export");
+    if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty()) {
+        QMessageBox::warning(parent, title, Tr("This disc cannot be made: %1").arg(problem));
+        return false;
+    }
+    const WorkOutcome outcome = RunInBackground(
+        parent, Tr("Exporting %1…").arg(QFileInfo(path).fileName()), [path, design](WorkControl& control) {
+            const QByteArray bytes = CameraGif(design, 600, CameraShotFor(design.settings));
+            if (control.BeginLastStep())
+                WriteFileSafely(path, bytes);
+        });
+    if (outcome.end == WorkEnd::Failed)
+        QMessageBox::warning(parent, title, outcome.error);
+    return outcome.end == WorkEnd::Done;
+}
+
+bool ExportCameraFilm(QWidget* parent, const DiscDesign& design, const QString& suggested)
+{
+    const QString path = ChooseSaveFile(parent, Tr("Export Camera Film"), suggested, Tr("Animated GIF (*.gif)"));
+    return !path.isEmpty() && ExportCameraFilmTo(parent, design, path);
+}

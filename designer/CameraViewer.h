@@ -1,0 +1,43 @@
+#pragma once
+// The disc as a camera films it spinning on a record player, seen from above:
+// the design's camera (frames a second, shutter, rolling shutter) and, with a
+// strobe ring, mains light. A new camera frame is shown at each of its true
+// moments; the turntable may be set to run fast or slow, for trying.
+#include "disc/CameraSimulation.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class CameraViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit CameraViewer(QWidget* parent = nullptr);
+    ~CameraViewer() override;
+    void SetDesign(const DiscDesign& design);
+    void SetRpmError(double percent);
+    bool IsPlaying() const { return Timer.isActive(); }
+    int CurrentFrame() const { return Shown; }
+    const QImage& CurrentImage() const { return Frame; }
+    // "at 33 1/3 rpm, 30 fps: the figure animates in place"
+    QString Description() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void Rebuild();
+    void Tick();
+    DiscDesign Design;
+    double RpmError = 0;
+    std::unique_ptr<CameraSimulation> Simulation;
+    QImage Frame;
+    QTimer Timer;
+    QElapsedTimer Clock;
+    int Shown = -1;
+};

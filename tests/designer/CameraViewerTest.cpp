@@ -1,0 +1,40 @@
+// The view pane's camera mode: it plays the design as filmed on its turntable,
+// says what the camera shows, and follows a turntable running off its speed.
+#include "designer/CameraViewer.h"
+#include "disc/Turntable.h"
+#include "tests/support/Animations.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+DiscDesign TurntableDesign()
+{
+    DiscDesign design{{}, BouncingBall(54), {}};
+    design.settings.noSlits = true;
+    design.settings.turnsPerSecond = Rpm33 / 60;
+    design.settings.turntable.onTurntable = true;
+    return design;
+}
+
+} // namespace
+
+TEST(CameraViewer, PlaysTheFilmAndSaysWhatTheCameraShows)
+{
+    CameraViewer viewer;
+    viewer.resize(300, 300);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    viewer.SetDesign(TurntableDesign());
+    EXPECT_TRUE(viewer.IsPlaying());
+    ASSERT_FALSE(viewer.CurrentImage().isNull());
+    EXPECT_EQ(viewer.Description(), "33 1/3 rpm, 30 fps, shutter 1/500 s: the figure animates in place");
+    const int first = viewer.CurrentFrame();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.CurrentFrame() != first; }, 2000)) << "it plays on";
+    viewer.SetRpmError(1);
+    EXPECT_TRUE(viewer.Description().startsWith("33.67 rpm, 30 fps, shutter 1/500 s: the figure walks round with the spin"))
+        << viewer.Description().toStdString();
+    viewer.hide();
+    EXPECT_FALSE(viewer.IsPlaying());
+}
