@@ -34,6 +34,22 @@ QString DefaultOutputName(const QString& input)
     return (base.isEmpty() ? QStringLiteral("disc") : base) + QStringLiteral(".pdf");
 }
 
+// The extension a format's files have.
+QString Extension(DiscFormat format)
+{
+    switch (format) {
+    case DiscFormat::Svg:
+        return QStringLiteral("svg");
+    case DiscFormat::Png:
+        return QStringLiteral("png");
+    case DiscFormat::Design:
+        return QStringLiteral("tessaline");
+    case DiscFormat::Pdf:
+        break;
+    }
+    return QStringLiteral("pdf");
+}
+
 // What the command line said; the format is settled once the output is known.
 struct DiscArguments {
     DiscOptions options;
@@ -128,6 +144,19 @@ const QList<DiscEntry>& DiscTable()
                    [](DiscSettings& s) { s.frameNumbers = true; }),
         FlagOption(QStringLiteral("--guide"), QStringLiteral("the template's web under the pictures"),
                    [](DiscSettings& s) { s.guideWeb = true; }),
+        {QStringLiteral("--blank"), {}, {},
+         QStringLiteral("a blank disc to draw on (no inputs; --frames N, default 12):\n"
+                        "a box per sector in non-photo blue, with the marks"),
+         [](A& a, const QString&) { a.options.source = DiscSource::Blank; return QString(); }},
+        FlagOption(QStringLiteral("--marks"),
+                   QStringLiteral("registration marks and the settings code round the disc,\n"
+                                  "so that a scan of the printed page comes back (--scan)"),
+                   [](DiscSettings& s) { s.registrationMarks = true; }),
+        {QStringLiteral("--scan"), {}, {},
+         QStringLiteral("the inputs are scans or photos of discs printed with --blank\n"
+                        "or --marks: each becomes a design (default -o: the scan's\n"
+                        "name as .tessaline; several scans: -o a folder)"),
+         [](A& a, const QString&) { a.options.source = DiscSource::Scans; return QString(); }},
         {QStringLiteral("--paper"), {}, QStringLiteral("P"),
          QStringLiteral("a4, letter or a3 for PDF (default a4); larger discs are\n"
                         "tiled over several pages with overlap and marks"),
@@ -217,12 +246,58 @@ const QList<DiscEntry>& DiscTable()
     return table;
 }
 
+// What the inputs must be for a blank disc or for scans.
+QString CheckSource(const DiscArguments& a, const QStringList& arguments)
+{
+    const DiscOptions& o = a.options;
+    if (arguments.contains(QStringLiteral("--blank")) && arguments.contains(QStringLiteral("--scan")))
+        return QStringLiteral("--blank makes a disc to print and --scan reads one back: give one of them");
+    if (o.source == DiscSource::Blank && !o.inputs.isEmpty())
+        return QStringLiteral("--blank takes no inputs, but %1 was given").arg(o.inputs[0]);
+    if (o.source == DiscSource::Scans && o.inputs.isEmpty())
+        return QStringLiteral("--scan needs a scan or photo to read, such as --scan scan.jpg");
+    if (o.source != DiscSource::Pictures && !o.range.IsAll())
+        return QStringLiteral("--range is for animations, not for %1")
+            .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
+    if (o.source == DiscSource::Scans && o.inputs.size() > 1 && !o.view.isEmpty())
+        return QStringLiteral("--view writes one view: give it with one scan");
+    if (o.source == DiscSource::Scans && o.frames > 0)
+        return QStringLiteral("--frames is read from the scan's code; leave it out with --scan");
+    return QString();
+}
+
+// Several scans write one output each into a folder: the one -o names, else
+// the working folder; one scan without -o is named after itself. Either way
+// the format is --format's, else a design file.
+QString SettleScanOutputs(DiscArguments& a)
+{
+    DiscOptions& o = a.options;
+    o.outputIsFolder = !o.output.isEmpty() || o.inputs.size() > 1; // -o named a folder, or there is none
+    if (o.output.isEmpty() && o.outputIsFolder)
+        o.output = QStringLiteral(".");
+    const auto asked = a.format.isEmpty() ? std::optional(DiscFormat::Design) : DiscFormatNamed(a.format);
+    if (!asked)
+        return QStringLiteral("--format %1: give pdf, svg, png or tessaline for a disc").arg(a.format);
+    o.format = *asked;
+    if (!o.outputIsFolder)
+        o.output = ScanOutputName(o, o.inputs[0]);
+    return QString();
+}
+
 // The output's format: from --format, else from the file's extension.
 QString SettleFormat(DiscArguments& a)
 {
     DiscOptions& o = a.options;
+    if (o.source == DiscSource::Scans) {
+        const bool folder = o.output.endsWith(u'/') || (!o.output.isEmpty() && QFileInfo(o.output).isDir());
+        if (!folder && !o.output.isEmpty() && o.inputs.size() > 1)
+            return QStringLiteral("--output %1: several scans write one design each; name a folder, such as -o out/")
+                .arg(o.output);
+        if (folder || o.output.isEmpty())
+            return SettleScanOutputs(a);
+    }
     if (o.output.isEmpty())
-        o.output = DefaultOutputName(o.inputs[0]);
+        o.output = o.source == DiscSource::Blank ? QStringLiteral("blank.pdf") : DefaultOutputName(o.inputs[0]);
     const QString extension = o.output.contains(u'.') ? o.output.section(u'.', -1) : QString();
     const auto named = DiscFormatNamed(extension);
     if (!a.format.isEmpty()) {
@@ -255,6 +330,8 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
             parsed.isDisc = parsed.isDisc || i + 1 < arguments.size();
             break;
         }
+        if (arg == u"--blank" || arg == u"--scan")
+            parsed.isDisc = true; // with no inputs, or none yet
         if (valueOptions.contains(arg))
             ++i;
         else if (!arg.startsWith(u'-') && !arg.isEmpty())
@@ -265,6 +342,8 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
         return {};
     DiscArguments read;
     parsed.error = ParseOptions(arguments, DiscTable(), read, &read.options.inputs);
+    if (parsed.error.isEmpty())
+        parsed.error = CheckSource(read, arguments.mid(0, arguments.indexOf(QStringLiteral("--"))));
     if (parsed.error.isEmpty())
         parsed.error = SettleFormat(read);
     read.options.frames = TurntableFrames(read.options.turntable, read.options.frames);
@@ -283,4 +362,12 @@ QStringList DiscOptionNames()
     for (const auto& entry : DiscTable())
         names << entry.name;
     return names;
+}
+
+QString ScanOutputName(const DiscOptions& o, const QString& scan)
+{
+    if (!o.outputIsFolder && !o.output.isEmpty())
+        return o.output;
+    const QString name = QFileInfo(scan).completeBaseName() + u'.' + Extension(o.format);
+    return o.outputIsFolder && o.output != u"." ? QDir(o.output).filePath(name) : name;
 }

@@ -13,7 +13,12 @@
 
 enum class DiscFormat { Pdf, Svg, Png, Design };
 
+// What the disc is made from: pictures (or a design file), nothing (a blank
+// to draw on), or scans and photos of printed discs.
+enum class DiscSource { Pictures, Blank, Scans };
+
 struct DiscOptions {
+    DiscSource source = DiscSource::Pictures;
     QStringList inputs;
     // The settings given on the command line, applied over the defaults or
     // over a design file's own settings.
@@ -26,7 +31,12 @@ struct DiscOptions {
     DiscFormat format = DiscFormat::Pdf;
     QString view;   // an animated GIF of the simulated view, when given
     TurntableRequest turntable; // record players, cameras and strobes
+    bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
 };
+
+// Where the disc made from `scan` goes: the output itself, or in the output
+// folder under the scan's name.
+QString ScanOutputName(const DiscOptions& options, const QString& scan);
 
 struct ParsedDiscArguments {
     bool isDisc = false; // inputs were given: a disc, not the template

@@ -1,5 +1,7 @@
 #include "cli/DiscRender.h"
 #include "cli/TurntableRender.h"
+#include "cli/ScanRender.h"
+#include "disc/BlankDisc.h"
 #include "disc/DiscFile.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
@@ -59,6 +61,10 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
 
 Loaded LoadDesign(const DiscOptions& o)
 {
+    if (o.source == DiscSource::Blank) {
+        const int frames = o.frames > 0 ? o.frames : 12;
+        return {BlankDesign(GivenSettings(o), frames), frames};
+    }
     if (IsDesignFile(o))
         return LoadFromDesignFile(o);
     ImportRequest request;
@@ -159,6 +165,23 @@ void WriteOutputs(const DiscOptions& o, const DiscDesign& design)
         WriteToDescriptor(1, QStringLiteral("standard output"), Writer(disc));
 }
 
+// Registration marks are for finding the disc in a scan of its page: the page must hold it whole.
+QString TiledMarksProblem(const DiscOptions& o, const DiscDesign& design)
+{
+    if (!design.settings.registrationMarks || o.format != DiscFormat::Pdf)
+        return QString();
+    if (LayOutPages(design.settings, PaperPageSize(o.paper).size(QPageSize::Millimeter)).size() == 1)
+        return QString();
+    return QStringLiteral("a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the "
+                          "page whole: give %3a smaller --diameter")
+        .arg(design.settings.diameterMm)
+        .arg(o.paper == Paper::A3 ? QStringLiteral("A3") : o.paper == Paper::Letter ? QStringLiteral("Letter")
+                                                                                      : QStringLiteral("A4"))
+        .arg(o.paper == Paper::A3 ? QString() : QStringLiteral("--paper a3 or "));
+}
+
+} // namespace
+
 // Every file the inputs name, as the file system knows it (links followed).
 QStringList InputFiles(const DiscOptions& o)
 {
@@ -169,7 +192,6 @@ QStringList InputFiles(const DiscOptions& o)
     return files;
 }
 
-// Why an output would destroy an input or another output; empty when none would.
 QString OutputClash(const DiscOptions& o)
 {
     const QStringList inputs = InputFiles(o);
@@ -190,14 +212,21 @@ QString OutputClash(const DiscOptions& o)
     return QString();
 }
 
+namespace {
+
+int Fail(std::FILE* err, const QString& message, int status)
+{
+    std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
+    return status;
+}
+
 } // namespace
 
 int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
-    const auto fail = [err](const QString& message, int status) {
-        std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
-        return status;
-    };
+    if (o.source == DiscSource::Scans)
+        return RenderScans(o, out, err);
+    const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return fail(clash, 2);
     Loaded loaded;
@@ -210,12 +239,20 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
     }
-    const DiscDesign& design = loaded.design;
+    return WriteDisc(o, loaded.design, loaded.sourceFrames, QString(), out, err);
+}
+
+int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, const QString& note, std::FILE* out,
+              std::FILE* err)
+{
+    const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString problem = ProblemWithAdvice(design); !problem.isEmpty())
         return fail(problem, 2);
     if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
         return fail(problem, 2);
-    if (o.format == DiscFormat::Png && DiscImagePixels(design.settings.diameterMm, o.dpi) > MaxDiscPixels)
+    if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())
+        return fail(problem, 2);
+    if (o.format == DiscFormat::Png && DiscImagePixels(design.settings, o.dpi) > MaxDiscPixels)
         return fail(QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
                         .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels), 2);
     try {
@@ -226,7 +263,7 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return fail(QString::fromStdString(error.what()), 1);
     }
     if (o.output != u"-")
-        std::fprintf(out, "%s\n", qPrintable(Summary(o, loaded)));
+        std::fprintf(out, "%s%s\n", qPrintable(Summary(o, {design, sourceFrames})), qPrintable(note));
     return 0;
 }
 
@@ -235,12 +272,16 @@ QString DiscUsage()
     return QStringLiteral(
                "\n"
                "Usage: tessaline-render INPUT... [options]\n"
+               "       tessaline-render --blank [--frames N] [options]\n"
+               "       tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]\n"
                "\n"
                "Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or\n"
                "WebP, several pictures (in natural order), a folder of numbered pictures, or a\n"
                "design file (.tessaline). The output's extension picks the format: .pdf (pages\n"
                "at 100 %, with a 50 mm ruler check), .svg (layers \"Print\" and \"Cut\", 1 unit =\n"
-               "1 mm), .png, or .tessaline (a design file with the frames in it).\n"
+               "1 mm), .png, or .tessaline (a design file with the frames in it). --blank\n"
+               "prints a disc to draw on, and --scan brings a scan or photo of it back as a\n"
+               "design (a scan that cannot be read is named; the others are still made).\n"
                "\n") +
            DiscOptionsHelp() + QStringLiteral("Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
 }

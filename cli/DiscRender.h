@@ -8,5 +8,13 @@
 // Messages go to `err`, the summary to `out`.
 int RenderDisc(const DiscOptions& options, std::FILE* out, std::FILE* err);
 
+// Writes a design's outputs as `options` ask, all or none, then the summary
+// line with `note` after it. The same status as RenderDisc.
+int WriteDisc(const DiscOptions& options, const DiscDesign& design, int sourceFrames, const QString& note,
+              std::FILE* out, std::FILE* err);
+
+// Why an output would destroy an input or another output; empty when none would.
+QString OutputClash(const DiscOptions& options);
+
 // The disc part of --help.
 QString DiscUsage();

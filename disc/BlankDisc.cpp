@@ -9,6 +9,7 @@ DiscDesign BlankDesign(const DiscSettings& settings, int frames)
     design.settings = settings;
     design.settings.drawingGuides = true;
     design.settings.frameNumbers = true;
+    design.settings.registrationMarks = true; // what is drawn on it comes back only if its page is found
     QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
     empty.fill(Qt::transparent);
     for (int k = 0; k < frames; ++k)
@@ -29,7 +30,7 @@ void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design, const Disc
         canvas.DrawPath(picture.placement.map(outline), line, Qt::transparent);
 
         // Which way is up: a small triangle under the middle of the top side.
-        const double size = std::max(1.5, box.width() * 0.07);
+        const double size = std::max(1.5, box.width() * 0.1);
         QPainterPath top(QPointF(box.center().x(), box.top()));
         top.lineTo(box.center().x() + size / 2, box.top() + size * 0.8);
         top.lineTo(box.center().x() - size / 2, box.top() + size * 0.8);

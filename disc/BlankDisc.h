@@ -12,7 +12,8 @@
 // colour illustrators' "non-photo blue" pencils have (around #a4dded).
 inline const QColor GuideBlue{159, 211, 240};
 
-// `frames` empty square pictures with the drawing guides and frame numbers on.
+// `frames` empty square pictures with the drawing guides, frame numbers and
+// registration marks on.
 DiscDesign BlankDesign(const DiscSettings& settings, int frames);
 
 // Each sector's picture box in GuideBlue, a mark inside its top (outward)

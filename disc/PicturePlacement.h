@@ -16,5 +16,7 @@ struct PicturePlacement {
 
 // Frame `k`, which must have a picture (not null, height above 0).
 PicturePlacement PlacePicture(const DiscDesign& design, const DiscGeometry& g, int k);
+// Frame `k` of a disc whose pictures are `aspect` (width / height) wide.
+PicturePlacement PlacePicture(const DiscSettings& settings, const DiscGeometry& g, int k, double aspect);
 
 bool HasPicture(const DiscDesign& design, int k);

@@ -1,5 +1,7 @@
 // tessaline-render making discs, run as a process: outputs read back, the
 // design file renders as its options did, and bad input is one line, status 2.
+#include "disc/BlankDisc.h"
+#include "disc/FindDisc.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"
@@ -118,6 +120,43 @@ TEST_F(DiscCommand, BadInputIsOneLineWithStatus2AndNoFile)
     const Outcome cannot = Render({"ball.gif", "-o", "no/such/dir/disc.pdf"});
     EXPECT_EQ(cannot.Status, 1);
     EXPECT_EQ(cannot.Err, "tessaline-render: Cannot create file \"no/such/dir/disc.pdf\". No such file or directory.\n");
+}
+
+TEST_F(DiscCommand, ABlankToDrawOnAndMarksOnAnyDiscAreFoundAgain)
+{
+    Outcome run = Render({"--blank"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "blank.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second\n");
+    EXPECT_EQ(PdfInfo(dir.File("blank.pdf"), "Pages"), "1");
+    run = Render({"--blank", "--frames", "9", "--mirror", "-o", "blank.svg"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(ReadAll(dir.File("blank.svg")).contains(GuideBlue.name().toLatin1()));
+
+    run = Render({"--blank", "--frames", "16", "--diameter", "150mm", "-o", "blank.png", "--dpi", "150"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QImage blank(dir.File("blank.png"));
+    int guide = 0;
+    for (int y = 0; y < blank.height(); ++y)
+        for (int x = 0; x < blank.width(); ++x)
+            guide += std::abs(qRed(blank.pixel(x, y)) - GuideBlue.red()) < 25 &&
+                     std::abs(qGreen(blank.pixel(x, y)) - GuideBlue.green()) < 25 &&
+                     std::abs(qBlue(blank.pixel(x, y)) - GuideBlue.blue()) < 25;
+    EXPECT_GT(guide, 16 * 200) << "every sector's box in non-photo blue";
+    FindDiscResult found = FindDisc(blank.convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(found.found) << found.problem.toStdString();
+    EXPECT_EQ(found.found->disc.frames, 16);
+    EXPECT_EQ(found.found->disc.settings.diameterMm, 150);
+    EXPECT_TRUE(found.found->disc.settings.drawingGuides);
+
+    run = Render({"ball.gif", "--marks", "-o", "marked.png", "--dpi", "100"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    found = FindDisc(QImage(dir.File("marked.png")).convertToFormat(QImage::Format_RGB32));
+    ASSERT_TRUE(found.found) << found.problem.toStdString();
+    EXPECT_EQ(found.found->disc.frames, 12);
+    EXPECT_FALSE(found.found->disc.settings.drawingGuides);
+    const Outcome plain = Render({"ball.gif", "-o", "plain.png", "--dpi", "100"});
+    ASSERT_EQ(plain.Status, 0);
+    EXPECT_FALSE(FindDisc(QImage(dir.File("plain.png")).convertToFormat(QImage::Format_RGB32)).found);
 }
 
 TEST_F(DiscCommand, ALongAnimationKeepsWhatTheDiscCanTakeAndSaysSo)

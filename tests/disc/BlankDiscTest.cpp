@@ -38,6 +38,7 @@ TEST(BlankDisc, EverySectorHasAnEmptySquarePictureAndNumbers)
     EXPECT_EQ(blank.FrameCount(), 12);
     EXPECT_TRUE(blank.settings.drawingGuides);
     EXPECT_TRUE(blank.settings.frameNumbers);
+    EXPECT_TRUE(blank.settings.registrationMarks);
     EXPECT_EQ(blank.settings.slitCount, 13) << "the settings given are kept";
     EXPECT_EQ(DiscProblem(blank.settings, blank.FrameCount()), "");
     for (int k = 0; k < 12; ++k) {
@@ -49,7 +50,8 @@ TEST(BlankDisc, EverySectorHasAnEmptySquarePictureAndNumbers)
 
 TEST(BlankDisc, GuidesAreNonPhotoBlueBoxesWithATopMarkAndAGroundLine)
 {
-    const DiscDesign blank = BlankDesign(DiscSettings{}, 9);
+    DiscDesign blank = BlankDesign(DiscSettings{}, 9);
+    blank.settings.registrationMarks = false; // the image is then the disc's square alone
     const QImage image = DiscImage(blank, 200);
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);

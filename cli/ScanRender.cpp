@@ -1,0 +1,76 @@
+#include "cli/ScanRender.h"
+#include "cli/DiscRender.h"
+#include "disc/FindDisc.h"
+#include "disc/ScanFile.h"
+#include "disc/ScanToDesign.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <new>
+
+namespace {
+
+int Fail(std::FILE* err, const QString& message)
+{
+    std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
+    return 2;
+}
+
+// Two scans named alike would write the same output: said before any is read.
+QString SameOutputs(const DiscOptions& o)
+{
+    QHash<QString, QString> scanOf;
+    for (const QString& scan : o.inputs) {
+        const QString output = QFileInfo(ScanOutputName(o, scan)).absoluteFilePath();
+        if (scanOf.contains(output))
+            return QStringLiteral("%1 and %2 would both be written to %3: give them different names")
+                .arg(scanOf[output], scan, ScanOutputName(o, scan));
+        scanOf.insert(output, scan);
+    }
+    return QString();
+}
+
+// One scan to its disc; the status as RenderDisc's.
+int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err)
+{
+    DiscOptions o = options;
+    o.inputs = {scan};
+    o.output = ScanOutputName(options, scan);
+    if (const QString clash = OutputClash(o); !clash.isEmpty())
+        return Fail(err, clash);
+    DiscDesign design;
+    double residualMm = 0;
+    try {
+        LoadedScan loaded = LoadScan(scan);
+        if (loaded.image.isNull())
+            return Fail(err, loaded.problem);
+        const FindDiscResult result = FindDisc(loaded.image);
+        if (!result.found)
+            return Fail(err, QStringLiteral("%1: %2").arg(scan, result.problem));
+        design = ScanToDesign(loaded.image, *result.found);
+        residualMm = result.found->largestResidualMm;
+    } catch (const std::bad_alloc&) {
+        return Fail(err, QStringLiteral("%1: not enough memory to read it").arg(scan));
+    }
+    for (const auto& apply : o.overrides)
+        apply(design.settings);
+    if (o.outputIsFolder && !QDir().mkpath(options.output))
+        return Fail(err, QStringLiteral("%1: the folder cannot be made").arg(options.output));
+    const QString note = QStringLiteral("; from %1, the marks fit within %2 mm")
+                             .arg(QFileInfo(scan).fileName()).arg(residualMm, 0, 'f', 2);
+    return WriteDisc(o, design, design.FrameCount(), note, out, err);
+}
+
+} // namespace
+
+int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
+{
+    if (const QString same = SameOutputs(o); !same.isEmpty())
+        return Fail(err, same);
+    int status = 0;
+    for (const QString& scan : o.inputs)
+        status = std::max(status, RenderScan(o, scan, out, err));
+    return status;
+}

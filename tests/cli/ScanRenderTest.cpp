@@ -1,0 +1,185 @@
+// tessaline-render --scan, run as a process on scans made from a blank that
+// tessaline-render --blank printed and a test helper drew on: designs back
+// with their pictures in place, several scans into a folder, and bad scans
+// one line each with status 2 and nothing written.
+#include "disc/BlankDisc.h"
+#include "disc/DiscFile.h"
+#include "disc/RegistrationMarks.h"
+#include "tests/cli/RenderProcess.h"
+#include "tests/support/Animations.h"
+#include "tests/support/DrawnDisc.h"
+#include "tests/support/SyntheticScan.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PageDpi = 150;
+
+struct ScanCommand : testing::Test {
+    CurrentTempDir dir;
+    DiscDesign blank;
+    PrintedPage page;
+
+    void SetUp() override
+    {
+        const Outcome run = Render({"--blank", "--frames", "10", "--slits", "11", "-o", "blank.pdf"});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        DiscSettings settings;
+        settings.slitCount = 11;
+        settings.registrationMarks = true;
+        blank = BlankDesign(settings, 10);
+        page = PdfPage(dir.File("blank.pdf"), blank.settings, Paper::A4, PageDpi);
+        ASSERT_FALSE(page.image.isNull());
+        DrawIntoBoxes(page, blank);
+    }
+
+    // The drawn page as a scan or photo file.
+    void Save(const QString& name, const ScanLook& look, const QImage& of = {})
+    {
+        const SyntheticScan scan = MakeScan(of.isNull() ? page.image : of, PageDpi, look);
+        ASSERT_TRUE(scan.image.save(dir.File(name), nullptr, 90));
+    }
+
+    void ExpectDrawnPictures(const QString& designFile, double toleranceMm)
+    {
+        SCOPED_TRACE(designFile.toStdString());
+        const DiscDesign design = ReadDiscFile(dir.File(designFile));
+        ASSERT_EQ(design.FrameCount(), 10);
+        EXPECT_EQ(design.settings.slitCount, 11);
+        EXPECT_FALSE(design.settings.drawingGuides);
+        EXPECT_FALSE(design.settings.registrationMarks);
+        for (int k = 0; k < 10; ++k) {
+            const QPointF dot = FoundDotPlace(design.frames[k]), drawn = DrawnDotPlace(k, 10);
+            const QSizeF box = PictureBoxMm(blank, k);
+            EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()),
+                      toleranceMm) << "frame " << k + 1;
+        }
+    }
+};
+
+ScanLook Look(double degrees, double dpi)
+{
+    ScanLook look;
+    look.degrees = degrees;
+    look.dpi = dpi;
+    return look;
+}
+
+} // namespace
+
+TEST_F(ScanCommand, APhotoOfADrawnBlankBecomesADesignThatPlays)
+{
+    ScanLook photo = Look(-25, 150);
+    photo.tiltDegrees = 25;
+    photo.tiltTowardsDegrees = 120;
+    photo.lightFalloff = 0.35;
+    photo.noise = 3;
+    photo.jpegQuality = 80;
+    photo.background = QColor(70, 60, 50);
+    Save("photo.jpg", photo);
+    const Outcome run = Render({"--scan", "photo.jpg", "--view", "photo.gif"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(run.Out.startsWith("photo.tessaline: 10 frames, 11 slits, 180 mm;")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(QRegularExpression("; from photo.jpg, the marks fit within [0-9]+\\.[0-9]{2} mm\n$")))
+        << run.Out.toStdString();
+    ExpectDrawnPictures("photo.tessaline", 2);
+    EXPECT_TRUE(ReadAll(dir.File("photo.gif")).startsWith("GIF89a"));
+    // The design exports as any design.
+    const Outcome pdf = Render({"photo.tessaline", "-o", "again.pdf"});
+    EXPECT_EQ(pdf.Status, 0) << pdf.Err.toStdString();
+}
+
+TEST_F(ScanCommand, SeveralScansWriteOneDesignEachAndABadOneIsNamed)
+{
+    Save("a.jpg", Look(3, 200));
+    Save("b.png", Look(181, 150));
+    Save("elsewhere.jpg", Look(10, 150), BouncingBall(1)[0].scaled(1200, 1600));
+    const Outcome run = Render({"--scan", "a.jpg", "elsewhere.jpg", "b.png", "-o", "out/"});
+    EXPECT_EQ(run.Status, 2);
+    const QStringList errors = run.Err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 1) << run.Err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith("tessaline-render: elsewhere.jpg: ")) << run.Err.toStdString();
+    EXPECT_EQ(run.Out.count('\n'), 2) << run.Out.toStdString();
+    EXPECT_EQ(QDir(dir.File("out")).entryList(QDir::Files), QStringList({"a.tessaline", "b.tessaline"}));
+    ExpectDrawnPictures("out/a.tessaline", 1);
+    ExpectDrawnPictures("out/b.tessaline", 1);
+
+    // As PNGs into the working folder: b.png would overwrite its scan, so it alone is refused.
+    const Outcome pngs = Render({"--scan", "a.jpg", "b.png", "--format", "png", "--dpi", "50"});
+    EXPECT_EQ(pngs.Status, 2);
+    EXPECT_EQ(pngs.Err, "tessaline-render: b.png: the disc would overwrite an input; give another -o\n");
+    EXPECT_FALSE(QImage(dir.File("a.png")).isNull());
+}
+
+TEST_F(ScanCommand, BadScansAreOneLineWithStatus2AndNothingWritten)
+{
+    QImage covered = page.image;
+    {
+        // Three of the marks under sticky notes.
+        QPainter painter(&covered);
+        painter.setTransform(page.discToPage);
+        const QList<QPointF> marks = RegistrationMarkCentres(blank.settings);
+        for (int m : {0, 1, 3})
+            painter.fillRect(QRectF(marks[m] - QPointF(8, 8), QSizeF(16, 16)), Qt::white);
+    }
+    Save("covered.jpg", Look(5, 150), covered);
+    Save("other.jpg", Look(0, 150), BouncingBall(1)[0].scaled(1240, 1754));
+    // A disc page printed without marks.
+    WriteGif(dir.File("ball.gif"), BouncingBall(12));
+    ASSERT_EQ(Render({"ball.gif", "-o", "plain.pdf"}).Status, 0);
+    Save("unmarked.png", Look(2, 150), PdfPage(dir.File("plain.pdf"), DiscSettings{}, Paper::A4, PageDpi).image);
+    QImage tiny(40, 30, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    tiny.save(dir.File("tiny.png"));
+    const QByteArray jpeg = ReadAll(dir.File("covered.jpg"));
+    WriteAll(dir.File("damaged.jpg"), jpeg.left(200));
+    WriteAll(dir.File("empty.jpg"), "");
+    const QStringList before = dir.Entries();
+    for (const char* scan : {"covered.jpg", "other.jpg", "unmarked.png", "tiny.png", "damaged.jpg", "empty.jpg", "missing.jpg"}) {
+        const Outcome run = Render({"--scan", scan, "-o", "back.tessaline"});
+        EXPECT_EQ(run.Status, 2) << scan;
+        EXPECT_TRUE(run.Err.startsWith(QStringLiteral("tessaline-render: %1: ").arg(scan))) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, "");
+    }
+    EXPECT_EQ(dir.Entries(), before) << "no output and no temporary file";
+}
+
+TEST_F(ScanCommand, OptionsThatCannotGoTogetherAreRefused)
+{
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"--scan"}, "--scan needs a scan or photo to read, such as --scan scan.jpg"},
+        {{"--blank", "blank.pdf"}, "--blank takes no inputs, but blank.pdf was given"},
+        {{"--blank", "--scan", "a.jpg"}, "--blank makes a disc to print and --scan reads one back: give one of them"},
+        {{"--scan", "a.jpg", "--frames", "12"}, "--frames is read from the scan's code; leave it out with --scan"},
+        {{"--blank", "--range", "1-4"}, "--range is for animations, not for --blank"},
+        {{"--scan", "a.jpg", "b.jpg", "-o", "x.pdf"},
+         "--output x.pdf: several scans write one design each; name a folder, such as -o out/"},
+        {{"--scan", "a.jpg", "b.jpg", "--view", "v.gif"}, "--view writes one view: give it with one scan"},
+        {{"--scan", "a.jpg", "sub/a.jpg", "-o", "out/"},
+         "a.jpg and sub/a.jpg would both be written to out/a.tessaline: give them different names"},
+        {{"--blank", "--diameter", "250mm"},
+         "a 250 mm disc with registration marks does not fit on one A4 page, and a scan needs the page whole: give "
+         "--paper a3 or a smaller --diameter"},
+        {{"--blank", "--diameter", "400mm", "--paper", "a3"},
+         "a 400 mm disc with registration marks does not fit on one A3 page, and a scan needs the page whole: give "
+         "a smaller --diameter"},
+    };
+    const QStringList before = dir.Entries();
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, 2) << c.error;
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
+    }
+    EXPECT_EQ(dir.Entries(), before);
+}
