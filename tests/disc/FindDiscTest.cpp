@@ -173,6 +173,25 @@ TEST(FindDisc, RefusesMarksThatDoNotFit)
         << result.problem.toStdString();
 }
 
+// The code of a 150 mm disc on the page of a 180 mm one: its marks say one
+// size, its code another.
+TEST(FindDisc, RefusesCodeOfAnotherSize)
+{
+    const Page& page = A4Page();
+    const Page other = PrintedPage(MarkedDisc(150, 12), Paper::A4);
+    const QRect from = other.discToPage.mapRect(SettingsCodeRect(MarkedDisc(150, 12).settings)).toAlignedRect();
+    const QRect to = page.discToPage.mapRect(SettingsCodeRect(MarkedDisc(180, 12).settings)).toAlignedRect();
+    QImage mixed = page.image;
+    QPainter painter(&mixed);
+    painter.drawImage(to.topLeft(), other.image.copy(from));
+    painter.end();
+    ScanLook look;
+    look.dpi = 200;
+    const FindDiscResult result = FindDisc(MakeScan(mixed, PageDpi, look).image);
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(result.problem, "this is not a disc page of ours");
+}
+
 TEST(FindDisc, RefusesPicturesOfSomethingElse)
 {
     QImage photo(1600, 1200, QImage::Format_RGB32);
