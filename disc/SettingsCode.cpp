@@ -23,6 +23,16 @@ constexpr int DecimalDigitsBits = 24, ExponentBits = 3;
 
 enum NumberForm : unsigned { AsDefault = 0, AsDecimal = 1, AsDouble = 2, AsFloat = 3 };
 
+// Compiles only while the settings have exactly these fields: a setting
+// added to DiscSettings must be added to EachField below (at the end, with a
+// new Version if pages printed before must still be read) and to this list.
+[[maybe_unused]] void EveryFieldIsInTheCode(DiscSettings& s)
+{
+    [[maybe_unused]] auto& [diameter, slits, noSlits, slitWidth, slitLength, hole, mirror, numbers, web, marks,
+                            guides, turns, turntable] = s;
+    [[maybe_unused]] auto& [onTurntable, fps, shutter, rolling, strobe, sync, duty, phase] = turntable;
+}
+
 // Every field a page carries, in code order, for the writer and the reader alike.
 template <class Visitor>
 void EachField(PrintedDisc& d, Visitor& v)

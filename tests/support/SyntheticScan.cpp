@@ -190,5 +190,10 @@ QList<ScanLook> PhonePhotos()
     add(QStringLiteral("photo tilted 30 degrees"), 200, 25, 30, 70, 0.5, QColor(150, 110, 70));
     add(QStringLiteral("photo tilted 30 degrees, upside down"), 170, 185, 30, 200, 0.35, QColor(60, 60, 60));
     add(QStringLiteral("photo tilted 25 degrees sideways"), 140, 80, 25, 135, 0.45, QColor(200, 200, 190));
+    ScanLook dim = looks.last();
+    dim.name = QStringLiteral("dim photo, small, blurred, strong JPEG");
+    dim.dpi = 100, dim.degrees = -35, dim.tiltDegrees = 20, dim.lightFalloff = 0.6, dim.noise = 8, dim.blurPx = 2;
+    dim.jpegQuality = 45, dim.seed = 200;
+    looks << dim;
     return looks;
 }
