@@ -88,10 +88,13 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
     float rgb[3];
     for (int j = 0; j < h; ++j) {
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(j));
-        for (int i = 0; i < w; ++i) {
-            const QPointF at = toScan.map(QPointF(i, j));
-            Sample(scan, at.x(), at.y(), rgb);
-            line[i] = PaperCorrected(rgb, light.At(at.x(), at.y()));
+        // Along a row the projective map's three terms grow linearly.
+        double x = toScan.m21() * j + toScan.m31(), y = toScan.m22() * j + toScan.m32(),
+               z = toScan.m23() * j + toScan.m33();
+        for (int i = 0; i < w; ++i, x += toScan.m11(), y += toScan.m12(), z += toScan.m13()) {
+            const double sx = x / z, sy = y / z;
+            Sample(scan, sx, sy, rgb);
+            line[i] = PaperCorrected(rgb, light.At(sx, sy));
         }
     }
     return picture;
