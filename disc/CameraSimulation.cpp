@@ -73,7 +73,7 @@ CameraSimulation::CameraSimulation(const DiscDesign& design, int side, const Cam
             if (angle < 0)
                 angle += 2 * Pi;
             const size_t at = size_t(y) * size_t(side) + size_t(x);
-            RowOf[at] = int(radius);
+            RowOf[at] = int(radius) * (Angles + 1);
             AngleOf[at] = float(std::min(angle / (2 * Pi) * Angles, Angles - 1e-3));
         }
 }
@@ -93,19 +93,29 @@ struct Colour {
 
 } // namespace
 
-// The running sum of a radius row up to the angle `at` samples (0 to
-// 2 x Angles), read between samples as the sum of a step function.
-static inline Colour SumTo(const CameraSimulation::Sums* sums, int angles, double at)
+// The running sum of a radius row from the angle `from` (0 to Angles) on by
+// `length` samples (less than a turn), read between samples as the integral
+// of a step function.
+static inline Colour SumAlong(const CameraSimulation::Sums* sums, int angles, double from, double length)
 {
-    int i = int(at);
-    const double part = at - i;
-    double turns = 0;
-    while (i >= angles)
-        i -= angles, turns += 1;
-    const CameraSimulation::Sums &low = sums[i], &high = sums[i + 1], &total = sums[angles];
-    return {turns * total.r + low.r + part * (double(high.r) - low.r),
-            turns * total.g + low.g + part * (double(high.g) - low.g),
-            turns * total.b + low.b + part * (double(high.b) - low.b)};
+    const int i = int(from);
+    const double part = from - i;
+    double to = from + length;
+    double wrapped = 0;
+    if (to >= angles)
+        to -= angles, wrapped = 1;
+    const int j = int(to);
+    const double partTo = to - j;
+    const CameraSimulation::Sums &a = sums[i], &a1 = sums[i + 1], &b = sums[j], &b1 = sums[j + 1];
+    const CameraSimulation::Sums& total = sums[angles];
+    // Whole sums as integers (exact), the parts between samples as fractions.
+    const double r = double(std::int64_t(b.r) - a.r) + wrapped * total.r + partTo * double(b1.r - b.r) -
+                     part * double(a1.r - a.r);
+    const double g = double(std::int64_t(b.g) - a.g) + wrapped * total.g + partTo * double(b1.g - b.g) -
+                     part * double(a1.g - a.g);
+    const double bl = double(std::int64_t(b.b) - a.b) + wrapped * total.b + partTo * double(b1.b - b.b) -
+                      part * double(a1.b - a.b);
+    return {r, g, bl};
 }
 
 void CameraSimulation::RenderRow(int y, double start, QRgb* line) const
@@ -130,20 +140,19 @@ void CameraSimulation::RenderRow(int y, double start, QRgb* line) const
             line[x] = Platter;
             continue;
         }
-        const Sums* sums = Running.data() + size_t(rows[x]) * size_t(Angles + 1);
+        const Sums* sums = Running.data() + rows[x];
         const Sums& total = sums[Angles];
-        double r = 0, g = 0, b = 0;
+        double r = wholeTurns * total.r, g = wholeTurns * total.g, b = wholeTurns * total.b;
+        r *= slices, g *= slices, b *= slices; // whole turns look the same under any light, on average
         for (int k = 0; k < slices; ++k) {
             double from = angles[x] + offsets[k];
             if (from >= Angles)
                 from -= Angles;
-            const Colour low = SumTo(sums, Angles, from), high = SumTo(sums, Angles, from + rest);
-            r += weights[k] * (high.r - low.r + wholeTurns * total.r);
-            g += weights[k] * (high.g - low.g + wholeTurns * total.g);
-            b += weights[k] * (high.b - low.b + wholeTurns * total.b);
+            const Colour c = SumAlong(sums, Angles, from, rest);
+            r += weights[k] * c.r, g += weights[k] * c.g, b += weights[k] * c.b;
         }
-        line[x] = qRgb(std::clamp(int(r * scale + 0.5), 0, 255), std::clamp(int(g * scale + 0.5), 0, 255),
-                       std::clamp(int(b * scale + 0.5), 0, 255));
+        line[x] = qRgb(std::min(255, int(r * scale + 0.5)), std::min(255, int(g * scale + 0.5)),
+                       std::min(255, int(b * scale + 0.5)));
     }
 }
 

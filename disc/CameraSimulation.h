@@ -53,6 +53,6 @@ private:
     int FilmSide;
     int Angles = 0, Radii = 0;
     std::vector<Sums> Running;          // per radius: Angles + 1 running sums along the angle
-    std::vector<std::int32_t> RowOf;    // per film pixel: the radius row, or -1 off the disc
+    std::vector<std::int32_t> RowOf;    // per film pixel: where its radius row starts in Running, or -1
     std::vector<float> AngleOf;         // per film pixel: its angle in samples
 };
