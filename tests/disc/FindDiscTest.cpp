@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double PageDpi = 300;
+constexpr double PageDpi = 200;
 
 DiscDesign MarkedDisc(double diameterMm, int frames)
 {

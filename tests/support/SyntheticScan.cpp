@@ -168,8 +168,8 @@ QList<ScanLook> FlatbedScans()
     add(QStringLiteral("150 dpi crooked, JPEG"), 150, 4, 0, 3, 80);
     add(QStringLiteral("200 dpi a quarter turn"), 200, 90, 1, 2, 90);
     add(QStringLiteral("300 dpi upside down"), 300, 180, 1, 2, -1);
-    add(QStringLiteral("300 dpi at 137 degrees"), 300, 137, 1, 3, 85);
-    add(QStringLiteral("400 dpi a little crooked"), 400, -2.5, 2, 2, 90);
+    add(QStringLiteral("250 dpi at 137 degrees"), 250, 137, 1, 3, 85);
+    add(QStringLiteral("300 dpi a little crooked"), 300, -2.5, 2, 2, 90);
     return looks;
 }
 

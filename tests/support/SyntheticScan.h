@@ -31,7 +31,7 @@ struct SyntheticScan {
 // `page` was rendered at `pageDpi`; the scan looks as `look` says.
 SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look);
 
-// Typical cases: flatbed scans at 150 to 400 dpi at several angles (upside
+// Typical cases: flatbed scans at 150 to 300 dpi at several angles (upside
 // down included; bench/ has 600 dpi), and phone photos tilted up to 30 degrees with uneven light,
 // blur, noise and JPEG compression.
 QList<ScanLook> FlatbedScans();
