@@ -4,9 +4,13 @@
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
 #include "disc/FrameImportError.h"
+#include "disc/ScanFile.h"
+#include "disc/ScanToDesign.h"
 #include "platform/SafeFile.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
@@ -14,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -93,6 +98,27 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
     return *loaded;
 }
 
+ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem)
+{
+    auto scanned = std::make_shared<ScannedDesign>();
+    const WorkOutcome outcome = RunInBackground(parent, tr("Reading the scan %1…").arg(FileName(path)),
+                                                [scanned, path](WorkControl&) {
+        const LoadedScan scan = LoadScan(path);
+        if (!scan.problem.isEmpty())
+            throw FrameImportError(scan.problem);
+        const FindDiscResult result = FindDisc(scan.image);
+        if (!result.found)
+            throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
+        scanned->design = ScanToDesign(scan.image, *result.found);
+        scanned->largestResidualMm = result.found->largestResidualMm;
+    });
+    scanned->ok = outcome.end == WorkEnd::Done;
+    scanned->problem = outcome.error;
+    if (outcome.end == WorkEnd::Failed && showProblem)
+        ShowError(parent, tr("Cannot open the scan"), outcome.error);
+    return *scanned;
+}
+
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design)
 {
     if (!CanBeMade(parent, tr("Cannot save"), design))
@@ -145,7 +171,7 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
     // Whole sheets in millimetres from the paper's corner: no scaling, ever.
     printer.setFullPage(true);
     const QList<DiscPage> pages =
-        LayOutPages(design.settings.diameterMm, printer.pageLayout().pageSize().size(QPageSize::Millimeter));
+        LayOutPages(design.settings, printer.pageLayout().pageSize().size(QPageSize::Millimeter));
     printer.setPageOrientation(pages[0].orientation);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -163,6 +189,37 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
         throw Exception(tr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
 }
 
+namespace {
+
+void PrintShowingErrors(QWidget* parent, QPrinter& printer, const DiscDesign& design)
+{
+    try {
+        PrintPages(printer, design);
+    } catch (const std::exception& error) {
+        ShowError(parent, tr("Cannot print"), QString::fromStdString(error.what()));
+    }
+}
+
+// The print dialog with a tab of its own: registration marks around the disc.
+std::optional<DiscDesign> AskToPrint(QWidget* parent, QPrinter& printer, const DiscDesign& design)
+{
+    QPrintDialog dialog(&printer, parent);
+    QWidget scanning;
+    scanning.setWindowTitle(tr("Scanning Back"));
+    auto* marks = new QCheckBox(tr("Print &registration marks, so that the drawn or coloured disc can be scanned back"));
+    marks->setObjectName(QStringLiteral("registrationMarks"));
+    marks->setChecked(design.settings.registrationMarks);
+    (new QVBoxLayout(&scanning))->addWidget(marks);
+    dialog.setOptionTabs({&scanning});
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    DiscDesign printed = design;
+    printed.settings.registrationMarks = marks->isChecked();
+    return printed;
+}
+
+} // namespace
+
 void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview)
 {
     if (!CanBeMade(parent, tr("Cannot print"), design))
@@ -170,21 +227,15 @@ void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, b
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(name.isEmpty() ? tr("Phenakistiscope disc") : name);
-    const auto print = [&](QPrinter* target) {
-        try {
-            PrintPages(*target, design);
-        } catch (const std::exception& error) {
-            ShowError(parent, tr("Cannot print"), QString::fromStdString(error.what()));
-        }
-    };
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(tr("Print Preview: %1").arg(printer.docName()));
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent, print);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
+                         [&](QPrinter* target) { PrintShowingErrors(parent, *target, design); });
         dialog.exec();
         return;
     }
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        print(&printer);
+    const std::optional<DiscDesign> printed = AskToPrint(parent, printer, design);
+    if (printed && CanBeMade(parent, tr("Cannot print"), *printed))
+        PrintShowingErrors(parent, printer, *printed);
 }

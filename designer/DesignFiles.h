@@ -22,6 +22,17 @@ struct LoadedDesign {
 // shown; ok is false. Only a design that can be made is returned.
 LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths);
 
+// A scan or photo of a disc page drawn on (a blank) or printed with registration
+// marks: a new design of its pictures. `problem` names the file and the reason;
+// it is shown only when `showProblem` (a drop falls back to opening a picture).
+struct ScannedDesign {
+    bool ok = false;
+    DiscDesign design;
+    double largestResidualMm = 0; // how well the marks fitted
+    QString problem;
+};
+ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem);
+
 // Each returns false after showing why it failed; the old file stays whole.
 // A design that cannot be made is not written: the reason is shown.
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design);
@@ -29,6 +40,7 @@ bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, 
 bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design);
 
 // The print dialog (or preview), then every page at 100 %; the job is called `name`.
+// The dialog offers registration marks, so that the printed disc can be scanned back.
 void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview);
 
 // Paints every page of the disc onto a printer that has begun (any QPagedPaintDevice).

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include "designer/TimingHelper.h"
 #include "designer/UndoKeys.h"
+#include "disc/BlankDisc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -88,6 +89,8 @@ void MainWindow::CreateMenus()
     file->addAction(tr("&New"), QKeySequence::New, this, &MainWindow::NewDesign);
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &MainWindow::Open);
     file->addAction(tr("Open &Folder…"), QKeySequence(tr("Ctrl+Shift+O")), this, &MainWindow::OpenFolder);
+    file->addAction(tr("Open S&can…"), this, &MainWindow::OpenScan);
+    file->addAction(tr("New &Blank Disc"), this, &MainWindow::NewBlankDisc);
     RecentMenu = file->addMenu(tr("Open &Recent"));
     connect(RecentMenu, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
     file->addSeparator();
@@ -160,7 +163,7 @@ bool MainWindow::OpenPaths(const QStringList& paths)
     if (loaded.sourceFrameCount > frames)
         statusBar()->showMessage(tr("%1 frames, kept %2 evenly").arg(loaded.sourceFrameCount).arg(frames), 8000);
     else
-        statusBar()->showMessage(tr("%n frame(s)", nullptr, frames), 4000);
+        statusBar()->showMessage(Counted(frames, tr("frame"), tr("frames")), 4000);
     return true;
 }
 
@@ -168,6 +171,71 @@ void MainWindow::NewDesign()
 {
     if (MaybeSave())
         Doc->Reset(DiscDesign{}, QString());
+}
+
+// A disc to draw on, with the settings in force and registration marks, ready
+// to print or export; its frame count is the design's, or a dozen.
+void MainWindow::NewBlankDisc()
+{
+    if (!MaybeSave())
+        return;
+    const int frames = Doc->IsEmpty() ? 12 : Doc->Design().FrameCount();
+    DiscSettings settings = Doc->Design().settings;
+    settings.registrationMarks = true;
+    Doc->Reset(BlankDesign(settings, frames), QString());
+    statusBar()->showMessage(tr("A blank disc of %1: print it, draw on it, then open its scan")
+                                 .arg(Counted(frames, tr("frame"), tr("frames"))), 8000);
+}
+
+bool MainWindow::OpenScanPath(const QString& path)
+{
+    if (!MaybeSave())
+        return false;
+    const ScannedDesign scanned = ReadScannedDesign(this, path, true);
+    if (!scanned.ok)
+        return false;
+    Doc->Reset(scanned.design, QString(), {path});
+    statusBar()->showMessage(tr("%1 from %2; the marks fit within %3 mm")
+                                 .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")),
+                                      QFileInfo(path).fileName())
+                                 .arg(scanned.largestResidualMm, 0, 'f', 2), 8000);
+    return true;
+}
+
+void MainWindow::OpenScan()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open a Scan or Photo of a Disc"), QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath(),
+        tr("Scans and photos (*.png *.jpg *.jpeg *.tif *.tiff *.pdf)"));
+    if (!path.isEmpty())
+        OpenScanPath(path);
+}
+
+// One dropped PDF is a scan; one dropped picture is a scan when its marks are
+// found, and otherwise opened as a picture; anything else opens as usual.
+void MainWindow::OpenDropped(const QStringList& paths)
+{
+    const bool single = paths.size() == 1 && !QFileInfo(paths[0]).isDir();
+    if (single && paths[0].endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        OpenScanPath(paths[0]);
+        return;
+    }
+    if (!single || paths[0].endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive) ||
+        paths[0].endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) {
+        OpenPaths(paths);
+        return;
+    }
+    const ScannedDesign scanned = ReadScannedDesign(this, paths[0], false);
+    if (scanned.ok) {
+        if (!MaybeSave())
+            return;
+        Doc->Reset(scanned.design, QString(), paths);
+        statusBar()->showMessage(tr("%1 from the scan %2")
+                                     .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")),
+                                          QFileInfo(paths[0]).fileName()), 8000);
+    } else if (OpenPaths(paths)) {
+        statusBar()->showMessage(tr("Opened as a picture: %1").arg(scanned.problem), 8000);
+    }
 }
 
 void MainWindow::Open()
@@ -280,7 +348,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             paths << url.toLocalFile();
     event->acceptProposedAction();
     // Opened once the drop is over, so the dragging program is not kept waiting.
-    QMetaObject::invokeMethod(this, [this, paths] { OpenPaths(paths); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, paths] { OpenDropped(paths); }, Qt::QueuedConnection);
 }
 
 QStringList MainWindow::RecentFiles() const

@@ -32,6 +32,8 @@ public:
     // The commands behind the menus, with the file already chosen (the menus
     // ask for it first). Each returns false after showing why it failed.
     bool OpenPaths(const QStringList& paths);
+    // A scan or photo of a disc page with registration marks, as a new design.
+    bool OpenScanPath(const QString& path);
     bool SaveTo(const QString& path);
     bool ExportTo(const QString& path);
     bool ExportViewTo(const QString& path);
@@ -45,6 +47,9 @@ protected:
 private:
     void CreateMenus();
     void NewDesign();
+    void NewBlankDisc();
+    void OpenScan();
+    void OpenDropped(const QStringList& paths);
     void Open();
     void OpenFolder();
     QString Name() const;                          // the design's name for files and print jobs

@@ -1,0 +1,192 @@
+// The window's way round a drawn disc: a blank to print, a scan of it opened as
+// a design that plays, a dropped scan, and the marks offered when printing.
+#include "designer/DesignDocument.h"
+#include "designer/MainWindow.h"
+#include "disc/BlankDisc.h"
+#include "disc/DiscGeometry.h"
+#include "disc/DiscOutputs.h"
+#include "disc/PicturePlacement.h"
+#include "disc/RegistrationMarks.h"
+
+#include "tests/support/Animations.h"
+#include "tests/support/DialogWatcher.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/SyntheticScan.h"
+#include "tests/support/TempDir.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr int PageDpi = 100;
+
+// A blank of `frames` with a dark dot drawn in the middle of frame `dotted`'s box.
+QImage DrawnBlank(int frames, int dotted)
+{
+    const DiscDesign blank = BlankDesign(DiscSettings{.registrationMarks = true}, frames);
+    QImage page = DiscImage(blank, PageDpi);
+    const DiscGeometry g = ComputeGeometry(blank.settings, frames);
+    const PicturePlacement place = PlacePicture(blank, g, dotted - 1);
+    const QPointF centreMm = place.placement.map(place.box.center());
+    const QPointF at = (centreMm - MarkedExtent(blank.settings).topLeft()) * PageDpi / 25.4;
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(at, 12.0, 12.0);
+    return page;
+}
+
+// How dark the middle of a picture is, 0 (white) to 255 (black).
+int DarknessInTheMiddle(const QImage& picture)
+{
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb middle = opaque.pixel(opaque.width() / 2, opaque.height() / 2);
+    return 255 - qGray(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)) ? middle : qRgb(255, 255, 255));
+}
+
+struct ScanBack : testing::Test {
+    CurrentTempDir dir;
+    MainWindow window;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override
+    {
+        window.Document()->MarkSaved();
+        window.Document()->SetFilePath(dir.File("kept.tessaline")); // nothing left to ask about
+    }
+
+    QAction* Action(const QString& text)
+    {
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text().remove(u'&') == text)
+                return action;
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+
+    // Answers the question about unsaved changes with Discard.
+    std::unique_ptr<DialogWatcher> Discarding()
+    {
+        auto watcher = std::make_unique<DialogWatcher>();
+        watcher->BeforeAnswer = [] {
+            static_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Discard)->click();
+        };
+        return watcher;
+    }
+
+    void Drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        QTest::qWait(50); // the drop opens once the event is over
+    }
+};
+
+TEST_F(ScanBack, ANewBlankDiscKeepsTheSettingsAndFrameCountAndCarriesTheMarks)
+{
+    WriteGif(dir.File("ball.gif"), BouncingBall(8));
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    DiscSettings settings = window.Document()->Design().settings;
+    settings.diameterMm = 150;
+    ASSERT_EQ(window.Document()->ChangeSettings(settings, "Diameter"), QString());
+
+    const auto discard = Discarding();
+    Action("New Blank Disc")->trigger();
+    EXPECT_EQ(discard->Seen, 1);
+    const DiscDesign& blank = window.Document()->Design();
+    EXPECT_EQ(blank.FrameCount(), 8);
+    EXPECT_EQ(blank.settings.diameterMm, 150);
+    EXPECT_TRUE(blank.settings.drawingGuides);
+    EXPECT_TRUE(blank.settings.registrationMarks);
+    EXPECT_EQ(window.Document()->Problem(), QString());
+}
+
+TEST_F(ScanBack, AScanOpensAsADesignOfItsPicturesInFrameOrder)
+{
+    const SyntheticScan scan = MakeScan(DrawnBlank(12, 3), PageDpi, ScanLook{.degrees = 97, .dpi = 150});
+    ASSERT_TRUE(scan.image.save(dir.File("class-3b.jpg"), "JPEG", 85));
+
+    ASSERT_TRUE(window.OpenScanPath(dir.File("class-3b.jpg")));
+    const DiscDesign& design = window.Document()->Design();
+    ASSERT_EQ(design.FrameCount(), 12);
+    EXPECT_FALSE(design.settings.drawingGuides);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(DarknessInTheMiddle(design.frames[k]) > 128, k == 2) << "frame " << k + 1;
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("12 pictures from class-3b.jpg"))
+        << window.statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(window.Document()->Problem(), QString());
+}
+
+TEST_F(ScanBack, AScanThatCannotBeReadIsShownAndTheDesignStays)
+{
+    WriteAll(dir.File("scan.jpg"), "not a scan at all");
+    DialogWatcher box;
+    EXPECT_FALSE(window.OpenScanPath(dir.File("scan.jpg")));
+    EXPECT_EQ(box.Seen, 1);
+    EXPECT_TRUE(box.Text.startsWith(dir.File("scan.jpg") + ": not a scan")) << box.Text.toStdString();
+    EXPECT_TRUE(window.Document()->IsEmpty());
+}
+
+TEST_F(ScanBack, ADroppedScanOpensAsADesignAndADroppedPictureAsAPicture)
+{
+    const SyntheticScan scan = MakeScan(DrawnBlank(10, 1), PageDpi, ScanLook{.degrees = 180, .dpi = 150});
+    ASSERT_TRUE(scan.image.save(dir.File("scan.png")));
+    Drop(dir.File("scan.png"));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 10);
+
+    ASSERT_TRUE(BouncingBall(1)[0].save(dir.File("ball.png")));
+    const auto discard = Discarding();
+    Drop(dir.File("ball.png"));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 1);
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Opened as a picture"))
+        << window.statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(ScanBack, ThePrintDialogOffersTheMarksTickedForABlank)
+{
+    WriteGif(dir.File("ball.gif"), BouncingBall(8));
+    for (const bool blank : {true, false}) {
+        const auto discard = Discarding();
+        if (blank)
+            Action("New Blank Disc")->trigger();
+        else
+            ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+        int offered = 0;
+        bool ticked = !blank;
+        ModalDriver print([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (!dialog)
+                return false;
+            for (auto* box : dialog->findChildren<QCheckBox*>("registrationMarks")) {
+                ++offered;
+                ticked = box->isChecked();
+            }
+            dialog->reject();
+            return true;
+        });
+        Action("Print…")->trigger();
+        EXPECT_EQ(print.Seen, 1);
+        EXPECT_EQ(offered, 1);
+        EXPECT_EQ(ticked, blank);
+    }
+}
+
+} // namespace
