@@ -1,6 +1,7 @@
 // The view through the slits: what is seen fills the pane, and above 60
 // glimpses a second it shows 1 in k of them, evenly, and says so.
 #include "designer/SlitViewer.h"
+#include "disc/Turntable.h"
 #include "tests/support/Animations.h"
 
 #include <QTest>
@@ -73,4 +74,18 @@ TEST(SlitViewer, AboveSixtyGlimpsesASecondItShowsOneInKAndSaysSo)
             EXPECT_EQ(viewer.CurrentGlimpse() % c.step, 0) << viewer.CurrentGlimpse();
         }
     }
+}
+
+TEST(SlitViewer, ADiscWithoutSlitsHasNoViewThroughThem)
+{
+    SlitViewer viewer;
+    viewer.resize(300, 300);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    DiscDesign design{{}, BouncingBall(54), {}};
+    design.settings.noSlits = true;
+    design.settings.turnsPerSecond = Rpm33 / 60;
+    viewer.SetDesign(design);
+    EXPECT_EQ(viewer.CurrentGlimpse(), -1);
+    EXPECT_EQ(viewer.Description(), "No slits: a camera or a strobe light does their work");
 }
