@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int FindingSide = 2000;   // long side of the reduced copy
-constexpr int MostCandidates = 12;
+constexpr int MostCandidates = 16;
 constexpr double MostResidualMm = 1; // true scans and photos fit within hundredths
 const QString MarkWords = QStringLiteral("registration marks");
 
@@ -37,25 +37,36 @@ DiscSettings WithDiameter(double diameterMm)
     return s;
 }
 
-// The diameter whose code marks lie at `across` (half the square's side
-// as unit) from the square's centre line; 0 when none does.
+// How far the code marks lie from the square's centre line, in half the
+// square's side, for diameters from the least to the most.
+struct AcrossTable {
+    std::array<double, 512> diameters{}, across{};
+    AcrossTable()
+    {
+        for (size_t i = 0; i < diameters.size(); ++i) {
+            diameters[i] = MinDiscDiameterMm * std::pow(MaxDiscDiameterMm / MinDiscDiameterMm, double(i) / (diameters.size() - 1));
+            const QList<QPointF> m = RegistrationMarkCentres(WithDiameter(diameters[i]));
+            across[i] = m[CodeRight].x() / m[TopRight].x();
+        }
+    }
+};
+
+// The diameter whose code marks lie at `across`; 0 when none does.
 double DiameterFor(double across)
 {
-    const auto ratio = [](double d) {
-        const QList<QPointF> m = RegistrationMarkCentres(WithDiameter(d));
-        return m[CodeRight].x() / m[TopRight].x();
-    };
-    double low = MinDiscDiameterMm, high = MaxDiscDiameterMm;
-    if (across > ratio(low) * 1.05 || across < ratio(high) * 0.95)
+    static const AcrossTable table;
+    // `across` falls as the diameter grows.
+    if (!(across <= table.across.front() * 1.05 && across >= table.across.back() * 0.95))
         return 0;
-    for (int i = 0; i < 50; ++i) {
-        const double mid = (low + high) / 2;
-        (ratio(mid) > across ? low : high) = mid;
-    }
-    return (low + high) / 2;
+    for (size_t i = 1; i < table.across.size(); ++i)
+        if (table.across[i] <= across) {
+            const double t = (table.across[i - 1] - across) / (table.across[i - 1] - table.across[i]);
+            return table.diameters[i - 1] + std::clamp(t, 0.0, 1.0) * (table.diameters[i] - table.diameters[i - 1]);
+        }
+    return table.diameters.back();
 }
 
-// Where the code marks lie for a diameter, in the square's units.
+// Where a code mark lies for a diameter, in the square's units.
 QPointF CodeMarkAt(double diameterMm, Mark mark)
 {
     const QList<QPointF> m = RegistrationMarkCentres(WithDiameter(diameterMm));
@@ -96,18 +107,21 @@ std::optional<Hypothesis> Try(const QList<MarkCandidate>& marks, const std::arra
     if (!invertible)
         return std::nullopt;
     // The code marks: below the square, one each side of its centre line.
+    QList<int> lefts{-1}, rights{-1};
+    QList<QPointF> inSquare;
+    for (int i = 0; i < int(marks.size()); ++i) {
+        inSquare << toSquare.map(marks[i].centre);
+        if (std::find(corners.begin(), corners.end(), i) != corners.end() || inSquare[i].y() <= 1)
+            continue;
+        (inSquare[i].x() < 0 ? lefts : rights) << i;
+    }
     Hypothesis best;
-    for (int left = -1; left < int(marks.size()); ++left)
-        for (int right = -1; right < int(marks.size()); ++right) {
-            if ((left < 0 && right < 0) || (left >= 0 && left == right))
+    for (const int left : lefts)
+        for (const int right : rights) {
+            if (left < 0 && right < 0)
                 continue;
-            if (std::find(corners.begin(), corners.end(), left) != corners.end() ||
-                std::find(corners.begin(), corners.end(), right) != corners.end())
-                continue;
-            const QPointF l = left >= 0 ? toSquare.map(marks[left].centre) : QPointF();
-            const QPointF r = right >= 0 ? toSquare.map(marks[right].centre) : QPointF();
-            if ((left >= 0 && l.x() >= 0) || (right >= 0 && r.x() <= 0))
-                continue;
+            const QPointF l = left >= 0 ? inSquare[left] : QPointF();
+            const QPointF r = right >= 0 ? inSquare[right] : QPointF();
             const double across = left >= 0 && right >= 0 ? (r.x() - l.x()) / 2 : left >= 0 ? -l.x() : r.x();
             const double diameter = DiameterFor(across);
             if (diameter <= 0)

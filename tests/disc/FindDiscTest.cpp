@@ -152,6 +152,31 @@ TEST(FindDisc, FindsFiveMarks)
     EXPECT_LT(result.found->largestResidualMm, 0.5);
 }
 
+// Children draw squares in squares too: eight lookalikes inside the disc.
+TEST(FindDisc, FindsMarksAmongLookalikes)
+{
+    const Page& page = A4Page();
+    QImage drawn = page.image;
+    QPainter painter(&drawn);
+    painter.setTransform(page.discToPage);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        const QPointF at(-50 + (i % 4) * 33, -25 + (i / 4) * 50);
+        const double side = 7 + i; // some the marks' size, some larger
+        for (const auto& [scale, colour] : {std::pair{1.0, Qt::black}, {5.0 / 7, Qt::white}, {3.0 / 7, Qt::black}}) {
+            painter.setBrush(colour);
+            painter.drawRect(QRectF(at - QPointF(side, side) * scale / 2, QSizeF(side, side) * scale));
+        }
+    }
+    painter.end();
+    ScanLook look;
+    look.dpi = 150, look.degrees = 200;
+    const SyntheticScan scan = MakeScan(drawn, PageDpi, look);
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_LT(LargestErrorMm(result.found->discToScan, page.discToPage * scan.pageToScan, look.dpi), 1);
+}
+
 // A marked corner moved 10 mm, as on a page that is not ours.
 TEST(FindDisc, RefusesMarksThatDoNotFit)
 {
