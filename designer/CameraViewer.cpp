@@ -1,7 +1,11 @@
 #include "designer/CameraViewer.h"
 #include "disc/Turntable.h"
 
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <cmath>
 
 CameraViewer::CameraViewer(QWidget* parent) : QWidget(parent)
@@ -108,4 +112,32 @@ void CameraViewer::hideEvent(QHideEvent*)
 void CameraViewer::resizeEvent(QResizeEvent*)
 {
     Rebuild();
+}
+
+QWidget* WithSpeedError(CameraViewer* viewer)
+{
+    auto* pane = new QWidget;
+    auto* error = new QDoubleSpinBox;
+    error->setRange(-50, 50);
+    error->setDecimals(2);
+    error->setSingleStep(0.1);
+    error->setSuffix(QStringLiteral(" %"));
+    error->setKeyboardTracking(false);
+    error->setObjectName(QStringLiteral("speedError"));
+    auto* says = new QLabel;
+    says->setWordWrap(true);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(CameraViewer::tr("Turntable off its speed by:")));
+    row->addWidget(error);
+    row->addStretch(1);
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(viewer, 1);
+    column->addLayout(row);
+    column->addWidget(says);
+    QObject::connect(error, &QDoubleSpinBox::valueChanged, viewer, [viewer, says](double percent) {
+        viewer->SetRpmError(percent);
+        says->setText(percent == 0 ? QString() : viewer->Description());
+    });
+    return pane;
 }

@@ -41,3 +41,7 @@ private:
     QElapsedTimer Clock;
     int Shown = -1;
 };
+
+// The viewer with a control for trying a turntable that runs fast or slow
+// (in %), and what the camera then shows in words.
+QWidget* WithSpeedError(CameraViewer* viewer);

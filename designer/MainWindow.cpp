@@ -46,7 +46,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     Film = new CameraViewer;
     auto* modes = new QTabWidget;
     modes->addTab(View, tr("Through the slits, in the mirror"));
-    modes->addTab(Film, tr("Filmed on a turntable"));
+    modes->addTab(WithSpeedError(Film), tr("Filmed on a turntable"));
     viewLayout->addWidget(modes, 1);
     viewLayout->addWidget(ViewDescription);
     auto* splitter = new QSplitter;

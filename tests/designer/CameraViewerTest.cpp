@@ -4,7 +4,9 @@
 #include "disc/Turntable.h"
 #include "tests/support/Animations.h"
 
+#include <QDoubleSpinBox>
 #include <QTest>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,4 +39,16 @@ TEST(CameraViewer, PlaysTheFilmAndSaysWhatTheCameraShows)
         << viewer.Description().toStdString();
     viewer.hide();
     EXPECT_FALSE(viewer.IsPlaying());
+}
+
+TEST(CameraViewer, ATurntableOffItsSpeedIsTriedBesideTheFilm)
+{
+    auto* viewer = new CameraViewer;
+    std::unique_ptr<QWidget> pane(WithSpeedError(viewer));
+    viewer->SetDesign(TurntableDesign());
+    auto* error = pane->findChild<QDoubleSpinBox*>("speedError");
+    ASSERT_TRUE(error);
+    error->setValue(-1);
+    EXPECT_TRUE(viewer->Description().startsWith("33 rpm, 30 fps, shutter 1/500 s: the figure walks round against the spin"))
+        << viewer->Description().toStdString();
 }
