@@ -9,13 +9,10 @@ namespace {
 // Paper is read in cells about this wide, each from at most this many samples.
 constexpr double CellMm = 6;
 constexpr int SamplesPerCellSide = 32;
-// A cell this much darker than the brightest near it is drawn on, not paper.
-constexpr float CoveredBelow = 0.75f;
-
-float Lightness(const PaperWhite& w)
-{
-    return 0.3f * w.red + 0.59f * w.green + 0.11f * w.blue;
-}
+// A cell with any channel this much darker than the brightest near it is
+// drawn or coloured on, not paper (a light blue sky is as light as paper in
+// green and blue, but not in red).
+constexpr float CoveredBelow = 0.85f;
 
 // Scan pixels per millimetre on the disc, near its centre.
 double PixelsPerMm(const QTransform& discToScan)
@@ -67,16 +64,22 @@ PaperLight::PaperLight(const QImage& scan, const QTransform& discToScan, const Q
             if (paper[r * Columns + c])
                 cells[r * Columns + c] = BrightPercentile(scan, cell);
         }
-    // Cells much darker than the brightest paper near them are drawn on.
+    // Cells much darker in any channel than the brightest paper near them are drawn on.
     QList<bool> known = paper;
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c) {
-            float brightest = 0;
+            PaperWhite brightest{0, 0, 0};
             for (int rr = std::max(0, r - 2); rr <= std::min(Rows - 1, r + 2); ++rr)
                 for (int cc = std::max(0, c - 2); cc <= std::min(Columns - 1, c + 2); ++cc)
-                    if (paper[rr * Columns + cc])
-                        brightest = std::max(brightest, Lightness(cells[rr * Columns + cc]));
-            if (paper[r * Columns + c] && Lightness(cells[r * Columns + c]) < CoveredBelow * brightest)
+                    if (paper[rr * Columns + cc]) {
+                        const PaperWhite& w = cells[rr * Columns + cc];
+                        brightest = {std::max(brightest.red, w.red), std::max(brightest.green, w.green),
+                                     std::max(brightest.blue, w.blue)};
+                    }
+            const PaperWhite& w = cells[r * Columns + c];
+            if (paper[r * Columns + c] &&
+                (w.red < CoveredBelow * brightest.red || w.green < CoveredBelow * brightest.green ||
+                 w.blue < CoveredBelow * brightest.blue))
                 known[r * Columns + c] = false;
         }
     // The unknown cells take their known neighbours' mean, ring by ring.

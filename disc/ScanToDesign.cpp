@@ -51,12 +51,12 @@ void Sample(const QImage& scan, double x, double y, float rgb[3])
     rgb[2] = mix(qBlue);
 }
 
-QRgb PaperCorrected(const float rgb[3], const PaperWhite& white)
+QRgb PaperCorrected(const float rgb[3], const PaperWhite& white, bool guides)
 {
     if (rgb[0] < 0)
         return qRgb(255, 255, 255);
     const float r = rgb[0] / white.red, g = rgb[1] / white.green, b = rgb[2] / white.blue;
-    if (IsGuide(r, g, b))
+    if (guides && IsGuide(r, g, b))
         return qRgb(255, 255, 255);
     const auto level = [](float v) { return int(std::lround(std::clamp(v / PaperKnee, 0.0f, 1.0f) * 255)); };
     return qRgb(level(r), level(g), level(b));
@@ -72,7 +72,7 @@ double PixelsPerMm(const QTransform& toScan, QPointF at)
 
 // One picture cut out upright from its box on the scan.
 QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box, const QTransform& boxToScan,
-                  int largestSide)
+                  int largestSide, bool guides)
 {
     const double pxPerMm = PixelsPerMm(boxToScan, box.center());
     double scale = pxPerMm;
@@ -94,7 +94,7 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
         for (int i = 0; i < w; ++i, x += toScan.m11(), y += toScan.m12(), z += toScan.m13()) {
             const double sx = x / z, sy = y / z;
             Sample(scan, sx, sy, rgb);
-            line[i] = PaperCorrected(rgb, light.At(sx, sy));
+            line[i] = PaperCorrected(rgb, light.At(sx, sy), guides);
         }
     }
     return picture;
@@ -114,9 +114,11 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found)
     const DiscGeometry g = ComputeGeometry(design.settings, frames);
     const PaperLight light(scan, found.discToScan, MarkedExtent(found.disc.settings));
     const int largestSide = std::min(KeptPictureSide, DiscPictureSide(frames));
+    // Only a page printed with the guides has them to drop: elsewhere a light blue is the picture's own.
+    const bool guides = found.disc.settings.drawingGuides;
     for (int k = 0; k < frames; ++k) {
         const PicturePlacement place = PlacePicture(design.settings, g, k, found.disc.pictureAspect);
-        design.frames << CutPicture(scan, light, place.box, place.placement * found.discToScan, largestSide);
+        design.frames << CutPicture(scan, light, place.box, place.placement * found.discToScan, largestSide, guides);
     }
     return design;
 }

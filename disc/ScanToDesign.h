@@ -2,7 +2,8 @@
 // A scan or photo of a printed disc page back to a design: each sector's
 // picture box cut out upright, in frame order, sampled straight from the scan
 // at about its own resolution; paper white made white (the light over the
-// page divided out) and the non-photo-blue drawing guides dropped.
+// page divided out) and, on a page printed with them, the non-photo-blue
+// drawing guides dropped.
 #include "disc/DiscDesign.h"
 #include "disc/FindDisc.h"
 

@@ -163,3 +163,26 @@ TEST(ScanToDesign, AMirroredDiscComesBackAsItsPictures)
         EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), 1) << k;
     }
 }
+
+TEST(ScanToDesign, PicturesOfAMarkedDiscKeepTheirLightBlue)
+{
+    // No guides were printed on it, so a sky in the guides' own blue is the picture's.
+    DiscDesign marked;
+    marked.settings.registrationMarks = true;
+    for (int k = 0; k < 8; ++k) {
+        QImage sky(40, 30, QImage::Format_RGB32);
+        sky.fill(GuideBlue);
+        marked.frames << sky;
+    }
+    const PrintedPage page = PrintPage(marked, Paper::A4, 150);
+    const SyntheticScan scan = MakeScan(page.image, 150, Look("a marked disc, 150 dpi", 12, 150));
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    const DiscDesign design = ScanToDesign(scan.image, *result.found);
+    ASSERT_EQ(design.FrameCount(), 8);
+    for (const QImage& picture : design.frames) {
+        EXPECT_NEAR(double(picture.width()) / picture.height(), 4.0 / 3, 0.02);
+        const QColor middle = MeanColour(picture, QRectF(0.3, 0.3, 0.4, 0.4));
+        EXPECT_GT(middle.blue() - middle.red(), 40) << middle.name().toStdString();
+    }
+}
