@@ -129,9 +129,12 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
     const QRectF bounds = quad.boundingRect();
     const QPolygonF placed = quad.translated(QPointF(margin, margin) - bounds.topLeft());
     SyntheticScan scan;
-    const QPolygonF sourceRect(QRectF(0, 0, source.width(), source.height()));
+    // Four corners: QPolygonF(QRectF) closes itself with a fifth, which quadToQuad refuses.
+    const QPolygonF sourceCorners{QPointF(0, 0), QPointF(source.width(), 0), QPointF(source.width(), source.height()),
+                                  QPointF(0, source.height())};
     QTransform sourceToScan;
-    QTransform::quadToQuad(sourceRect, placed, sourceToScan);
+    if (!QTransform::quadToQuad(sourceCorners, placed, sourceToScan))
+        qFatal("MakeScan: the page's corners cannot be mapped onto the scan");
     scan.pageToScan = QTransform::fromScale(double(source.width()) / page.width(), double(source.height()) / page.height()) *
                       sourceToScan;
     scan.image = QImage(int(std::ceil(bounds.width() + 2 * margin)), int(std::ceil(bounds.height() + 2 * margin)),
