@@ -1,5 +1,6 @@
 #include "disc/MarkCandidates.h"
 
+#include <QLineF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,32 +9,44 @@
 
 namespace {
 
-constexpr double Darker = 0.18; // a pixel this much below its surroundings' mean is ink
+// A pixel this much below its surroundings' mean is ink; when that finds too
+// few marks (a blurred photo fills their light ring), a stricter level keeps
+// more of the ring light.
+constexpr std::array<double, 2> Darker{0.18, 0.4};
+constexpr int MarksWanted = 6;
 
 // Which pixels are ink: darker than the mean of a window about an eighth of
-// the image across (Bradley's threshold over an integral image), so that
-// uneven light does not matter.
-std::vector<unsigned char> Threshold(const ReducedGrey& g)
+// the image across (Bradley's threshold), so that uneven light does not
+// matter. The window's sums slide down the columns and along each row, so
+// that no image-sized table is needed.
+std::vector<unsigned char> Threshold(const ReducedGrey& g, double darker)
 {
     const int w = g.width, h = g.height;
-    std::vector<quint32> integral(size_t(w + 1) * size_t(h + 1), 0);
-    for (int y = 0; y < h; ++y) {
-        quint32 row = 0;
-        for (int x = 0; x < w; ++x) {
-            row += g.At(x, y);
-            integral[size_t(y + 1) * size_t(w + 1) + size_t(x + 1)] = integral[size_t(y) * size_t(w + 1) + size_t(x + 1)] + row;
-        }
-    }
     const int r = std::max(8, std::max(w, h) / 16);
+    std::vector<quint32> columns(size_t(w), 0); // each column's sum over the window's rows
+    const auto addRow = [&](int y, int sign) {
+        for (int x = 0; x < w; ++x)
+            columns[size_t(x)] += quint32(sign * g.At(x, y));
+    };
+    for (int y = 0; y < std::min(h, r); ++y)
+        addRow(y, 1);
     std::vector<unsigned char> dark(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y) {
-        const int y0 = std::max(0, y - r), y1 = std::min(h, y + r + 1);
+        if (y + r < h)
+            addRow(y + r, 1);
+        if (y - r - 1 >= 0)
+            addRow(y - r - 1, -1);
+        const int rows = std::min(h, y + r + 1) - std::max(0, y - r);
+        quint64 sum = 0;
+        for (int x = 0; x < std::min(w, r); ++x)
+            sum += columns[size_t(x)];
         for (int x = 0; x < w; ++x) {
-            const int x0 = std::max(0, x - r), x1 = std::min(w, x + r + 1);
-            const auto at = [&](int xx, int yy) { return integral[size_t(yy) * size_t(w + 1) + size_t(xx)]; };
-            const double sum = double(at(x1, y1)) - at(x0, y1) - at(x1, y0) + at(x0, y0);
-            const double area = double(x1 - x0) * (y1 - y0);
-            dark[size_t(y) * size_t(w) + size_t(x)] = g.At(x, y) * area < sum * (1 - Darker);
+            if (x + r < w)
+                sum += columns[size_t(x + r)];
+            if (x - r - 1 >= 0)
+                sum -= columns[size_t(x - r - 1)];
+            const int across = std::min(w, x + r + 1) - std::max(0, x - r);
+            dark[size_t(y) * size_t(w) + size_t(x)] = double(g.At(x, y)) * across * rows < double(sum) * (1 - darker);
         }
     }
     return dark;
@@ -74,13 +87,12 @@ std::vector<int> Label(const std::vector<unsigned char>& dark, int w, int h, int
             if (ink && y > 0 && x + 1 < w && dark[size_t(i - w + 1)])
                 Unite(parent, i, i - w + 1);
         }
-    std::vector<int> label(dark.size());
+    // Every link points to a smaller index, so one pass in order turns the
+    // links into labels in place: a pixel takes the label its parent already has.
     count = 0;
-    for (size_t i = 0; i < dark.size(); ++i) {
-        const int root = Find(parent, int(i));
-        label[i] = root == int(i) ? count++ : label[size_t(root)];
-    }
-    return label;
+    for (size_t i = 0; i < parent.size(); ++i)
+        parent[i] = parent[i] == int(i) ? count++ : parent[size_t(parent[i])];
+    return parent;
 }
 
 struct Component {
@@ -213,11 +225,11 @@ QPointF Refine(const ReducedGrey& g, const QImage& scan, const std::vector<int>&
 
 } // namespace
 
-QList<MarkCandidate> FindMarkCandidates(const ReducedGrey& grey, const QImage& scan, int most)
+namespace {
+
+QList<MarkCandidate> MarksAt(const ReducedGrey& grey, const QImage& scan, int most, double darker)
 {
-    if (grey.width < 8 || grey.height < 8)
-        return {};
-    const std::vector<unsigned char> dark = Threshold(grey);
+    const std::vector<unsigned char> dark = Threshold(grey, darker);
     int count = 0;
     const std::vector<int> label = Label(dark, grey.width, grey.height, count);
     const std::vector<Component> parts = Measure(grey, dark, label, count);
@@ -237,6 +249,27 @@ QList<MarkCandidate> FindMarkCandidates(const ReducedGrey& grey, const QImage& s
         mark.ink = c.sumGrey / double(c.area);
         mark.paper = b.sumGrey / double(b.area);
         marks << mark;
+    }
+    return marks;
+}
+
+} // namespace
+
+QList<MarkCandidate> FindMarkCandidates(const ReducedGrey& grey, const QImage& scan, int most)
+{
+    if (grey.width < 8 || grey.height < 8)
+        return {};
+    QList<MarkCandidate> marks;
+    for (const double darker : Darker) {
+        for (const MarkCandidate& mark : MarksAt(grey, scan, most, darker)) {
+            const bool seen = std::any_of(marks.begin(), marks.end(), [&](const MarkCandidate& m) {
+                return QLineF(m.centre, mark.centre).length() < m.side / 2;
+            });
+            if (!seen && marks.size() < most)
+                marks << mark;
+        }
+        if (marks.size() >= MarksWanted)
+            break;
     }
     return marks;
 }
