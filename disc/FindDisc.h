@@ -3,6 +3,10 @@
 // the projective map from the disc to the scan, and the settings printed in
 // its code. Any rotation, 150 to 600 dpi, photos tilted up to 30 degrees.
 // Works on a reduced grey copy; never keeps a full-resolution copy.
+// Our own code rather than OpenCV (about a hundred Debian packages) or a QR
+// reader: the marks give the page's geometry, so the settings code is read by
+// sampling its cells through the fitted map, and the whole finder is a few
+// hundred lines of Qt.
 #include "disc/SettingsCode.h"
 
 #include <QImage>
