@@ -12,6 +12,7 @@
 #include "tests/support/SyntheticScan.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -35,18 +36,22 @@ int main(int argc, char** argv)
 
     const DiscDesign blank = BlankDesign(DiscSettings{}, 12);
     PrintedPage page = PrintPage(blank, Paper::A4, 150);
-    page.image.scaledToWidth(560, Qt::SmoothTransformation).save(folder.filePath("blank-page.png"));
+    page.image.scaledToWidth(480, Qt::SmoothTransformation).save(folder.filePath("blank-page.png"));
 
     DrawIntoBoxes(page, blank);
     ScanLook photo;
     photo.dpi = 110, photo.degrees = 14, photo.tiltDegrees = 28, photo.tiltTowardsDegrees = 60;
     photo.lightFalloff = 0.45, photo.blurPx = 1, photo.noise = 4, photo.jpegQuality = 80, photo.marginMm = 25;
     photo.background = QColor(140, 105, 70); // a wooden table
-    const QString photoPath = folder.filePath("drawn-photo.jpg");
-    if (!MakeScan(page.image, page.dpi, photo).image.save(photoPath, "JPEG", 80))
+    // Read back at full size; the README shows it smaller.
+    const QString photoPath = folder.filePath("drawn-photo-full.jpg");
+    const QImage taken = MakeScan(page.image, page.dpi, photo).image;
+    if (!taken.save(photoPath, "JPEG", 80))
         return Fail(QStringLiteral("cannot write ") + photoPath);
+    taken.scaledToWidth(480, Qt::SmoothTransformation).save(folder.filePath("drawn-photo.jpg"), "JPEG", 85);
 
     const LoadedScan scan = LoadScan(photoPath);
+    QFile::remove(photoPath);
     const FindDiscResult found = scan.problem.isEmpty() ? FindDisc(scan.image) : FindDiscResult{};
     if (!found.found)
         return Fail(scan.problem.isEmpty() ? found.problem : scan.problem);
