@@ -19,6 +19,17 @@ constexpr int MarksWanted = 6;
 // the image across (Bradley's threshold), so that uneven light does not
 // matter. The window's sums slide down the columns and along each row, so
 // that no image-sized table is needed.
+// The mean of a pixel and its 8 neighbours: grain and JPEG blocks do not
+// break a mark's thin rings.
+double Smoothed(const ReducedGrey& g, int x, int y)
+{
+    int sum = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            sum += g.At(std::clamp(x + dx, 0, g.width - 1), std::clamp(y + dy, 0, g.height - 1));
+    return sum / 9.0;
+}
+
 std::vector<unsigned char> Threshold(const ReducedGrey& g, double darker)
 {
     const int w = g.width, h = g.height;
@@ -46,7 +57,7 @@ std::vector<unsigned char> Threshold(const ReducedGrey& g, double darker)
             if (x - r - 1 >= 0)
                 sum -= columns[size_t(x - r - 1)];
             const int across = std::min(w, x + r + 1) - std::max(0, x - r);
-            dark[size_t(y) * size_t(w) + size_t(x)] = double(g.At(x, y)) * across * rows < double(sum) * (1 - darker);
+            dark[size_t(y) * size_t(w) + size_t(x)] = Smoothed(g, x, y) * across * rows < double(sum) * (1 - darker);
         }
     }
     return dark;

@@ -67,13 +67,15 @@ TEST(SettingsCode, RefusesFlippedBits)
             QList<bool> one = bits;
             one[cell] = !one[cell];
             const auto read = ReadSettingsCode(one);
-            if (read)
+            if (read) {
                 EXPECT_EQ(*read, c.disc) << "cell " << cell;
+            }
             QList<bool> both = one;
             both[capacity - 1 - cell] = !both[capacity - 1 - cell];
             const auto misread = ReadSettingsCode(both);
-            if (misread)
+            if (misread) {
                 EXPECT_EQ(*misread, c.disc) << "cells " << cell << " and " << capacity - 1 - cell;
+            }
         }
         QList<bool> first = bits, last = bits;
         first[0] = !first[0], last[capacity - 1] = !last[capacity - 1];
