@@ -2,6 +2,7 @@
 #include "cli/TurntableRender.h"
 #include "cli/ScanRender.h"
 #include "disc/BlankDisc.h"
+#include "disc/DiscProblem.h"
 #include "disc/DiscFile.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"

@@ -2,6 +2,7 @@
 #include "designer/BackgroundWork.h"
 #include "designer/FileChoosers.h"
 #include "disc/CameraFilm.h"
+#include "disc/DiscProblem.h"
 #include "platform/SafeFile.h"
 
 #include <QCoreApplication>

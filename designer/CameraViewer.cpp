@@ -1,5 +1,6 @@
 #include "designer/CameraViewer.h"
 #include "disc/Turntable.h"
+#include "disc/DiscProblem.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "designer/DesignDocument.h"
 #include "disc/FrameImportError.h"
+#include "disc/DiscProblem.h"
 
 #include <QFileInfo>
 #include <QUndoCommand>

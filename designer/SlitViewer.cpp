@@ -1,5 +1,6 @@
 #include "designer/SlitViewer.h"
 #include "disc/DiscGeometry.h"
+#include "disc/DiscProblem.h"
 #include "disc/ViewSimulation.h"
 
 #include <QPainter>

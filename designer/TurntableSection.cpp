@@ -1,6 +1,7 @@
 #include "designer/TurntableSection.h"
 #include "designer/DesignDocument.h"
 #include "disc/Turntable.h"
+#include "disc/DiscProblem.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

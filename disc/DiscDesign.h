@@ -50,20 +50,6 @@ int SlitCount(const DiscSettings& settings, int frames);
 double SlitWidthMm(const DiscSettings& settings);
 double SlitLengthMm(const DiscSettings& settings);
 
-// What is wrong with these settings for `frames` pictures, in one sentence for
-// the user; empty when the disc can be made.
-QString DiscProblem(const DiscSettings& settings, int frames);
-
-// Whether the slits of these settings would overlap on a disc of `frames`.
-bool SlitsOverlap(const DiscSettings& settings, int frames);
-// The most slits these settings' slit width and length allow without overlap.
-int MostSlitsThatFit(const DiscSettings& settings);
-
-// The frame count for an animation of `available` frames: all of them when
-// the disc can take them, else the largest count up to MaxAutomaticFrames that
-// it can take.
-int AutomaticFrameCount(const DiscSettings& settings, int available);
-
 // "1 frame", "12 frames".
 QString Counted(int count, const QString& singular, const QString& plural);
 

@@ -1,4 +1,5 @@
 #include "disc/DiscFile.h"
+#include "disc/DiscProblem.h"
 #include "disc/DiscSettingsJson.h"
 #include "disc/FrameImportError.h"
 #include "disc/Limits.h"

@@ -1,4 +1,5 @@
 #include "disc/FrameImport.h"
+#include "disc/DiscProblem.h"
 #include "disc/Limits.h"
 #include "disc/NaturalOrder.h"
 

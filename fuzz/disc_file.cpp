@@ -2,6 +2,7 @@
 // check, or a DiscFileError naming the file; nothing else escapes.
 #include "fuzz/ArtifactsOutside.h"
 #include "disc/DiscFile.h"
+#include "disc/DiscProblem.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -10,6 +10,7 @@
 #include "designer/SlitViewer.h"
 #include "designer/TimingHelper.h"
 #include "disc/DiscFile.h"
+#include "disc/DiscProblem.h"
 #include "tests/support/Animations.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/ModalDriver.h"

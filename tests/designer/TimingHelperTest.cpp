@@ -4,6 +4,7 @@
 #include "designer/NumberBox.h"
 #include "designer/TimingHelper.h"
 #include "tests/support/Animations.h"
+#include "disc/DiscProblem.h"
 
 #include <QComboBox>
 #include <QLabel>

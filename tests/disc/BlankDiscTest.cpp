@@ -2,6 +2,7 @@
 // ground line in non-photo blue, frame numbers in ink, and the setting kept
 // in a design's JSON.
 #include "disc/BlankDisc.h"
+#include "disc/DiscProblem.h"
 #include "disc/DiscOutputs.h"
 #include "disc/DiscSettingsJson.h"
 #include "disc/PicturePlacement.h"

@@ -1,5 +1,6 @@
 // What a disc may be: the scaled defaults, timing, and every refusal by message.
 #include "disc/DiscDesign.h"
+#include "disc/DiscProblem.h"
 
 #include <gtest/gtest.h>
 #include <limits>

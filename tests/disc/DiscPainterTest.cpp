@@ -1,6 +1,7 @@
 // The one drawing of a disc, recorded call by call: the spin arrow goes where
 // it covers no picture and no frame number, or is left out.
 #include "disc/DiscPainter.h"
+#include "disc/DiscProblem.h"
 #include "disc/SpinArrow.h"
 
 #include <QPainterPathStroker>

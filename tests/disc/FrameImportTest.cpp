@@ -1,5 +1,6 @@
 // Frames in: animations, stills, folders, resampling, and bad input by message.
 #include "disc/FrameImport.h"
+#include "disc/DiscProblem.h"
 #include "disc/Limits.h"
 #include "tests/support/Animations.h"
 #include "tests/support/Pixels.h"

@@ -2,6 +2,7 @@
 // drift, record sizes, "no slits", the strobe ring's bar count and drift, the
 // rings as printed, and the settings in a design file.
 #include "disc/DiscGeometry.h"
+#include "disc/DiscProblem.h"
 #include "disc/DiscOutputs.h"
 #include "disc/DiscSettingsJson.h"
 #include "disc/RimRings.h"

@@ -1,6 +1,7 @@
 // The simulated view: S = N shows each frame in turn in place, S = N + 1 walks,
 // the picture is mirrored, and the GIF keeps true time.
 #include "disc/DiscGeometry.h"
+#include "disc/DiscProblem.h"
 #include "disc/DiscOutputs.h"
 #include "disc/GifWriter.h"
 #include "disc/ViewGifPlan.h"
