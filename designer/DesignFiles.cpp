@@ -1,6 +1,7 @@
 #include "designer/DesignFiles.h"
 #include "designer/BackgroundWork.h"
 #include "disc/DiscFile.h"
+#include "disc/DiscProblem.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
 #include "disc/FrameImportError.h"

@@ -1,5 +1,6 @@
 #include "designer/DiscView.h"
 #include "disc/PainterDiscCanvas.h"
+#include "disc/RegistrationMarks.h"
 
 #include <QPainter>
 
@@ -29,10 +30,19 @@ void DiscView::Redraw()
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    const int side = std::max(1, int(std::min(width(), height()) * ratio) - int(16 * ratio));
-    Cache = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-    Cache.fill(Qt::transparent);
-    PaintDiscFilling(Cache, Design);
+    if (!Design.settings.registrationMarks) {
+        const int side = std::max(1, int(std::min(width(), height()) * ratio) - int(16 * ratio));
+        Cache = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        Cache.fill(Qt::transparent);
+        PaintDiscFilling(Cache, Design);
+    } else { // the marks and code round the disc, on white as they are printed
+        const QRectF extent = PaintedExtent(Design.settings);
+        const double scale = std::min((width() - 16) * ratio / extent.width(), (height() - 16) * ratio / extent.height());
+        Cache = QImage(std::max(1, int(extent.width() * scale)), std::max(1, int(extent.height() * scale)),
+                       QImage::Format_ARGB32_Premultiplied);
+        Cache.fill(Qt::white);
+        PaintDiscExtent(Cache, Design, extent);
+    }
     Cache.setDevicePixelRatio(ratio);
 }
 

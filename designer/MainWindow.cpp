@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -32,6 +33,15 @@
 namespace {
 constexpr int MaxRecentFiles = 8;
 const QString RecentKey = QStringLiteral("recentFiles");
+
+QScrollArea* Scrolling(QWidget* content)
+{
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
 const QString PictureFilter = QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
 } // namespace
 
@@ -57,20 +67,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     splitter->setSizes({560, 420});
     setCentralWidget(splitter);
 
+    // Each dock scrolls, so that the window fits a laptop's screen whatever they hold.
     Panel = new SettingsPanel(Doc);
     auto* settingsDock = new QDockWidget(tr("Settings"));
     settingsDock->setObjectName(QStringLiteral("settings"));
-    settingsDock->setWidget(Panel);
+    settingsDock->setWidget(Scrolling(Panel));
     addDockWidget(Qt::RightDockWidgetArea, settingsDock);
     Helper = new TimingHelper(Doc);
     auto* timingDock = new QDockWidget(tr("Timing"));
     timingDock->setObjectName(QStringLiteral("timing"));
-    timingDock->setWidget(Helper);
+    timingDock->setWidget(Scrolling(Helper));
     addDockWidget(Qt::RightDockWidgetArea, timingDock);
     Range = new RangeControl(Doc);
     auto* rangeDock = new QDockWidget(tr("Part of the Animation"));
     rangeDock->setObjectName(QStringLiteral("range"));
-    rangeDock->setWidget(Range);
+    rangeDock->setWidget(Scrolling(Range));
     addDockWidget(Qt::RightDockWidgetArea, rangeDock);
 
     CreateMenus();

@@ -45,6 +45,14 @@ QImage DrawnBlank(int frames, int dotted)
     return page;
 }
 
+// A flatbed scan at 150 dpi, the page turned by `degrees`.
+ScanLook Look(double degrees)
+{
+    ScanLook look;
+    look.degrees = degrees, look.dpi = 150;
+    return look;
+}
+
 // How dark the middle of a picture is, 0 (white) to 255 (black).
 int DarknessInTheMiddle(const QImage& picture)
 {
@@ -121,7 +129,7 @@ TEST_F(ScanBack, ANewBlankDiscKeepsTheSettingsAndFrameCountAndCarriesTheMarks)
 
 TEST_F(ScanBack, AScanOpensAsADesignOfItsPicturesInFrameOrder)
 {
-    const SyntheticScan scan = MakeScan(DrawnBlank(12, 3), PageDpi, ScanLook{.degrees = 97, .dpi = 150});
+    const SyntheticScan scan = MakeScan(DrawnBlank(12, 3), PageDpi, Look(97));
     ASSERT_TRUE(scan.image.save(dir.File("class-3b.jpg"), "JPEG", 85));
 
     ASSERT_TRUE(window.OpenScanPath(dir.File("class-3b.jpg")));
@@ -147,7 +155,7 @@ TEST_F(ScanBack, AScanThatCannotBeReadIsShownAndTheDesignStays)
 
 TEST_F(ScanBack, ADroppedScanOpensAsADesignAndADroppedPictureAsAPicture)
 {
-    const SyntheticScan scan = MakeScan(DrawnBlank(10, 1), PageDpi, ScanLook{.degrees = 180, .dpi = 150});
+    const SyntheticScan scan = MakeScan(DrawnBlank(10, 1), PageDpi, Look(180));
     ASSERT_TRUE(scan.image.save(dir.File("scan.png")));
     Drop(dir.File("scan.png"));
     EXPECT_EQ(window.Document()->Design().FrameCount(), 10);
