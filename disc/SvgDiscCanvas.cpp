@@ -76,10 +76,14 @@ void SvgDiscCanvas::DrawPath(const QPainterPath& path, const Stroke& stroke, con
     // A hairline is printed as wide as on paper, and cut as thin as cutters read it.
     const double hairline = Current == DiscLayer::Cut ? CutHairlineMm : HairlineMm;
     const double width = stroke.widthMm > 0 ? stroke.widthMm : hairline;
-    Add([data = PathData(path), stroke, width, fill](QXmlStreamWriter& xml) {
+    const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
+    Add([data = PathData(path), stroke, width, fill, evenOdd](QXmlStreamWriter& xml) {
         xml.writeEmptyElement(QStringLiteral("path"));
         xml.writeAttribute(QStringLiteral("d"), data);
         xml.writeAttribute(QStringLiteral("fill"), Colour(fill));
+        // A painter path fills odd-even unless told otherwise; SVG fills non-zero.
+        if (evenOdd && fill.alpha() != 0)
+            xml.writeAttribute(QStringLiteral("fill-rule"), QStringLiteral("evenodd"));
         xml.writeAttribute(QStringLiteral("stroke"), Colour(stroke.colour));
         if (stroke.colour.alpha() != 0)
             xml.writeAttribute(QStringLiteral("stroke-width"), Num(width));

@@ -6,6 +6,7 @@
 #include "tests/support/PdfCatalog.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/SvgRaster.h"
 #include "tests/support/TempDir.h"
 
 #include <QProcess>
@@ -71,19 +72,6 @@ QList<SvgPath> PathsOf(const QByteArray& svg)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return paths;
-}
-
-// The SVG as rsvg-convert draws it at `dpi`.
-QImage RasteriseSvg(const QByteArray& svg, int dpi)
-{
-    CurrentTempDir dir;
-    WriteAll(dir.File("disc.svg"), svg);
-    QProcess rsvg;
-    rsvg.start(QStringLiteral("rsvg-convert"), {QStringLiteral("--dpi-x=%1").arg(dpi), QStringLiteral("--dpi-y=%1").arg(dpi),
-                                                QStringLiteral("-o"), dir.File("disc.png"), dir.File("disc.svg")});
-    EXPECT_TRUE(rsvg.waitForFinished(60000));
-    EXPECT_EQ(rsvg.exitCode(), 0) << rsvg.readAllStandardError().toStdString();
-    return QImage(dir.File("disc.png")).convertToFormat(QImage::Format_ARGB32);
 }
 
 // How dark the print is (0 to 255) in the red channel over white paper, so

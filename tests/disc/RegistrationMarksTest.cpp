@@ -5,6 +5,7 @@
 #include "disc/PageLayout.h"
 #include "disc/RegistrationMarks.h"
 #include "tests/support/Animations.h"
+#include "tests/support/SvgRaster.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -97,6 +98,17 @@ TEST(RegistrationMarks, PngAndSvgTakeTheMarkedExtent)
         EXPECT_EQ(qGray(pixelAt(centre)), 0);
         EXPECT_EQ(qGray(pixelAt(centre + QPointF(2 * MarkUnitMm, 0))), 255);
         EXPECT_EQ(qGray(pixelAt(centre + QPointF(3 * MarkUnitMm, 0))), 0);
+    }
+    // Another program draws the marks' rings too: each mark is one path with holes.
+    const QImage drawn = RasteriseSvg(DiscSvg(design, "marked"), 100);
+    const auto drawnAt = [&](QPointF mm) {
+        const QRgb pixel = drawn.pixel(int((mm.x() - extent.left()) / 25.4 * 100), int((mm.y() - extent.top()) / 25.4 * 100));
+        return qAlpha(pixel) == 0 ? 255 : qGray(pixel);
+    };
+    for (const QPointF& centre : RegistrationMarkCentres(design.settings)) {
+        EXPECT_EQ(drawnAt(centre), 0);
+        EXPECT_EQ(drawnAt(centre + QPointF(2 * MarkUnitMm, 0)), 255);
+        EXPECT_EQ(drawnAt(centre + QPointF(3 * MarkUnitMm, 0)), 0);
     }
     const QString svg = QString::fromUtf8(DiscSvg(design, "marked"));
     const QRegularExpressionMatch box = QRegularExpression(R"re(viewBox="0 0 ([0-9.]+) ([0-9.]+)")re").match(svg);
