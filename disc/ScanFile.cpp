@@ -1,6 +1,7 @@
 #include "disc/ScanFile.h"
 #include "disc/Limits.h"
 #include "disc/PdfPage.h"
+#include "disc/QuietDecoding.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <new>
 
 namespace {
+
+constexpr long long MaxPdfScanPixels = 25'000'000;
 
 LoadedScan Problem(const QString& name, const QString& reason)
 {
@@ -33,6 +36,14 @@ QSize DecodeSize(QSize size)
     return QSize();
 }
 
+// libjpeg fills a missing end with grey and says nothing. The end-of-image
+// marker must follow the last start of scan: inside scan data 0xff is always
+// escaped, so it cannot appear there by chance.
+bool JpegCutShort(const QByteArray& data)
+{
+    return data.lastIndexOf("\xff\xd9") < data.lastIndexOf("\xff\xda");
+}
+
 LoadedScan ReadPicture(const QByteArray& data, const QString& name)
 {
     QBuffer buffer;
@@ -44,11 +55,12 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name)
     if (!reader.canRead())
         return Problem(name, QStringLiteral("not a scan this program can read: give a PNG, JPEG, TIFF or PDF file."));
     const QSize size = reader.size();
+    const QByteArray format = reader.format();
     if (!size.isValid() || size.width() < 1 || size.height() < 1)
         return Problem(name, QStringLiteral("the picture's size cannot be read."));
     if (DecodeSize(size) != size) {
         // JPEG decoders reduce while decoding; others would decode everything first.
-        if (reader.format() != "jpeg")
+        if (format != "jpeg")
             return Problem(name, QStringLiteral("%1 x %2 pixels is too large (at most %3 million pixels: "
                                                 "scan at 600 dpi or less).")
                                      .arg(size.width()).arg(size.height()).arg(MaxScanPixels / 1'000'000));
@@ -58,19 +70,25 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name)
     const int qtLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(std::max(qtLimit, int(MaxScanPixels * 4 / (1024 * 1024)) + 1));
     QImage image;
+    const QuietDecoding quiet;
     const bool read = reader.read(&image);
     QImageReader::setAllocationLimit(qtLimit);
     if (!read || image.isNull())
         return Problem(name, QStringLiteral("the picture could not be read (%1).").arg(reader.errorString()));
-    return {image.convertToFormat(QImage::Format_RGB32), QString()};
+    if (format == "jpeg" && JpegCutShort(data))
+        return Problem(name, QStringLiteral("the file is cut short."));
+    return {std::move(image).convertToFormat(QImage::Format_RGB32), QString()}; // in place when it can be
 }
 
 LoadedScan ReadPdf(const QByteArray& data, const QString& name)
 {
-    RenderedPdfPage page = RenderFirstPdfPage(data, MaxScanPixels);
+    // A scanner's page drawn at 300 dpi is under 20 million pixels even on A3;
+    // an odd page size drawn to the scan limit would take twice the memory.
+    const QuietDecoding quiet;
+    RenderedPdfPage page = RenderFirstPdfPage(data, MaxPdfScanPixels);
     if (!page.problem.isEmpty())
         return Problem(name, page.problem);
-    return {page.image.convertToFormat(QImage::Format_RGB32), QString()};
+    return {std::move(page.image).convertToFormat(QImage::Format_RGB32), QString()};
 }
 
 } // namespace

@@ -128,6 +128,7 @@ TEST(ScanFile, WhatCannotBeReadIsSaidInOneLine)
         {QByteArray(), QStringLiteral("bad: the file is empty.")},
         {"a letter, not a scan\n", QStringLiteral("bad: not a scan this program can read: give a PNG, JPEG, TIFF or PDF file.")},
         {"%PDF-1.4\nthis is where the objects were\n", QStringLiteral("bad: the PDF file is damaged or not a PDF.")},
+        {Encoded(Page(), "JPEG").chopped(Encoded(Page(), "JPEG").size() / 2), QStringLiteral("bad: the file is cut short.")},
         {HugePngHeader(), QStringLiteral("bad: 200000 x 200000 pixels is too large (at most 75 million pixels: "
                                          "scan at 600 dpi or less).")},
     };
