@@ -254,6 +254,9 @@ QString CheckSource(const DiscArguments& a, const QStringList& arguments)
         return QStringLiteral("--blank makes a disc to print and --scan reads one back: give one of them");
     if (o.source == DiscSource::Blank && !o.inputs.isEmpty())
         return QStringLiteral("--blank takes no inputs, but %1 was given").arg(o.inputs[0]);
+    if (o.source == DiscSource::Pictures && o.inputs.isEmpty())
+        return QStringLiteral("--marks goes on a disc: give its animation or pictures, or --blank for a disc "
+                              "to draw on");
     if (o.source == DiscSource::Scans && o.inputs.isEmpty())
         return QStringLiteral("--scan needs a scan or photo to read, such as --scan scan.jpg");
     if (o.source != DiscSource::Pictures && !o.range.IsAll())
@@ -330,8 +333,8 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
             parsed.isDisc = parsed.isDisc || i + 1 < arguments.size();
             break;
         }
-        if (arg == u"--blank" || arg == u"--scan")
-            parsed.isDisc = true; // with no inputs, or none yet
+        if (arg == u"--blank" || arg == u"--scan" || arg == u"--marks")
+            parsed.isDisc = true; // with no inputs, or none yet: the disc's checks say what is missing
         if (valueOptions.contains(arg))
             ++i;
         else if (!arg.startsWith(u'-') && !arg.isEmpty())

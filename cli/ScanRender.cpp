@@ -56,8 +56,6 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
     }
     for (const auto& apply : o.overrides)
         apply(design.settings);
-    if (o.outputIsFolder && !QDir().mkpath(options.output))
-        return Fail(err, QStringLiteral("%1: the folder cannot be made").arg(options.output));
     const QString note = QStringLiteral("; from %1, the marks fit within %2 mm")
                              .arg(QFileInfo(scan).fileName()).arg(residualMm, 0, 'f', 2);
     return WriteDisc(o, design, design.FrameCount(), note, out, err);
@@ -69,6 +67,11 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (const QString same = SameOutputs(o); !same.isEmpty())
         return Fail(err, same);
+    // Made before any scan is read; a folder that cannot be made is a failure to write, as a file's.
+    if (o.outputIsFolder && !QDir().mkpath(o.output)) {
+        Fail(err, QStringLiteral("%1: the folder cannot be made").arg(o.output));
+        return 1;
+    }
     int status = 0;
     for (const QString& scan : o.inputs)
         status = std::max(status, RenderScan(o, scan, out, err));

@@ -261,14 +261,17 @@ FindDiscResult FindDisc(const QImage& scan)
                                                               : QStringLiteral("the marks do not fit a disc page");
         return result;
     }
+    // With a mark missing, a failed fit or code most likely comes of the lookalike
+    // that stood in for it: the missing mark is the thing to tell.
+    const bool someMissing = marks.size() < RegistrationMarkCount;
     auto fit = FitMarks(marks, best->found, WithDiameter(best->diameterMm));
     if (!fit || fit->largestResidualMm > MostResidualMm) {
-        result.problem = NotFitting(fit);
+        result.problem = someMissing ? Only(int(marks.size())) : NotFitting(fit);
         return result;
     }
     const auto disc = ReadCode(grey, marks, best->found, WithDiameter(best->diameterMm), fit->discToScan);
     if (!disc) {
-        result.problem = QStringLiteral("the settings code cannot be read");
+        result.problem = someMissing ? Only(int(marks.size())) : QStringLiteral("the settings code cannot be read");
         return result;
     }
     if (std::fabs(disc->settings.diameterMm - best->diameterMm) > 0.03 * disc->settings.diameterMm) {

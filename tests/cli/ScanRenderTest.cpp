@@ -160,6 +160,8 @@ TEST_F(ScanCommand, OptionsThatCannotGoTogetherAreRefused)
     } cases[] = {
         {{"--scan"}, "--scan needs a scan or photo to read, such as --scan scan.jpg"},
         {{"--blank", "blank.pdf"}, "--blank takes no inputs, but blank.pdf was given"},
+        {{"--marks", "--frames", "12"},
+         "--marks goes on a disc: give its animation or pictures, or --blank for a disc to draw on"},
         {{"--blank", "--scan", "a.jpg"}, "--blank makes a disc to print and --scan reads one back: give one of them"},
         {{"--scan", "a.jpg", "--frames", "12"}, "--frames is read from the scan's code; leave it out with --scan"},
         {{"--blank", "--range", "1-4"}, "--range is for animations, not for --blank"},

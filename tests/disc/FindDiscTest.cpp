@@ -131,6 +131,8 @@ TEST(FindDisc, SaysWhatIsWrong)
     };
     const QList<Case> cases{
         {"marks covered", {Around(marks[0], 12), Around(marks[3], 12)}, "only 4 of the 6 registration marks found"},
+        {"a top corner covered", {Around(marks[1], 12)}, "only 5 of the 6 registration marks found"},
+        {"a bottom corner covered", {Around(marks[2], 12)}, "only 5 of the 6 registration marks found"},
         {"all but two covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[2], 12), Around(marks[3], 12)},
          "only 2 of the 6 registration marks found"},
         {"code covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1)}, "the settings code cannot be read"},
