@@ -1,4 +1,5 @@
 #include "disc/DiscProblem.h"
+#include "disc/RimRings.h"
 #include "disc/Turntable.h"
 
 #include <algorithm>
@@ -21,6 +22,33 @@ bool Finite(double value)
 double SlitSpacing(const DiscSettings& s, int slits)
 {
     return 2 * std::numbers::pi * (s.diameterMm / 2 - SlitLengthMm(s)) / std::max(slits, 1);
+}
+
+// The camera's settings, the rings and the speed: empty when they can be
+// made, else one sentence for the user.
+QString TurntableProblem(const DiscSettings& s)
+{
+    const TurntableSettings& t = s.turntable;
+    const auto outside = [](double value, double low, double high) {
+        return !std::isfinite(value) || value < low || value > high;
+    };
+    if (outside(t.cameraFps, MinCameraFps, MaxCameraFps))
+        return QStringLiteral("The camera films %1 to %2 frames a second.").arg(MinCameraFps).arg(MaxCameraFps);
+    if (outside(t.shutterSeconds, MinShutterSeconds, MaxShutterSeconds))
+        return QStringLiteral("The shutter is open 1/%1 s to %2 s.").arg(1 / MinShutterSeconds).arg(MaxShutterSeconds);
+    if (outside(t.rollingShutterMs, 0, MaxRollingShutterMs))
+        return QStringLiteral("The rolling shutter reads out in 0 to %1 ms.").arg(MaxRollingShutterMs);
+    if (t.strobeMainsHz != 0 && t.strobeMainsHz != 50 && t.strobeMainsHz != 60)
+        return QStringLiteral("A strobe ring is for mains light of 50 or 60 Hz.");
+    if (outside(t.syncDuty, 0.001, 0.999) || outside(t.syncPhase, 0, 1))
+        return QStringLiteral("A sync mark takes 0.1 % to 99.9 % of a picture's angle, at a phase of 0 to 100 %.");
+    if (HasRimRings(s) && !RimRingsLeaveRoom(s))
+        return QStringLiteral("The rings at the rim leave no room for pictures on a %1 mm disc with a %2 mm hole.")
+            .arg(s.diameterMm, 0, 'g', 6).arg(s.holeMm, 0, 'g', 4);
+    if (t.strobeMainsHz != 0 && StrobeBarCount(TurntableRpm(s), t.strobeMainsHz) > MaxStrobeBars)
+        return QStringLiteral("At %1 rpm a %2 Hz strobe ring would need more than %3 bars.")
+            .arg(RpmText(TurntableRpm(s))).arg(t.strobeMainsHz).arg(MaxStrobeBars);
+    return QString();
 }
 
 } // namespace

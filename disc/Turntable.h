@@ -34,7 +34,3 @@ struct CameraTiming {
     double secondsPerWalk = 0;  // one walk round the disc; 0 when it stands in place
 };
 CameraTiming TimeCamera(double rpm, double fps, int frames);
-
-// The camera's settings, the rings and the speed: empty when they can be
-// made, else one sentence for the user.
-QString TurntableProblem(const DiscSettings& settings);
