@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -140,9 +141,19 @@ TEST_F(ScanCommand, BadScansAreOneLineWithStatus2AndNothingWritten)
     tiny.save(dir.File("tiny.png"));
     const QByteArray jpeg = ReadAll(dir.File("covered.jpg"));
     WriteAll(dir.File("damaged.jpg"), jpeg.left(200));
+    WriteAll(dir.File("cut.jpg"), jpeg.chopped(jpeg.size() / 2));
     WriteAll(dir.File("empty.jpg"), "");
+    // A TIFF whose compressed strips are garbled: libtiff complains at every line.
+    QImageWriter tiff(dir.File("damaged.tif"), "tiff");
+    tiff.setCompression(1); // LZW
+    ASSERT_TRUE(tiff.write(covered.scaledToWidth(600)));
+    QByteArray garbled = ReadAll(dir.File("damaged.tif"));
+    for (qsizetype i = garbled.size() / 10; i < garbled.size() * 9 / 10; i += 5)
+        garbled[i] = char(garbled[i] ^ 0x5a);
+    WriteAll(dir.File("damaged.tif"), garbled);
     const QStringList before = dir.Entries();
-    for (const char* scan : {"covered.jpg", "other.jpg", "unmarked.png", "tiny.png", "damaged.jpg", "empty.jpg", "missing.jpg"}) {
+    for (const char* scan : {"covered.jpg", "other.jpg", "unmarked.png", "tiny.png", "damaged.jpg", "cut.jpg",
+                             "damaged.tif", "empty.jpg", "missing.jpg"}) {
         const Outcome run = Render({"--scan", scan, "-o", "back.tessaline"});
         EXPECT_EQ(run.Status, 2) << scan;
         EXPECT_TRUE(run.Err.startsWith(QStringLiteral("tessaline-render: %1: ").arg(scan))) << run.Err.toStdString();
