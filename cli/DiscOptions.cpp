@@ -349,6 +349,8 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
         parsed.error = CheckSource(read, arguments.mid(0, arguments.indexOf(QStringLiteral("--"))));
     if (parsed.error.isEmpty())
         parsed.error = SettleFormat(read);
+    if (parsed.error.isEmpty())
+        parsed.error = TurntableFramesProblem(read.options.turntable, read.options.frames);
     read.options.frames = TurntableFrames(read.options.turntable, read.options.frames);
     parsed.options = read.options;
     return parsed;

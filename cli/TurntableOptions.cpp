@@ -140,3 +140,16 @@ int TurntableFrames(const TurntableRequest& request, int framesGiven)
         return framesGiven;
     return TurntableFrameCount(request.rpm, request.fps > 0 ? request.fps : TurntableSettings().cameraFps);
 }
+
+QString TurntableFramesProblem(const TurntableRequest& request, int framesGiven)
+{
+    if (request.rpm == 0 || framesGiven > 0)
+        return QString();
+    const double fps = request.fps > 0 ? request.fps : TurntableSettings().cameraFps;
+    const double exact = ExactTurntableFrames(request.rpm, fps);
+    if (std::lround(exact) <= MaxDiscFrames)
+        return QString();
+    return QStringLiteral("--fps %1 at %2 rpm needs %3 pictures, and a disc takes at most %4: give a lower --fps "
+                          "or --frames N")
+        .arg(fps).arg(RpmText(request.rpm)).arg(std::lround(exact)).arg(MaxDiscFrames);
+}

@@ -35,3 +35,5 @@ std::optional<double> DiameterInMm(const QString& value);
 
 // The frame count a turntable asks for when --frames was not given: 60 F / rpm, nearest.
 int TurntableFrames(const TurntableRequest& request, int framesGiven);
+// Why that count cannot be made (more pictures than a disc takes), or empty.
+QString TurntableFramesProblem(const TurntableRequest& request, int framesGiven);
