@@ -168,6 +168,14 @@ TEST_F(ScanBack, ADroppedScanOpensAsADesignAndADroppedPictureAsAPicture)
         << window.statusBar()->currentMessage().toStdString();
 }
 
+// Docks full of controls once grew the window past a 900-pixel screen.
+TEST_F(ScanBack, TheWindowFitsALaptopScreenWithABlankOpen)
+{
+    Action("New Blank Disc")->trigger();
+    EXPECT_LT(window.minimumSizeHint().height(), 700);
+    EXPECT_LT(window.minimumSize().height(), 700);
+}
+
 TEST_F(ScanBack, ThePrintDialogOffersTheMarksTickedForABlank)
 {
     WriteGif(dir.File("ball.gif"), BouncingBall(8));
