@@ -34,3 +34,13 @@ QString SuggestedPath(const QString& designFile, const QStringList& sources, con
     const QString folder = origin.filePath().isEmpty() ? QDir::currentPath() : origin.absolutePath();
     return QDir(folder).filePath((name.isEmpty() ? QStringLiteral("disc") : name) + ending);
 }
+
+QString WithFormatSuffix(const QString& path, const QStringList& suffixes, const QString& chosen)
+{
+    if (path.isEmpty() || chosen.isEmpty() || suffixes.contains(QFileInfo(path).suffix().toLower()))
+        return path;
+    QString base = path;
+    while (base.endsWith(u'.'))
+        base.chop(1); // "name." is "name.tessaline", not "name..tessaline"
+    return base + u'.' + chosen;
+}

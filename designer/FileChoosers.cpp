@@ -1,7 +1,9 @@
 #include "designer/FileChoosers.h"
+#include "designer/DesignNames.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -11,6 +13,25 @@ QString FilterSuffix(const QString& filter)
 {
     static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)"));
     return pattern.match(filter).captured(1);
+}
+
+QStringList FilterSuffixes(const QStringList& filters)
+{
+    QStringList suffixes;
+    for (const QString& filter : filters)
+        suffixes << FilterSuffix(filter).toLower();
+    return suffixes;
+}
+
+bool MayReplace(QWidget* parent, const QString& title, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return QMessageBox::question(parent, title,
+                                 QObject::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 } // namespace
@@ -28,9 +49,16 @@ QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& sug
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
     dialog.selectFile(QFileInfo(suggested).fileName());
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    // The dialog's own question would be about the name as typed; ours is about
+    // the name with the format's suffix, which is the file really written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = WithFormatSuffix(dialog.selectedFiles().value(0), FilterSuffixes(dialog.nameFilters()),
+                                              FilterSuffix(dialog.selectedNameFilter()).toLower());
+        if (MayReplace(parent, title, path))
+            return path;
+    }
+    return QString();
 }
 
 QString ChooseFolder(QWidget* parent, const QString& title, const QString& start)

@@ -1,8 +1,9 @@
 #pragma once
 // The window's save dialogs: each opens where the design or its animation is,
 // with a suggested name, and adds the format's suffix to a name typed without
-// one before it asks whether to replace an existing file, so the question is
-// about the file that will really be written.
+// one or with another kind's ("walk.gif" saved as a design) before it asks
+// whether to replace an existing file, so the question is about the file that
+// will really be written and no picture is replaced by a file of another kind.
 #include <QString>
 
 class QWidget;

@@ -32,3 +32,33 @@ TEST(DesignNames, AfterTheDesignFileOrWhatItWasImportedFrom)
         EXPECT_EQ(SuggestedPath(c.designFile, c.sources, "-view.gif"), c.view);
     }
 }
+
+TEST(DesignNames, ASaveKeepsAFormatsSuffixAndGivesOneToAnyOtherName)
+{
+    const QStringList design{"tessaline"};
+    const QStringList disc{"pdf", "svg", "png"};
+    struct Case {
+        QString typed;
+        QStringList suffixes;
+        QString chosen, written;
+    };
+    const Case cases[] = {
+        {"/a/walk.gif", design, "tessaline", "/a/walk.gif.tessaline"},
+        {"/a/walk.GIF", design, "tessaline", "/a/walk.GIF.tessaline"},
+        {"/a/walk.webp", design, "tessaline", "/a/walk.webp.tessaline"},
+        {"/a/walk.tessaline", design, "tessaline", "/a/walk.tessaline"},
+        {"/a/walk.Tessaline", design, "tessaline", "/a/walk.Tessaline"},
+        {"/a/walk", design, "tessaline", "/a/walk.tessaline"},
+        {"/a/walk.", design, "tessaline", "/a/walk.tessaline"},
+        {"/a/walk.v2", design, "tessaline", "/a/walk.v2.tessaline"},
+        {"/a/walk.gif", disc, "pdf", "/a/walk.gif.pdf"},
+        {"/a/walk.svg", disc, "pdf", "/a/walk.svg"}, // another of the dialog's formats, typed on purpose
+        {"/a/walk.png", disc, "svg", "/a/walk.png"},
+        {"/a/walk.png", {"gif"}, "gif", "/a/walk.png.gif"},
+        {"", design, "tessaline", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(WithFormatSuffix(c.typed, c.suffixes, c.chosen), c.written);
+    }
+}
