@@ -172,8 +172,14 @@ const QList<DiscEntry>& DiscTable()
              return dpi ? QString() : WholeNumberError(QStringLiteral("--dpi"), v, 1, 10000);
          }},
         {QStringLiteral("--rps"), {}, QStringLiteral("X"),
-         QStringLiteral("turns per second for the summary and the view (default 1.5)"),
+         QStringLiteral("turns per second for the summary and the view (default 1.5);\n"
+                        "source: the turns that play a GIF or WebP at its own speed"),
          [](A& a, const QString& v) {
+             if (v == u"source") {
+                 a.options.rpsFromSource = true;
+                 return QString();
+             }
+             a.options.rpsFromSource = false;
              bool ok = false;
              const double rps = v.toDouble(&ok);
              if (!ok || !std::isfinite(rps) || rps < MinTurnsPerSecond || rps > MaxTurnsPerSecond)

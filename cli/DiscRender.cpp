@@ -6,11 +6,14 @@
 #include "disc/DiscFile.h"
 #include "disc/DiscOutputs.h"
 #include "disc/FrameImport.h"
+#include "disc/SourceSpeed.h"
 #include "disc/SpinArrow.h"
 #include "disc/ViewGifPlan.h"
 #include "platform/SafeFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -20,6 +23,7 @@ namespace {
 struct Loaded {
     DiscDesign design;
     int sourceFrames = 0; // frames in the input, or in the range
+    double sourceSeconds = 0; // how long those frames play, by their delays; 0: no timing (stills, designs)
 };
 
 DiscSettings GivenSettings(const DiscOptions& o, DiscSettings settings = {})
@@ -80,6 +84,7 @@ Loaded LoadDesign(const DiscOptions& o)
     loaded.design.frames = imported.frames;
     loaded.design.sequence = imported.sequence;
     loaded.sourceFrames = imported.rangeFrameCount;
+    loaded.sourceSeconds = TotalSeconds(imported.delaysMs);
     return loaded;
 }
 
@@ -101,15 +106,63 @@ QString ProblemWithAdvice(const DiscDesign& design)
                                     "(--slit-width) or shorter (--slit-length) slits.").arg(std::max(most, 1));
 }
 
+// "the GIF's", "the WebP's", or the animations' when there are several.
+QString SourceName(const DiscOptions& o)
+{
+    if (o.inputs.size() != 1)
+        return QStringLiteral("the animations'");
+    const QString suffix = QFileInfo(o.inputs[0]).suffix().toLower();
+    return suffix == u"gif" ? QStringLiteral("the GIF's") : suffix == u"webp" ? QStringLiteral("the WebP's")
+                                                                              : QStringLiteral("the animation's");
+}
+
+int KeptFrames(int sourceFrames)
+{
+    return std::min(sourceFrames, MaxDiscFrames);
+}
+
+// How the disc's speed compares with the animation's own.
+QString SpeedText(const DiscOptions& o, const Loaded& loaded)
+{
+    const DiscDesign& design = loaded.design;
+    const double speed =
+        SpeedAgainstSource(design.settings, design.FrameCount(), KeptFrames(loaded.sourceFrames), loaded.sourceSeconds);
+    if (speed <= 0)
+        return QString();
+    if (std::abs(speed - 1) < 0.005)
+        return QStringLiteral("; plays at %1 own speed").arg(SourceName(o));
+    return QStringLiteral("; plays at %1 x %2 speed").arg(speed, 0, 'g', speed < 10 ? 2 : 3).arg(SourceName(o));
+}
+
+// --rps source: the turns a second that play the animation at its own speed.
+QString ApplySourceSpeed(const DiscOptions& o, Loaded& loaded)
+{
+    DiscSettings& s = loaded.design.settings;
+    if (loaded.sourceSeconds <= 0)
+        return QStringLiteral("--rps source: %1 has no frame timing (only animated GIFs and WebPs have); give "
+                              "--rps X").arg(o.inputs.join(u' '));
+    const double turns =
+        SourceTurnsPerSecond(s, loaded.design.FrameCount(), KeptFrames(loaded.sourceFrames), loaded.sourceSeconds);
+    if (turns <= 0)
+        return QStringLiteral("--rps source: a disc without slits turns at its turntable's speed");
+    if (turns < MinTurnsPerSecond || turns > MaxTurnsPerSecond)
+        return QStringLiteral("--rps source: %1 own speed needs %2 turns a second, outside %3 to %4")
+            .arg(SourceName(o)).arg(turns, 0, 'g', 4).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
+    s.turnsPerSecond = turns;
+    return QString();
+}
+
 QString Summary(const DiscOptions& o, const Loaded& loaded)
 {
     const DiscDesign& design = loaded.design;
     const DiscSettings& s = design.settings;
     const int frames = design.FrameCount(), slits = SlitCount(s, frames);
-    const QString frameText = loaded.sourceFrames > frames && o.frames == 0
+    QString frameText = loaded.sourceFrames > frames && o.frames == 0
         ? QStringLiteral("%1, kept %2 evenly").arg(Counted(loaded.sourceFrames, QStringLiteral("frame"),
                                                            QStringLiteral("frames"))).arg(frames)
         : Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"));
+    if (const QString rounds = RoundsText(loaded.sourceFrames, frames); !rounds.isEmpty())
+        frameText += QStringLiteral(" (%1)").arg(rounds);
     QString line = QStringLiteral("%1: %2, %3, %4 mm")
                        .arg(o.output, frameText, SlitsText(s, frames)).arg(s.diameterMm, 0, 'g', 6);
     if (slits > 0)
@@ -119,6 +172,7 @@ QString Summary(const DiscOptions& o, const Loaded& loaded)
         line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))
                     .arg(SecondsPerWalk(s, frames), 0, 'f', 1);
+    line += SpeedText(o, loaded);
     if (!o.view.isEmpty())
         if (const int step = ViewGifGlimpseStep(design); step > 1)
             line += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
@@ -240,11 +294,14 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
     }
-    return WriteDisc(o, loaded.design, loaded.sourceFrames, QString(), out, err);
+    if (o.rpsFromSource)
+        if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
+            return fail(problem, 2);
+    return WriteDisc(o, loaded.design, loaded.sourceFrames, QString(), out, err, loaded.sourceSeconds);
 }
 
 int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, const QString& note, std::FILE* out,
-              std::FILE* err)
+              std::FILE* err, double sourceSeconds)
 {
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString problem = ProblemWithAdvice(design); !problem.isEmpty())
@@ -264,7 +321,7 @@ int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, 
         return fail(QString::fromStdString(error.what()), 1);
     }
     if (o.output != u"-")
-        std::fprintf(out, "%s%s\n", qPrintable(Summary(o, {design, sourceFrames})), qPrintable(note));
+        std::fprintf(out, "%s%s\n", qPrintable(Summary(o, {design, sourceFrames, sourceSeconds})), qPrintable(note));
     return 0;
 }
 

@@ -108,9 +108,15 @@ QString TurntableSummary(const DiscOptions& o, const DiscDesign& design)
         const CameraGifPlan plan = PlanCameraGif(CameraShotFor(s, r.rpmErrorPercent));
         if (plan.step > 1)
             text += QStringLiteral("; the camera film shows 1 in %1 frames").arg(plan.step);
-        if (!plan.loops)
-            text += QStringLiteral("; the camera film stops after %1 frames (%2 s): the disc never comes back to "
-                                   "where it was").arg(plan.frames).arg(Fixed(plan.seconds, 1));
+        if (!plan.loops && plan.comesBackFrames > 0)
+            text += QStringLiteral("; the camera film stops after %1 frames (%2 s): the disc comes back to where it "
+                                   "was after %3 frames, %4 turns, %5 s")
+                        .arg(plan.frames).arg(Fixed(plan.seconds, 1)).arg(plan.comesBackFrames)
+                        .arg(plan.comesBackTurns).arg(plan.comesBackSeconds, 0, 'g', 6);
+        else if (!plan.loops)
+            text += QStringLiteral("; the camera film stops after %1 frames (%2 s): the disc does not come back to "
+                                   "where it was within %3 frames").arg(plan.frames).arg(Fixed(plan.seconds, 1))
+                        .arg(MaxComeBackFrames);
     }
     return text;
 }

@@ -188,10 +188,10 @@ Plan MakePlan(const ImportRequest& request, int total, const QString& name)
     plan.disc = ResampledIndices(int(plan.sequence.size()), frames);
     plan.keepSequence = request.keepSequence;
     if (!plan.keepSequence) { // only what the disc shows is decoded
+        const std::set<int> positions(plan.disc.begin(), plan.disc.end()); // a loop going round comes back
         QList<int> shown;
-        for (int position : plan.disc)
-            if (shown.isEmpty() || shown.last() != plan.sequence[position])
-                shown << plan.sequence[position];
+        for (int position : positions)
+            shown << plan.sequence[position];
         for (int& position : plan.disc)
             position = int(std::lower_bound(shown.begin(), shown.end(), plan.sequence[position]) - shown.begin());
         plan.sequence = shown;
@@ -262,6 +262,22 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     return result;
 }
 
+// The delays of the range's frames; empty unless every input is an animation
+// of two frames or more.
+QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
+{
+    QList<int> delays;
+    for (const Input& input : inputs) {
+        if (!input.animation || input.frames < 2)
+            return {};
+        const QList<int> own = input.animation->FrameDelaysMs();
+        if (own.size() != input.frames)
+            return {};
+        delays += own;
+    }
+    return range.IsAll() ? delays : delays.mid(range.first - 1, range.last - range.first + 1);
+}
+
 ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& request, const QString& name)
 {
     if (request.frames < 0 || request.frames > MaxDiscFrames)
@@ -275,10 +291,19 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& request, c
     ImportedFrames result = Decode(inputs, plan, request.progress);
     result.sourceFrameCount = int(total);
     result.rangeFrameCount = request.range.IsAll() ? int(total) : request.range.last - request.range.first + 1;
+    result.delaysMs = RangeDelays(inputs, request.range);
     return result;
 }
 
 } // namespace
+
+double TotalSeconds(const QList<int>& delaysMs)
+{
+    qint64 total = 0;
+    for (int delay : delaysMs)
+        total += delay;
+    return total / 1000.0;
+}
 
 ImportedFrames ImportFrames(const ImportRequest& request)
 {

@@ -39,7 +39,13 @@ struct ImportedFrames {
     FrameSequence sequence;  // when asked for: the range, at most MaxDiscFrames of it
     int sourceFrameCount = 0; // frames in all the inputs
     int rangeFrameCount = 0;  // frames in the range
+    // How long each frame of the range is shown, in ms, as browsers play it;
+    // empty when the inputs are not all animations and so have no timing.
+    QList<int> delaysMs;
 };
+
+// The seconds `delaysMs` add up to.
+double TotalSeconds(const QList<int>& delaysMs);
 
 ImportedFrames ImportFrames(const ImportRequest& request);
 // All frames that fit, or `wanted` of them, with the default settings.

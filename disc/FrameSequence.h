@@ -33,8 +33,14 @@ private:
 };
 
 // The source frame shown in each of `wanted` sectors, for `available` frames:
-// evenly spaced, starting with the first.
+// evenly spaced, starting with the first. More sectors than frames: the loop
+// goes round wanted / available times (12 frames on 36 pictures: 3 times), and
+// what does not divide is spread evenly as frames shown twice in a row.
 QList<int> ResampledIndices(int available, int wanted);
+
+// What a disc of `wanted` pictures does with `available` frames when it has
+// more pictures than frames ("the 12 frames go round 3 times"); else empty.
+QString RoundsText(int available, int wanted);
 
 // The side a disc's pictures are kept at, so that `frames` of them stay within
 // the decoded-pixel budget.

@@ -39,6 +39,7 @@ struct FrameInfo {
     QRect area;     // on the canvas, clipped
     int disposal = DISPOSAL_UNSPECIFIED;
     int transparent = NO_TRANSPARENT_COLOR;
+    int delayCs = 0;
 };
 
 class GifAnimation : public AnimationDecoder {
@@ -47,6 +48,13 @@ public:
 
     int FrameCount() const override { return int(Frames.size()); }
     QSize CanvasSize() const override { return Canvas; }
+    QList<int> FrameDelaysMs() const override
+    {
+        QList<int> delays;
+        for (const FrameInfo& frame : Frames)
+            delays << PlayedDelayMs(frame.delayCs * 10);
+        return delays;
+    }
     bool Decode(int last, const std::function<bool(int)>& wanted, const FrameVisitor& visit) override;
 
 private:
@@ -105,6 +113,7 @@ void GifAnimation::ReadExtension(GifFileType* gif, FrameInfo& next) const
         DGifExtensionToGCB(block[0], block + 1, &control);
         next.disposal = control.DisposalMode;
         next.transparent = control.TransparentColor;
+        next.delayCs = control.DelayTime;
     }
     while (block) {
         if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)

@@ -20,6 +20,11 @@ public:
             Fail(QStringLiteral("the WebP picture is damaged or cut short."));
         Canvas = QSize(int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH)), int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT)));
         Count = int(std::min<uint32_t>(WebPDemuxGetI(demux, WEBP_FF_FRAME_COUNT), MaxAnimationFrames + 1u));
+        WebPIterator frame;
+        for (int i = 1; i <= std::min(Count, MaxAnimationFrames) && WebPDemuxGetFrame(demux, i, &frame); ++i) {
+            Delays << PlayedDelayMs(frame.duration);
+            WebPDemuxReleaseIterator(&frame);
+        }
         WebPDemuxDelete(demux);
         if (Count < 1)
             Fail(QStringLiteral("the animation has no frames."));
@@ -32,6 +37,7 @@ public:
 
     int FrameCount() const override { return Count; }
     QSize CanvasSize() const override { return Canvas; }
+    QList<int> FrameDelaysMs() const override { return Delays; }
 
     bool Decode(int last, const std::function<bool(int)>& wanted, const FrameVisitor& visit) override
     {
@@ -68,6 +74,7 @@ private:
     QString Name;
     QSize Canvas;
     int Count = 0;
+    QList<int> Delays;
 };
 
 } // namespace

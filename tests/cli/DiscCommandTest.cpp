@@ -26,13 +26,14 @@ TEST_F(DiscCommand, AnAnimationBecomesAPdfNamedAfterItWithASummary)
     const Outcome run = Render({"ball.gif"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, "ball.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second\n");
+    EXPECT_EQ(run.Out, "ball.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second; "
+                       "plays at 1.4 x the GIF's speed\n");
     EXPECT_EQ(PdfInfo(dir.File("ball.pdf"), "Page size"), "595 x 842 pts (A4)");
 
     const Outcome walk = Render({"ball.gif", "--slits", "13", "--rps", "2", "--paper", "letter", "-o", "walk.pdf"});
     ASSERT_EQ(walk.Status, 0) << walk.Err.toStdString();
     EXPECT_EQ(walk.Out, "walk.pdf: 12 frames, 13 slits, 180 mm; 26 pictures a second at 2 turns a second; "
-                        "the figure walks forward round the disc in 6.0 s\n");
+                        "the figure walks forward round the disc in 6.0 s; plays at 2.1 x the GIF's speed\n");
     EXPECT_EQ(PdfInfo(dir.File("walk.pdf"), "Page size"), "612 x 792 pts (letter)");
 }
 
@@ -166,14 +167,21 @@ TEST_F(DiscCommand, ALongAnimationKeepsWhatTheDiscCanTakeAndSaysSo)
         QStringList args;
         const char* summary;
     } cases[] = {
-        {{"long.gif"}, "long.pdf: 133 frames, kept 36 evenly, 36 slits, 180 mm; 54 pictures a second at 1.5 turns a second"},
-        {{"long.gif", "--frames", "24"}, "long.pdf: 24 frames, 24 slits, 180 mm; 36 pictures a second at 1.5 turns a second"},
-        {{"long.gif", "--range", "11-22"}, "long.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second"},
-        {{"long.gif", "--range", "1-1"}, "long.pdf: 1 frame, 1 slit, 180 mm; 1.5 pictures a second at 1.5 turns a second"},
+        // 133 frames of 80 ms: 10.64 s, played in a turn of 2/3 s.
+        {{"long.gif"}, "long.pdf: 133 frames, kept 36 evenly, 36 slits, 180 mm; 54 pictures a second at 1.5 turns "
+                       "a second; plays at 16 x the GIF's speed"},
+        {{"long.gif", "--frames", "24"}, "long.pdf: 24 frames, 24 slits, 180 mm; 36 pictures a second at 1.5 turns "
+                                         "a second; plays at 16 x the GIF's speed"},
+        {{"long.gif", "--range", "11-22"}, "long.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns "
+                                           "a second; plays at 1.4 x the GIF's speed"},
+        {{"long.gif", "--range", "1-1"}, "long.pdf: 1 frame, 1 slit, 180 mm; 1.5 pictures a second at 1.5 turns a "
+                                         "second; plays at 0.12 x the GIF's speed"},
         {{"long.gif", "--frames", "36", "--view", "v.gif"}, "long.pdf: 36 frames, 36 slits, 180 mm; 54 pictures a second "
-                                                            "at 1.5 turns a second; the view shows 1 in 2 glimpses"},
+                                                            "at 1.5 turns a second; plays at 16 x the GIF's speed; the "
+                                                            "view shows 1 in 2 glimpses"},
         {{"long.gif", "--frames", "36", "--hole", "100"},
-         "long.pdf: 36 frames, 36 slits, 180 mm; 54 pictures a second at 1.5 turns a second; no room for the spin arrow"},
+         "long.pdf: 36 frames, 36 slits, 180 mm; 54 pictures a second at 1.5 turns a second; plays at 16 x the GIF's "
+         "speed; no room for the spin arrow"},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);
@@ -240,4 +248,47 @@ TEST_F(DiscCommand, AFolderNamesTheDiscAfterItself)
         EXPECT_TRUE(run.Out.startsWith("walk.pdf: 3 frames, 3 slits")) << run.Out.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.File(".pdf")));
+}
+
+// The animation's own speed from its frame delays: the summary compares the
+// disc's speed with it, and --rps source turns the disc to match it.
+TEST_F(DiscCommand, RpsSourcePlaysAGifOrWebPAtItsOwnSpeed)
+{
+    WriteGif(dir.File("zero.gif"), BouncingBall(12), 0); // browsers play it at 1/10 s a frame
+    WriteWebP(dir.File("slow.webp"), BouncingBall(12), 250);
+    WriteGif(dir.File("eight.gif"), BouncingBall(8), 2);
+    struct Case {
+        QStringList arguments;
+        QString given, source; // the summary's speed at --rps 1.5, and with --rps source
+    };
+    const Case cases[] = {
+        {{"ball.gif"}, // 12 frames of 80 ms
+         "12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second; plays at 1.4 x the GIF's speed",
+         "12 frames, 12 slits, 180 mm; 12.5 pictures a second at 1.042 turns a second; plays at the GIF's own speed"},
+        {{"zero.gif"},
+         "12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second; plays at 1.8 x the GIF's speed",
+         "12 frames, 12 slits, 180 mm; 10 pictures a second at 0.8333 turns a second; plays at the GIF's own speed"},
+        {{"slow.webp"},
+         "12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second; plays at 4.5 x the WebP's speed",
+         "12 frames, 12 slits, 180 mm; 4 pictures a second at 0.3333 turns a second; plays at the WebP's own speed"},
+        {{"eight.gif", "--frames", "24"}, // the 160 ms loop three times a turn
+         "24 frames (the 8 frames go round 3 times), 24 slits, 180 mm; 36 pictures a second at 1.5 turns a second; "
+         "plays at 0.72 x the GIF's speed",
+         "24 frames (the 8 frames go round 3 times), 24 slits, 180 mm; 50 pictures a second at 2.083 turns a second; "
+         "plays at the GIF's own speed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome given = Render(c.arguments + QStringList{"-o", "given.pdf"});
+        ASSERT_EQ(given.Status, 0) << given.Err.toStdString();
+        EXPECT_EQ(given.Out, "given.pdf: " + c.given + "\n");
+        const Outcome source = Render(c.arguments + QStringList{"--rps", "source", "-o", "source.pdf"});
+        ASSERT_EQ(source.Status, 0) << source.Err.toStdString();
+        EXPECT_EQ(source.Out, "source.pdf: " + c.source + "\n");
+    }
+    BouncingBall(1)[0].save(dir.File("still.png"));
+    const Outcome still = Render({"still.png", "ball.gif", "--rps", "source"});
+    EXPECT_EQ(still.Status, 2);
+    EXPECT_EQ(still.Err, "tessaline-render: --rps source: still.png ball.gif has no frame timing (only animated GIFs "
+                         "and WebPs have); give --rps X\n");
 }

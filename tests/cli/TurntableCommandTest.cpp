@@ -67,12 +67,12 @@ TEST_F(TurntableCommand, TheFrameCountFollowsTheSpeedAndTheRateAndTheSummarySays
 {
     struct Case { const char* rpm; const char* fps; const char* says; };
     const Case cases[] = {
-        {"33", "30", "54 frames, no slits, 302 mm; at 33 1/3 rpm filmed at 30 fps the figure animates in place"},
-        {"45", "30", "40 frames, no slits, 302 mm; at 45 rpm filmed at 30 fps the figure animates in place"},
-        {"78", "24", "18 frames, no slits, 302 mm; at 78 rpm filmed at 24 fps the figure walks round against the "
+        {"33", "30", "54 frames (the 12 frames go round 4 times, 6 of them shown twice, spread evenly), no slits, 302 mm; at 33 1/3 rpm filmed at 30 fps the figure animates in place"},
+        {"45", "30", "40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), no slits, 302 mm; at 45 rpm filmed at 30 fps the figure animates in place"},
+        {"78", "24", "18 frames (the 12 frames go round once, 6 of them shown twice, spread evenly), no slits, 302 mm; at 78 rpm filmed at 24 fps the figure walks round against the "
                      "spin once every 30.0 s (0.50 degrees a frame; no whole count stands in place: 60 x 24 / 78 "
                      "= 18.46)"},
-        {"45", "25", "33 frames, no slits, 302 mm; at 45 rpm filmed at 25 fps the figure walks round against the "
+        {"45", "25", "33 frames (the 12 frames go round 2 times, 9 of them shown twice, spread evenly), no slits, 302 mm; at 45 rpm filmed at 25 fps the figure walks round against the "
                      "spin once every 132.0 s (0.11 degrees a frame; no whole count stands in place: 60 x 25 / 45 = "
                      "33.33)"},
     };
@@ -84,7 +84,7 @@ TEST_F(TurntableCommand, TheFrameCountFollowsTheSpeedAndTheRateAndTheSummarySays
         EXPECT_TRUE(run.Out.startsWith(QStringLiteral("t.pdf: ") + c.says)) << run.Out.toStdString();
     }
     const Outcome byHand = Render(stills + QStringList{"--turntable", "33", "--frames", "27", "-o", "t.pdf"});
-    EXPECT_TRUE(byHand.Out.contains("27 frames, no slits, 180 mm; at 33 1/3 rpm filmed at 30 fps the figure walks "
+    EXPECT_TRUE(byHand.Out.contains("27 frames (the 12 frames go round 2 times, 3 of them shown twice, spread evenly), no slits, 180 mm; at 33 1/3 rpm filmed at 30 fps the figure walks "
                                     "round against the spin once every 1.8 s (6.67 degrees a frame; 54 pictures "
                                     "would stand in place)"))
         << byHand.Out.toStdString();
@@ -134,7 +134,7 @@ TEST_F(TurntableCommand, StrobeAndSyncRingsAndAWrongSpeedAreSaid)
                                  "every 1.3 s"))
         << run.Out.toStdString();
     run = Render(stills + QStringList{"--turntable", "45", "--strobe", "60", "--diameter", "7in", "-o", "s.pdf"});
-    EXPECT_TRUE(run.Out.contains("40 frames, no slits, 175 mm;")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), no slits, 175 mm;")) << run.Out.toStdString();
     EXPECT_TRUE(run.Out.contains("the 60 Hz strobe ring has 160 bars and stands still")) << run.Out.toStdString();
 }
 
@@ -188,6 +188,6 @@ TEST_F(TurntableCommand, ATurntableDesignKeepsItsSettingsAndSlitsComeOnlyWhenAsk
     EXPECT_TRUE(run.Out.contains("the 60 Hz strobe ring has 160 bars")) << run.Out.toStdString();
     run = Render(stills + QStringList{"--slits", "40", "--turntable", "45", "--diameter", "12in", "-o", "s.pdf"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_TRUE(run.Out.startsWith("s.pdf: 40 frames, 40 slits, 302 mm; 30 pictures a second at 0.75 turns a second"))
+    EXPECT_TRUE(run.Out.startsWith("s.pdf: 40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), 40 slits, 302 mm; 30 pictures a second at 0.75 turns a second"))
         << run.Out.toStdString();
 }

@@ -183,21 +183,39 @@ TEST(CameraSimulation, TheStrobeRingStandsStillAtTheTrueSpeedAndDriftsAtAWrongOn
 
 TEST(CameraSimulation, TheGifLoopsWhereTheDiscComesBackAndKeepsTrueTime)
 {
-    struct Case { double fps, turnsPerSecond; int mains; int step, frames; bool loops; };
+    struct Case {
+        double fps, turnsPerSecond;
+        int mains;
+        int step, frames;
+        bool loops;
+        int backFrames, backTurns; // camera frames and whole turns until the disc and light come back
+        double backSeconds;
+    };
     const Case cases[] = {
-        {30, Rpm33 / 60, 0, 1, 54, true},   // one turn
-        {25, Rpm33 / 60, 0, 1, 45, true},   // one turn in 45 frames, the figure walking
-        {30, Rpm33 / 60, 50, 1, 54, true},  // 54 frames is also 180 flickers
-        {60, Rpm45 / 60, 0, 2, 40, true},   // 1 in 2 of 60 a second: 80 camera frames
-        {30, Rpm33 / 60 * 1.01, 0, 1, MaxCameraGifFrames, false},
+        {30, Rpm33 / 60, 0, 1, 54, true, 54, 1, 1.8},   // one turn
+        {25, Rpm33 / 60, 0, 1, 45, true, 45, 1, 1.8},   // one turn in 45 frames, the figure walking
+        {30, Rpm33 / 60, 50, 1, 54, true, 54, 1, 1.8},  // 54 frames is also 180 flickers
+        {60, Rpm45 / 60, 0, 2, 40, true, 80, 1, 4.0 / 3}, // 1 in 2 of 60 a second: 80 camera frames
+        {30, Rpm78 / 60, 0, 1, 300, true, 300, 13, 10}, // 78 rpm: 13 turns in 10 s
+        {25, Rpm78 / 60, 0, 1, 250, true, 250, 13, 10},
+        {50, Rpm78 / 60, 0, 1, 500, true, 500, 13, 10},
+        {30, Rpm78 / 60, 60, 1, 300, true, 300, 13, 10}, // 60 Hz light: 1200 flickers
+        {24, Rpm45 / 60, 50, 1, 96, true, 96, 3, 4}, // the disc back in 32 frames, the flicker in 6
+        {30, Rpm33 / 60 * 1.01, 0, 1, MaxCameraGifFrames, false, 5400, 101, 180}, // 1 % fast
+        {30, Rpm78 / 60 * 1.01, 0, 1, MaxCameraGifFrames, false, 30000, 1313, 1000},
+        {30, Rpm45 / 60 * std::sqrt(2.0), 0, 1, MaxCameraGifFrames, false, 0, 0, 0}, // never
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fps << " fps, " << c.turnsPerSecond * 60 << " rpm, " << c.mains << " Hz");
         CameraShot shot = Shot(c.fps, 0.002, 20, c.turnsPerSecond);
         shot.mainsHz = c.mains;
         const CameraGifPlan plan = PlanCameraGif(shot);
         EXPECT_EQ(plan.step, c.step) << c.fps;
         EXPECT_EQ(plan.frames, c.frames) << c.fps;
         EXPECT_EQ(plan.loops, c.loops) << c.fps;
+        EXPECT_EQ(plan.comesBackFrames, c.backFrames);
+        EXPECT_EQ(plan.comesBackTurns, c.backTurns);
+        EXPECT_NEAR(plan.comesBackSeconds, c.backSeconds, 1e-9);
         int total = 0;
         for (int d : plan.delaysCs)
             total += d;

@@ -45,8 +45,20 @@ TEST(FrameImport, AnAnimatedGifGivesItsFramesInOrderOrResampledEvenly)
 
     const ImportedFrames twelve = ImportFrames({"ball.gif"}, 12);
     EXPECT_EQ(Numbers(twelve.frames), (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
-    // More sectors than frames repeat frames evenly.
-    EXPECT_EQ(Numbers(ImportFrames({"ball.gif"}, 80).frames).mid(0, 4), (QList<int>{0, 0, 1, 1}));
+    // Twice as many sectors as frames: the loop goes round twice.
+    const QList<int> twice = Numbers(ImportFrames({"ball.gif"}, 80).frames);
+    EXPECT_EQ(twice.mid(0, 4), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(twice.mid(40, 4), (QList<int>{0, 1, 2, 3}));
+    // Not a whole number of times: round twice, the 10 left over shown twice, spread evenly.
+    const QList<int> spread = Numbers(ImportFrames({"ball.gif"}, 90).frames);
+    EXPECT_EQ(spread.mid(0, 10), (QList<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    int stays = 0; // pictures that show the frame before them again
+    for (int i = 0; i < 90; ++i) {
+        const int step = (spread[(i + 1) % 90] - spread[i] + 40) % 40;
+        EXPECT_TRUE(step == 0 || step == 1) << "picture " << i;
+        stays += step == 0;
+    }
+    EXPECT_EQ(stays, 10);
 }
 
 TEST(FrameImport, StillsAndFoldersGoRoundInNaturalOrder)
