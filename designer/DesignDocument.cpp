@@ -34,7 +34,8 @@ QString DesignDocument::Problem() const
     return IsEmpty() ? QString() : DiscProblem(Current.settings, Current.FrameCount());
 }
 
-void DesignDocument::Reset(const DiscDesign& design, const QString& path, const QStringList& sources)
+void DesignDocument::Reset(const DiscDesign& design, const QString& path, const QStringList& sources, int sourceFrames,
+                           const QList<int>& delaysMs)
 {
     Undo.clear();
     Current = design;
@@ -42,7 +43,9 @@ void DesignDocument::Reset(const DiscDesign& design, const QString& path, const 
         for (const QImage& frame : Current.frames)
             Current.sequence.Append(frame);
     Whole = Current.sequence;
-    Shown = Whole.IsEmpty() ? FrameRange{} : FrameRange{1, Whole.Count()};
+    SourceFrames = std::max(sourceFrames, Whole.Count());
+    DelaysMs = delaysMs.size() == SourceFrames ? delaysMs : QList<int>();
+    Shown = Whole.IsEmpty() ? FrameRange{} : FrameRange{1, SourceFrames};
     Path = path;
     SourcePaths = sources;
     emit Changed();
@@ -103,13 +106,15 @@ QString DesignDocument::ChangeRange(FrameRange range)
 {
     if (range.first == Shown.first && range.last == Shown.last)
         return QString();
-    if (range.first < 1 || range.last < range.first || range.last > Whole.Count())
-        return tr("Choose frames from 1 to %1, the first no later than the last.").arg(Whole.Count());
+    if (range.first < 1 || range.last < range.first || range.last > SourceFrames)
+        return tr("Choose frames from 1 to %1, the first no later than the last.").arg(SourceFrames);
     DiscDesign after = Current;
     after.sequence = FrameSequence();
-    for (int i = range.first - 1; i < range.last; ++i)
+    const FrameRange kept = KeptWithin(range);
+    for (int i = kept.first; i <= kept.last; ++i)
         after.sequence.Append(Whole.Png(i));
-    const int shownBefore = Shown.last - Shown.first + 1;
+    const FrameRange keptBefore = KeptWithin(Shown);
+    const int shownBefore = keptBefore.last - keptBefore.first + 1;
     const int available = after.sequence.Count();
     // A disc showing all of its range keeps doing so, as far as the disc allows.
     const int frames = Current.FrameCount() >= shownBefore ? AutomaticFrameCount(Current.settings, available)
@@ -126,4 +131,40 @@ QString DesignDocument::ChangeRange(FrameRange range)
     Undo.push(new DesignChange(this, {Current, Shown}, {after, range},
                                tr("Frames %1 to %2").arg(range.first).arg(range.last)));
     return QString();
+}
+
+// The sequence keeps the animation's frames at ResampledIndices(SourceFrames, Whole.Count()).
+int DesignDocument::SourceFrameOf(int index) const
+{
+    return Whole.IsEmpty() ? 0 : int(qint64(index) * SourceFrames / Whole.Count()) + 1;
+}
+
+FrameRange DesignDocument::KeptWithin(FrameRange range) const
+{
+    int first = -1, last = -1, nearest = 0;
+    for (int i = 0; i < Whole.Count(); ++i) {
+        const int number = SourceFrameOf(i);
+        if (number <= range.first)
+            nearest = i;
+        if (number >= range.first && number <= range.last) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return first < 0 ? FrameRange{nearest, nearest} : FrameRange{first, last};
+}
+
+QImage DesignDocument::KeptFrame(int index) const
+{
+    if (index < 0 || index >= Whole.Count())
+        return QImage();
+    return QImage::fromData(Whole.Png(index), "PNG");
+}
+
+double DesignDocument::RangeSeconds() const
+{
+    if (DelaysMs.isEmpty() || Shown.first < 1)
+        return 0;
+    return TotalSeconds(DelaysMs.mid(Shown.first - 1, Shown.last - Shown.first + 1));
 }

@@ -24,7 +24,11 @@ public:
     QString Problem() const;
 
     // A new design, imported or read from a file; the history starts afresh.
-    void Reset(const DiscDesign& design, const QString& path, const QStringList& sources = {});
+    // `sourceFrames`: the frames of the animation the sequence was evenly kept
+    // from, when it had more than the sequence holds.
+    // `delaysMs`: how long each of the animation's frames plays; empty without timing.
+    void Reset(const DiscDesign& design, const QString& path, const QStringList& sources = {}, int sourceFrames = 0,
+               const QList<int>& delaysMs = {});
     void SetFilePath(const QString& path);
     void MarkSaved() { Undo.setClean(); }
 
@@ -33,11 +37,23 @@ public:
     QString ChangeSettings(const DiscSettings& settings, const QString& what);
     QString ChangeFrameCount(int frames);
 
-    // The part of the whole sequence the design shows, 1-based and inclusive.
+    // The part of the animation the design shows, in the animation's own frame
+    // numbers (1-based, inclusive, as --range counts them). A long animation's
+    // sequence keeps only some of its frames; a range shows those kept within it.
     // The whole sequence stays with the document, so a range can widen again.
-    int WholeCount() const { return Whole.Count(); }
+    int WholeCount() const { return SourceFrames; }
     FrameRange Range() const { return Shown; }
     QString ChangeRange(FrameRange range);
+    // The animation's frame number of the sequence's frame `index` (0-based).
+    int SourceFrameOf(int index) const;
+    // The kept frames a range of the animation's frames shows: sequence
+    // indices, 0-based and inclusive; at least one, the nearest, when the range
+    // falls between kept frames.
+    FrameRange KeptWithin(FrameRange range) const;
+    // The sequence's frame `index` (0-based), decoded; null when there is none.
+    QImage KeptFrame(int index) const;
+    // How long the range plays at the animation's own speed; 0 without timing.
+    double RangeSeconds() const;
 
 signals:
     void Changed();          // the design (settings, frames or range) changed
@@ -51,6 +67,8 @@ private:
     DiscDesign Current;
     FrameSequence Whole;
     FrameRange Shown;
+    int SourceFrames = 0;
+    QList<int> DelaysMs;
     QString Path;
     QStringList SourcePaths;
     QUndoStack Undo;

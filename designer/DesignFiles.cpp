@@ -77,6 +77,7 @@ void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& contr
     loaded.design.frames = std::move(imported.frames);
     loaded.design.sequence = std::move(imported.sequence);
     loaded.sourceFrameCount = imported.sourceFrameCount;
+    loaded.sourceDelaysMs = imported.delaysMs;
     if (const QString problem = DiscProblem(loaded.design.settings, loaded.design.FrameCount()); !problem.isEmpty())
         throw FrameImportError(QStringLiteral("%1: %2").arg(paths.join(u", "), problem));
 }
@@ -94,7 +95,7 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
     if (outcome.end == WorkEnd::Failed)
         ShowError(parent, tr("Cannot open"), outcome.error);
     if (outcome.end != WorkEnd::Done)
-        return LoadedDesign{false, outcome.end == WorkEnd::Cancelled, {}, 0, {}};
+        return LoadedDesign{false, outcome.end == WorkEnd::Cancelled, {}, 0, {}, {}};
     loaded->ok = true;
     return *loaded;
 }

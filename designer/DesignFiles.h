@@ -15,6 +15,7 @@ struct LoadedDesign {
     DiscDesign design;
     int sourceFrameCount = 0; // frames in the imported animation
     QString path; // the design file, empty for imported frames
+    QList<int> sourceDelaysMs; // how long each source frame plays; empty without timing
 };
 
 // A design file, or frames from an animation, pictures or a folder (an

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -51,6 +52,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     View = new SlitViewer;
     ViewDescription = new QLabel;
     ViewDescription->setWordWrap(true);
+    NoticeLine = new QLabel;
+    NoticeLine->setWordWrap(true);
+    NoticeLine->setObjectName(QStringLiteral("notice"));
+    NoticeLine->hide();
     auto* viewColumn = new QWidget;
     auto* viewLayout = new QVBoxLayout(viewColumn);
     Film = new CameraViewer;
@@ -58,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     modes->addTab(View, tr("Through the slits, in the mirror"));
     modes->addTab(WithSpeedError(Film), tr("Filmed on a turntable"));
     viewLayout->addWidget(modes, 1);
+    viewLayout->addWidget(NoticeLine);
     viewLayout->addWidget(ViewDescription);
     auto* splitter = new QSplitter;
     splitter->addWidget(DiscPicture);
@@ -85,13 +91,56 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     addDockWidget(Qt::RightDockWidgetArea, rangeDock);
 
     CreateMenus();
+    statusBar(); // there from the start, so that the first size makes room for it
     setAcceptDrops(true);
     connect(Doc, &DesignDocument::Changed, this, &MainWindow::DesignChanged);
     connect(Doc, &DesignDocument::FilePathChanged, this, &MainWindow::UpdateTitle);
     connect(Doc->UndoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
     DesignChanged();
     UpdateTitle();
-    resize(1200, 760);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
+    FitScreen();
+}
+
+void MainWindow::FitScreen()
+{
+    const QSize wanted(1200, 760);
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(wanted);
+        return;
+    }
+    // The window manager's frame is not known before the window is shown: room
+    // is kept for a title bar and borders, so the status bar stays on the screen.
+    const QRect available = screen->availableGeometry();
+    const QSize frame(16, 48);
+    const QSize size = wanted.boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
+    resize(size);
+    move(available.topLeft() + QPoint(std::max(0, (available.width() - size.width() - frame.width()) / 2),
+                                      std::max(0, (available.height() - size.height() - frame.height()) / 2)));
+}
+
+void MainWindow::ShowFocused(QWidget* focused)
+{
+    if (!focused || window() != focused->window())
+        return;
+    for (QWidget* parent = focused->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+            area->ensureWidgetVisible(focused, 8, 8);
+            return;
+        }
+}
+
+void MainWindow::Tell(const QString& message)
+{
+    statusBar()->showMessage(message, 8000);
+    NoticeLine->setText(message);
+    NoticeLine->setVisible(!message.isEmpty());
+}
+
+QString MainWindow::Notice() const
+{
+    return NoticeLine->text();
 }
 
 void MainWindow::CreateMenus()
@@ -167,21 +216,24 @@ bool MainWindow::OpenPaths(const QStringList& paths)
     const LoadedDesign loaded = LoadDesign(this, paths);
     if (!loaded.ok)
         return false; // the design open before stays as it was
-    Doc->Reset(loaded.design, loaded.path, loaded.path.isEmpty() ? paths : QStringList());
+    Doc->Reset(loaded.design, loaded.path, loaded.path.isEmpty() ? paths : QStringList(), loaded.sourceFrameCount,
+               loaded.sourceDelaysMs);
     if (!loaded.path.isEmpty())
         AddRecent(loaded.path);
     const int frames = Doc->Design().FrameCount();
     if (loaded.sourceFrameCount > frames)
-        statusBar()->showMessage(tr("%1 frames, kept %2 evenly").arg(loaded.sourceFrameCount).arg(frames), 8000);
+        Tell(tr("%1 frames, kept %2 evenly").arg(loaded.sourceFrameCount).arg(frames));
     else
-        statusBar()->showMessage(Counted(frames, tr("frame"), tr("frames")), 4000);
+        Tell(Counted(frames, tr("frame"), tr("frames")));
     return true;
 }
 
 void MainWindow::NewDesign()
 {
-    if (MaybeSave())
+    if (MaybeSave()) {
         Doc->Reset(DiscDesign{}, QString());
+        Tell(QString());
+    }
 }
 
 // A disc to draw on, with the settings in force and registration marks, ready
@@ -194,8 +246,8 @@ void MainWindow::NewBlankDisc()
     DiscSettings settings = Doc->Design().settings;
     settings.registrationMarks = true;
     Doc->Reset(BlankDesign(settings, frames), QString());
-    statusBar()->showMessage(tr("A blank disc of %1: print it, draw on it, then open its scan")
-                                 .arg(Counted(frames, tr("frame"), tr("frames"))), 8000);
+    Tell(tr("A blank disc of %1: print it, draw on it, then open its scan")
+             .arg(Counted(frames, tr("frame"), tr("frames"))));
 }
 
 bool MainWindow::OpenScanPath(const QString& path)
@@ -206,10 +258,9 @@ bool MainWindow::OpenScanPath(const QString& path)
     if (!scanned.ok)
         return false;
     Doc->Reset(scanned.design, QString(), {path});
-    statusBar()->showMessage(tr("%1 from %2; the marks fit within %3 mm")
-                                 .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")),
-                                      QFileInfo(path).fileName())
-                                 .arg(scanned.largestResidualMm, 0, 'f', 2), 8000);
+    Tell(tr("%1 from %2; the marks fit within %3 mm")
+             .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")), QFileInfo(path).fileName())
+             .arg(scanned.largestResidualMm, 0, 'f', 2));
     return true;
 }
 
@@ -241,11 +292,10 @@ void MainWindow::OpenDropped(const QStringList& paths)
         if (!MaybeSave())
             return;
         Doc->Reset(scanned.design, QString(), paths);
-        statusBar()->showMessage(tr("%1 from the scan %2")
-                                     .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")),
-                                          QFileInfo(paths[0]).fileName()), 8000);
+        Tell(tr("%1 from the scan %2")
+                 .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")), QFileInfo(paths[0]).fileName()));
     } else if (OpenPaths(paths)) {
-        statusBar()->showMessage(tr("Opened as a picture: %1").arg(scanned.problem), 8000);
+        Tell(tr("Opened as a picture: %1").arg(scanned.problem));
     }
 }
 

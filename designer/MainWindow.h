@@ -39,6 +39,9 @@ public:
     bool ExportViewTo(const QString& path);
     QStringList RecentFiles() const;
 
+    // What the last open or new design told, kept under the view until the next.
+    QString Notice() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -63,12 +66,16 @@ private:
     void FillRecentMenu();
     void DesignChanged();
     void UpdateTitle();
+    void Tell(const QString& message);  // in the status bar and, to stay, under the view
+    void FitScreen();                   // the first size: within the screen it opens on
+    void ShowFocused(QWidget* focused); // a dock's field that takes the focus is scrolled into view
 
     DesignDocument* Doc;
     DiscView* DiscPicture;
     SlitViewer* View;
     CameraViewer* Film;
     QLabel* ViewDescription;
+    QLabel* NoticeLine;
     SettingsPanel* Panel;
     TimingHelper* Helper;
     RangeControl* Range;

@@ -2,7 +2,9 @@
 #include "designer/DesignDocument.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QSpinBox>
 
 namespace {
@@ -14,16 +16,42 @@ QSpinBox* FrameBox()
     return box;
 }
 
+constexpr int PictureSide = 48;
+
+QLabel* FramePicture()
+{
+    auto* picture = new QLabel;
+    picture->setFixedSize(PictureSide, PictureSide);
+    picture->setAlignment(Qt::AlignCenter);
+    return picture;
+}
+
+// A frame's box with its picture beside it.
+QWidget* WithPicture(QSpinBox* box, QLabel* picture)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 1);
+    layout->addWidget(picture);
+    return row;
+}
+
 } // namespace
 
 RangeControl::RangeControl(DesignDocument* document, QWidget* parent)
-    : QWidget(parent), First(FrameBox()), Last(FrameBox()), Problem(new QLabel), Document(document)
+    : QWidget(parent), First(FrameBox()), Last(FrameBox()), Problem(new QLabel), FirstPicture(FramePicture()),
+      LastPicture(FramePicture()), Document(document)
 {
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
     auto* form = new QFormLayout(this);
-    form->addRow(tr("First frame:"), First);
-    form->addRow(tr("Last frame:"), Last);
+    auto* firstLabel = new QLabel(tr("First frame:"));
+    firstLabel->setBuddy(First);
+    auto* lastLabel = new QLabel(tr("Last frame:"));
+    lastLabel->setBuddy(Last);
+    form->addRow(firstLabel, WithPicture(First, FirstPicture));
+    form->addRow(lastLabel, WithPicture(Last, LastPicture));
     form->addRow(Problem);
     connect(First, &QSpinBox::valueChanged, this, &RangeControl::Apply);
     connect(Last, &QSpinBox::valueChanged, this, &RangeControl::Apply);
@@ -41,6 +69,9 @@ void RangeControl::Load()
     Last->setValue(Document->Range().last);
     setEnabled(whole > 1);
     setToolTip(tr("Frames %1 to %2 of %3 make the disc").arg(First->value()).arg(Last->value()).arg(whole));
+    const FrameRange kept = Document->KeptWithin(Document->Range());
+    ShowFrame(FirstPicture, kept.first, First->value());
+    ShowFrame(LastPicture, kept.last, Last->value());
     Problem->clear();
     Loading = false;
 }
@@ -53,4 +84,21 @@ void RangeControl::Apply()
     if (!problem.isEmpty())
         Load(); // the values in force again
     Problem->setText(problem);
+}
+
+// A long animation keeps only some of its frames: the picture is the kept
+// frame `index` the end `number` stands for, and says which it is when another.
+void RangeControl::ShowFrame(QLabel* picture, int index, int number)
+{
+    const QImage frame = Document->KeptFrame(index);
+    if (frame.isNull()) {
+        picture->clear();
+        picture->setToolTip(QString());
+        return;
+    }
+    picture->setPixmap(QPixmap::fromImage(
+        frame.scaled(PictureSide, PictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const int kept = Document->SourceFrameOf(index);
+    picture->setToolTip(kept == number ? tr("Frame %1").arg(number)
+                                       : tr("Frame %1, the kept frame nearest %2").arg(kept).arg(number));
 }

@@ -2,6 +2,7 @@
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 #include "designer/TurntableSection.h"
+#include "disc/SourceSpeed.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -59,6 +60,10 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
         Cameras->addItem(tr("%1 fps").arg(fps), double(fps));
     UseSlits = new QPushButton(tr("&Use this slit count"));
     UseSlits->setToolTip(tr("Puts these slits and turns a second on the disc, as one step"));
+    OwnSpeed = new QPushButton(tr("Pla&y at the animation's own speed"));
+    OwnSpeed->setToolTip(tr("Works out the turns a second that play the animation as fast as its frame delays say"));
+    SpeedAgainst = new QLabel;
+    SpeedAgainst->setWordWrap(true);
     Problem = new QLabel;
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
@@ -75,6 +80,8 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     form->addRow(slitLabel, slitRow);
     form->addRow(tr("P&resets:"), Speeds);
     form->addRow(QString(), Cameras);
+    form->addRow(OwnSpeed);
+    form->addRow(SpeedAgainst);
     form->addRow(UseSlits);
     form->addRow(Problem);
     form->addRow(new TurntableSection(Document));
@@ -102,6 +109,7 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
         Recalculate();
     });
     connect(UseSlits, &QPushButton::clicked, this, &TimingHelper::Use);
+    connect(OwnSpeed, &QPushButton::clicked, this, &TimingHelper::TakeOwnSpeed);
     connect(Document, &DesignDocument::Changed, this, &TimingHelper::Load);
     Load();
 }
@@ -156,6 +164,14 @@ void TimingHelper::ShowFigures()
                               ? tr("exactly %1").arg(QLocale().toString(SlitsValue, 'f', 2))
                               : QString());
     UseSlits->setEnabled(!Document->IsEmpty());
+    const DiscDesign& design = Document->Design();
+    const double speed =
+        SpeedAgainstSource(TriedSettings(), design.FrameCount(), design.sequence.Count(), Document->RangeSeconds());
+    OwnSpeed->setEnabled(speed > 0 && SlitCount(TriedSettings(), design.FrameCount()) > 0);
+    SpeedAgainst->setText(speed <= 0                       ? QString()
+                          : std::abs(speed - 1) < 0.005    ? tr("Plays at the animation's own speed.")
+                                                           : tr("Plays at %1 x the animation's own speed.")
+                                                                 .arg(QLocale().toString(speed, 'g', speed < 10 ? 2 : 3)));
     Busy = false;
 }
 
@@ -174,4 +190,34 @@ void TimingHelper::Use()
     Problem->setText(Document->ChangeSettings(s, tr("%1 at %2 turns a second")
                                                      .arg(Counted(slits, tr("slit"), tr("slits")))
                                                      .arg(QLocale().toString(TurnsValue, 'g', 4))));
+}
+
+DiscSettings TimingHelper::TriedSettings() const
+{
+    DiscSettings s = Document->Design().settings;
+    const int slits = int(std::lround(SlitsValue));
+    if (!s.noSlits && slits > 0)
+        s.slitCount = slits == Document->Design().FrameCount() ? 0 : slits;
+    s.turnsPerSecond = TurnsValue;
+    return s;
+}
+
+// The slits stay; the turns a second follow the animation's frame delays.
+void TimingHelper::TakeOwnSpeed()
+{
+    const DiscDesign& design = Document->Design();
+    const double turns =
+        SourceTurnsPerSecond(TriedSettings(), design.FrameCount(), design.sequence.Count(), Document->RangeSeconds());
+    if (turns <= 0)
+        return;
+    if (turns < MinTurnsPerSecond || turns > MaxTurnsPerSecond) {
+        Problem->setText(tr("The animation's own speed needs %1 turns a second; a disc turns %2 to %3.")
+                             .arg(QLocale().toString(turns, 'g', 4)).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond));
+        return;
+    }
+    TurnsValue = turns;
+    if (Solve->currentIndex() != SolvePictures)
+        Solve->setCurrentIndex(SolvePictures); // recalculates
+    else
+        Recalculate();
 }

@@ -8,6 +8,8 @@
 // change of the design (an edit, undo, another file) shows the design's slits
 // and turns again. Figures tried here change nothing until "Use" applies the
 // slits and the turns a second together, as one undoable step.
+#include "disc/DiscDesign.h"
+
 #include <QWidget>
 
 class DesignDocument;
@@ -30,6 +32,8 @@ public:
     QComboBox* Speeds;       // record-player presets
     QComboBox* Cameras;      // camera presets
     QPushButton* UseSlits;   // the slits and turns a second onto the design
+    QPushButton* OwnSpeed;   // the turns a second that play the animation at its own speed
+    QLabel* SpeedAgainst;    // "plays at 1.4 x the animation's own speed"; empty without timing
     QLabel* Problem;         // why the design could not take them
 
 private:
@@ -38,6 +42,9 @@ private:
     void Recalculate();
     void ShowFigures();
     void Use();
+    void TakeOwnSpeed();
+    // What the figures tried here would make of the design's settings.
+    DiscSettings TriedSettings() const;
     DesignDocument* Document;
     // The exact figures; the boxes show them rounded.
     double TurnsValue = 1.5, PicturesValue = 18, SlitsValue = 12;

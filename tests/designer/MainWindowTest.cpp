@@ -275,6 +275,12 @@ TEST_F(Designer, ALongAnimationGetsTheCountThatFitsAndTheStatusBarSaysSo)
     EXPECT_LT(frames, 133);
     EXPECT_EQ(window.Document()->Problem(), "");
     EXPECT_EQ(window.statusBar()->currentMessage(), QString("133 frames, kept %1 evenly").arg(frames));
+    EXPECT_EQ(window.Notice(), QString("133 frames, kept %1 evenly").arg(frames)) << "under the view, to stay";
+    QTest::qWait(1);
+    bool shown = false;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        shown |= label->isVisible() && label->text() == window.Notice();
+    EXPECT_TRUE(shown);
     EXPECT_EQ(window.FrameRange()->First->value(), 1);
     EXPECT_EQ(window.FrameRange()->Last->value(), 133);
 }
@@ -333,6 +339,40 @@ TEST_F(Designer, SaveAsAsksBeforeReplacingTheFileItWillReallyWrite)
     EXPECT_EQ(window.windowFilePath(), dir.File("name.tessaline"));
     EXPECT_EQ(DecodeDiscFile(ReadAll(dir.File("name.tessaline")), "name").FrameCount(), 12);
     EXPECT_FALSE(QFile::exists(dir.File("name")));
+}
+
+TEST_F(Designer, NoPictureIsReplacedByASaveOfAnotherKind)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    const QByteArray gif = ReadAll(dir.File("ball.gif"));
+    struct Case {
+        const char* action;
+        QString typed, written;
+    };
+    const Case cases[] = {
+        {"Save As…", "ball.gif", "ball.gif.tessaline"},
+        {"Export Disc…", "ball.gif", "ball.gif.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        FileDialogDriver files(c.typed);
+        DialogWatcher question; // there is none: the file written is new
+        Action(c.action)->trigger();
+        EXPECT_EQ(files.Seen, 1);
+        EXPECT_EQ(question.Seen, 0) << question.Text.toStdString();
+        EXPECT_TRUE(QFile::exists(dir.File(c.written)));
+    }
+    EXPECT_EQ(ReadAll(dir.File("ball.gif")), gif);
+    EXPECT_EQ(window.windowFilePath(), dir.File("ball.gif.tessaline"));
+    EXPECT_EQ(DecodeDiscFile(ReadAll(dir.File("ball.gif.tessaline")), "ball").FrameCount(), 12);
+    {
+        FileDialogDriver files("ball.gif"); // again: now the design's name is taken
+        DialogWatcher question(Qt::Key_Escape);
+        Action("Save As…")->trigger();
+        EXPECT_EQ(question.Seen, 1);
+        EXPECT_TRUE(question.Text.contains("ball.gif.tessaline already exists")) << question.Text.toStdString();
+    }
+    EXPECT_EQ(ReadAll(dir.File("ball.gif")), gif);
 }
 
 TEST_F(Designer, SaveAndExportsOpenBesideTheAnimationWithItsName)
@@ -435,6 +475,46 @@ TEST_F(Designer, TheRangeKeepsPartOfALongAnimationAndUndoWidensItAgain)
     window.Document()->UndoStack()->redo();
     window.Document()->UndoStack()->redo();
     EXPECT_EQ(FrameNumbers(), kept);
+}
+
+// A long animation keeps 360 of its frames; the range still counts the
+// animation's own frames, as --range does, and shows the frame at each end.
+TEST_F(Designer, TheRangeCountsTheAnimationsOwnFramesAsTheCommandLineDoes)
+{
+    WriteGif(dir.File("long.gif"), BouncingBall(1200));
+    ASSERT_TRUE(window.OpenPaths({dir.File("long.gif")}));
+    ASSERT_EQ(window.Document()->Design().sequence.Count(), 360);
+    EXPECT_EQ(window.FrameRange()->Last->value(), 1200);
+    EXPECT_EQ(window.FrameRange()->Last->maximum(), 1200);
+    struct Case {
+        int first, last;
+        QList<int> frames; // the animation's frames (0-based) the part keeps
+        QString firstTip, lastTip; // the frames shown beside the ends, counted from 1
+    };
+    // Kept: the animation's frames 1, 4, 7, 11, 14, ... (1 in 3 1/3); FrameNumberIn counts from 0.
+    const Case cases[] = {
+        {100, 110, {100, 103, 106}, "Frame 101, the kept frame nearest 100", "Frame 107, the kept frame nearest 110"},
+        {401, 401, {400}, "Frame 401", "Frame 401"},
+        {102, 103, {100}, "Frame 101, the kept frame nearest 102", "Frame 101, the kept frame nearest 103"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        Type(window.FrameRange()->First, QString::number(c.first));
+        Type(window.FrameRange()->Last, QString::number(c.last));
+        EXPECT_EQ(window.FrameRange()->First->value(), c.first);
+        EXPECT_EQ(window.FrameRange()->Last->value(), c.last);
+        EXPECT_EQ(window.Document()->UndoStack()->undoText(), QString("Frames %1 to %2").arg(c.first).arg(c.last));
+        QList<int> frames;
+        for (const QImage& frame : window.Document()->Design().frames)
+            frames << FrameNumberIn(frame);
+        EXPECT_EQ(frames, c.frames);
+        ASSERT_FALSE(window.FrameRange()->FirstPicture->pixmap().isNull()) << "the first frame shown beside it";
+        ASSERT_FALSE(window.FrameRange()->LastPicture->pixmap().isNull());
+        EXPECT_EQ(window.FrameRange()->FirstPicture->toolTip(), c.firstTip);
+        EXPECT_EQ(window.FrameRange()->LastPicture->toolTip(), c.lastTip);
+        Type(window.FrameRange()->First, "1"); // the next case narrows from the whole
+        Type(window.FrameRange()->Last, "1200");
+    }
 }
 
 TEST_F(Designer, ACancelledOpenLeavesTheDesignAsItWas)

@@ -109,3 +109,23 @@ TEST_F(Timing, SlitsTheDiscCannotTakeAreRefusedWithTheReason)
     EXPECT_FALSE(helper.Problem->text().isEmpty());
     EXPECT_EQ(document.UndoStack()->count(), 0);
 }
+
+// 12 frames of 80 ms: the loop takes 0.96 s; at 1.5 turns a second, 12 slits
+// show it in 2/3 s, 1.44 times as fast.
+TEST_F(Timing, TheAnimationsOwnSpeedComesFromItsFrameDelays)
+{
+    Open();
+    EXPECT_EQ(helper.SpeedAgainst->text(), "") << "no timing: frames without delays";
+    EXPECT_FALSE(helper.OwnSpeed->isEnabled());
+    document.Reset(DiscDesign{{}, BouncingBall(12), {}}, QString(), {}, 12, QList<int>(12, 80));
+    EXPECT_EQ(helper.SpeedAgainst->text(), "Plays at 1.4 x the animation's own speed.");
+    ASSERT_TRUE(helper.OwnSpeed->isEnabled());
+    QTest::mouseClick(helper.OwnSpeed, Qt::LeftButton);
+    EXPECT_NEAR(helper.Turns->value(), 1 / 0.96, 1e-4);
+    EXPECT_EQ(helper.Slits->value(), 12) << "the slits stay";
+    EXPECT_EQ(helper.SpeedAgainst->text(), "Plays at the animation's own speed.");
+    EXPECT_DOUBLE_EQ(Settings().turnsPerSecond, 1.5) << "nothing applied before Use";
+    QTest::mouseClick(helper.UseSlits, Qt::LeftButton);
+    EXPECT_NEAR(Settings().turnsPerSecond, 1 / 0.96, 1e-9);
+    EXPECT_EQ(SlitCount(Settings(), 12), 12);
+}

@@ -77,7 +77,7 @@ void End(pid_t pid)
 
 } // namespace
 
-XServer::XServer()
+XServer::XServer(const char* screen)
 {
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) {
@@ -85,8 +85,7 @@ XServer::XServer()
         return;
     }
     fcntl(pipe[1], F_SETFD, 0); // the server inherits the end it writes to
-    Server = Spawn({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                    "tcp"});
+    Server = Spawn({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", screen, "-nolisten", "tcp"});
     close(pipe[1]);
     const QString display = Server > 0 ? ReadDisplay(pipe[0]) : QString();
     close(pipe[0]);

@@ -1,0 +1,123 @@
+// The Disc Designer on a laptop's screen (run once at 1366 x 768 and once at
+// 1280 x 720, see tests/CMakeLists.txt), under a window manager: the whole
+// window is on the screen, and a field reached by its Alt letter is scrolled
+// into view.
+#include "designer/DesignDocument.h"
+#include "designer/MainWindow.h"
+#include "designer/NumberBox.h"
+#include "designer/SettingsPanel.h"
+#include "tests/keys/XServer.h"
+#include "tests/support/Animations.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+QString XServerProblem();
+
+namespace {
+
+constexpr int Patience = 10000;
+
+struct Screen : testing::Test {
+    CurrentTempDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "No X server for the screen tests: " << XServerProblem().toStdString();
+        QStandardPaths::setTestModeEnabled(true);
+        WriteGif(dir.File("ball.gif"), BouncingBall(12));
+        window = std::make_unique<MainWindow>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Patience));
+        ASSERT_TRUE(window->OpenPaths({dir.File("ball.gif")}));
+        // The window manager's frame is known once it has framed the window.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window->frameGeometry().height() > window->geometry().height(); }, Patience))
+            << "no window manager framed the window";
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->Document()->MarkSaved();
+    }
+
+    QRect Available() const { return window->screen()->availableGeometry(); }
+};
+
+// The part of `widget` its scroll area shows, in the area's viewport.
+QRect ShownPart(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+            const QRect place(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+            return place.intersected(area->viewport()->rect());
+        }
+    return widget->rect();
+}
+
+} // namespace
+
+TEST_F(Screen, IsALaptopsScreen)
+{
+    EXPECT_LE(window->screen()->geometry().width(), 1366);
+    EXPECT_LE(window->screen()->geometry().height(), 768);
+}
+
+TEST_F(Screen, TheWholeWindowStatusBarIncludedIsOnTheScreen)
+{
+    const QRect available = Available();
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << "frame " << window->frameGeometry().width() << " x " << window->frameGeometry().height() << " at "
+        << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " on " << available.width()
+        << " x " << available.height();
+    QStatusBar* status = window->statusBar();
+    ASSERT_TRUE(status->isVisible());
+    const QRect statusOnScreen(status->mapToGlobal(QPoint(0, 0)), status->size());
+    EXPECT_TRUE(available.contains(statusOnScreen))
+        << "the status bar's top at " << statusOnScreen.top() << ", the screen's bottom at " << available.bottom();
+    // Room is left for the disc and its view, not only the docks.
+    EXPECT_GT(window->centralWidget()->width(), window->width() / 3);
+}
+
+TEST_F(Screen, AFieldReachedByItsLetterIsScrolledIntoView)
+{
+    NumberBox* hole = window->Settings()->Hole;
+    window->Settings()->Diameter->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Settings()->Diameter->hasFocus(); }, Patience));
+    ASSERT_TRUE(PressKeys({"alt+o"})); // H&ole
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hole->hasFocus(); }, Patience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPart(hole).size() == hole->size(); }, Patience))
+        << "shown: " << ShownPart(hole).height() << " of " << hole->height() << " pixels";
+}
+
+TEST_F(Screen, EveryFieldTheTabKeyReachesIsShown)
+{
+    window->Settings()->Diameter->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Settings()->Diameter->hasFocus(); }, Patience));
+    QWidget* first = QApplication::focusWidget();
+    int reached = 0;
+    for (QWidget* now = first; reached < 60; ++reached) {
+        SCOPED_TRACE(now->metaObject()->className() + (" " + now->objectName().toStdString()));
+        if (now->isVisible()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPart(now).size() == now->size(); }, 2000))
+                << "shown: " << ShownPart(now).height() << " of " << now->height() << " pixels";
+        }
+        ASSERT_TRUE(PressKeys({"Tab"}));
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != now; }, 2000))
+            break; // the focus stays: nothing more to reach
+        now = QApplication::focusWidget();
+        if (now == first)
+            break;
+    }
+    EXPECT_GT(reached, 5);
+}
