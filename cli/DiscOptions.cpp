@@ -144,6 +144,10 @@ const QList<DiscEntry>& DiscTable()
                    [](DiscSettings& s) { s.frameNumbers = true; }),
         FlagOption(QStringLiteral("--guide"), QStringLiteral("the template's web under the pictures"),
                    [](DiscSettings& s) { s.guideWeb = true; }),
+        {QStringLiteral("--as-given"), {}, {},
+         QStringLiteral("pictures go round in the order they are named, not in\n"
+                        "natural order (frame2 before frame10); a folder's stay natural"),
+         [](A& a, const QString&) { a.options.asGiven = true; return QString(); }},
         {QStringLiteral("--blank"), {}, {},
          QStringLiteral("a blank disc to draw on (no inputs; --frames N, default 12):\n"
                         "a box per sector in non-photo blue, with the marks"),

@@ -32,6 +32,7 @@ struct DiscOptions {
     QString view;   // an animated GIF of the simulated view, when given
     TurntableRequest turntable; // record players, cameras and strobes
     bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
+    bool asGiven = false;        // --as-given: pictures in the order named, not natural order
     bool rpsFromSource = false;  // --rps source: the turns a second that play the animation at its own speed
 };
 

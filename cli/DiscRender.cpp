@@ -78,6 +78,7 @@ Loaded LoadDesign(const DiscOptions& o)
     request.frames = o.frames;
     request.settings = GivenSettings(o);
     request.keepSequence = o.format == DiscFormat::Design;
+    request.asGiven = o.asGiven;
     ImportedFrames imported = ImportFrames(request);
     Loaded loaded;
     loaded.design.settings = request.settings;

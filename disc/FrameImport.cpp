@@ -139,7 +139,7 @@ QImage Kept(const QImage& frame, const CommonCanvas& common)
     return kept;
 }
 
-std::vector<Input> OpenInputs(const QStringList& paths)
+std::vector<Input> OpenInputs(const QStringList& paths, bool asGiven)
 {
     QStringList files = paths;
     if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
@@ -151,7 +151,8 @@ std::vector<Input> OpenInputs(const QStringList& paths)
     for (const QString& path : files)
         inputs.push_back(OpenFile(path));
     const bool allStills = std::all_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.frames == 1; });
-    if (allStills) // whatever order a shell pattern gave them in
+    const bool folder = files != paths;
+    if (allStills && (folder || !asGiven)) // whatever order a shell pattern gave them in
         std::stable_sort(inputs.begin(), inputs.end(),
                          [](const Input& a, const Input& b) { return NaturallyBefore(a.name, b.name); });
     return inputs;
@@ -309,7 +310,7 @@ ImportedFrames ImportFrames(const ImportRequest& request)
 {
     if (request.paths.isEmpty())
         throw FrameImportError(QStringLiteral("No pictures were given."));
-    std::vector<Input> inputs = OpenInputs(request.paths);
+    std::vector<Input> inputs = OpenInputs(request.paths, request.asGiven);
     const QString name = InputsName(inputs, request.paths);
     return Import(std::move(inputs), request, name);
 }

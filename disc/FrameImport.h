@@ -31,6 +31,7 @@ struct ImportRequest {
     int frames = 0;            // pictures on the disc; 0: AutomaticFrameCount for `settings`
     DiscSettings settings;     // what the automatic count must fit
     bool keepSequence = false; // also keep the sequence a design carries
+    bool asGiven = false;      // pictures keep the order of `paths` (a folder's stay in natural order)
     ImportProgress progress;
 };
 

@@ -1,6 +1,7 @@
 // tessaline-render making discs, run as a process: outputs read back, the
 // design file renders as its options did, and bad input is one line, status 2.
 #include "disc/BlankDisc.h"
+#include "disc/DiscFile.h"
 #include "disc/FindDisc.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"
@@ -291,4 +292,24 @@ TEST_F(DiscCommand, RpsSourcePlaysAGifOrWebPAtItsOwnSpeed)
     EXPECT_EQ(still.Status, 2);
     EXPECT_EQ(still.Err, "tessaline-render: --rps source: still.png ball.gif has no frame timing (only animated GIFs "
                          "and WebPs have); give --rps X\n");
+}
+
+TEST_F(DiscCommand, AsGivenKeepsTheOrderThePicturesAreNamedIn)
+{
+    const QList<QImage> frames = BouncingBall(12);
+    for (int i = 0; i < 12; ++i)
+        frames[i].save(dir.File(QStringLiteral("f%1.png").arg(i + 1)));
+    const QStringList named{"f3.png", "f12.png", "f1.png"};
+    struct Case {
+        QStringList extra;
+        QList<int> order;
+    };
+    for (const Case& c : {Case{{}, {0, 2, 11}}, Case{{"--as-given"}, {2, 11, 0}}}) {
+        const Outcome run = Render(named + c.extra + QStringList{"-o", "d.tessaline"});
+        ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+        QList<int> order;
+        for (const QImage& frame : ReadDiscFile(dir.File("d.tessaline")).frames)
+            order << FrameNumberIn(frame);
+        EXPECT_EQ(order, c.order) << c.extra.join(' ').toStdString();
+    }
 }

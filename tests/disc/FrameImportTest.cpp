@@ -74,6 +74,13 @@ TEST(FrameImport, StillsAndFoldersGoRoundInNaturalOrder)
     EXPECT_EQ(Numbers(ImportFrames({"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"}, 0).frames),
               (QList<int>{0, 2, 11}));
     EXPECT_EQ(Numbers(ImportFrames({"walk"}, 4).frames), (QList<int>{0, 3, 6, 9}));
+    // --as-given: pictures named one by one keep their order; a folder stays natural.
+    ImportRequest given;
+    given.asGiven = true;
+    given.paths = QStringList{"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"};
+    EXPECT_EQ(Numbers(ImportFrames(given).frames), (QList<int>{2, 11, 0}));
+    given.paths = QStringList{"walk"};
+    EXPECT_EQ(Numbers(ImportFrames(given).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     // WebP through Qt's image-format plugins, lossless so the marks survive.
     ASSERT_TRUE(frames[5].save(dir.File("five.webp"), "webp", 100));
     EXPECT_EQ(Numbers(ImportFrames({"five.webp", "walk/frame1.png"}, 0).frames), (QList<int>{5, 0}));
