@@ -3,6 +3,7 @@
 #include "designer/NumberBox.h"
 #include "designer/TurntableSection.h"
 #include "disc/SourceSpeed.h"
+#include "disc/Turntable.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,6 +21,11 @@ enum Unknown { SolveSlits, SolvePictures, SolveTurns };
 double Quotient(double a, double b)
 {
     return b > 0 ? a / b : 0;
+}
+
+QString Moved(int pictures)
+{
+    return Counted(pictures, TimingHelper::tr("picture"), TimingHelper::tr("pictures"));
 }
 
 bool Same(double a, double b)
@@ -64,6 +70,8 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     OwnSpeed->setToolTip(tr("Works out the turns a second that play the animation as fast as its frame delays say"));
     SpeedAgainst = new QLabel;
     SpeedAgainst->setWordWrap(true);
+    TurntableFigures = new QLabel;
+    TurntableFigures->setWordWrap(true);
     Problem = new QLabel;
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
@@ -72,6 +80,7 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     slitRow->addWidget(Slits);
     slitRow->addWidget(SlitsExactly, 1);
     auto* form = new QFormLayout(this);
+    form->addRow(TurntableFigures);
     form->addRow(tr("Wor&k out:"), Solve);
     form->addRow(tr("&Turns a second:"), Turns);
     form->addRow(tr("&Pictures a second:"), Pictures);
@@ -119,8 +128,11 @@ void TimingHelper::Load()
     const DiscDesign& design = Document->Design();
     TurnsValue = design.settings.turnsPerSecond;
     SlitsValue = design.frames.isEmpty() ? 12 : SlitCount(design.settings, design.FrameCount());
+    if (SlitsValue == 0) // a turntable disc: the figures slits would have to animate it so
+        SlitsValue = design.FrameCount();
     PicturesValue = SlitsValue * TurnsValue;
     Problem->clear();
+    ShowTurntableFigures();
     Recalculate();
 }
 
@@ -220,4 +232,30 @@ void TimingHelper::TakeOwnSpeed()
         Solve->setCurrentIndex(SolvePictures); // recalculates
     else
         Recalculate();
+}
+
+// A disc without slits animates before a camera or a strobe light: its own
+// figures are the pictures a turn, the turntable's speed and what the camera
+// makes of them, not slits.
+void TimingHelper::ShowTurntableFigures()
+{
+    const DiscDesign& design = Document->Design();
+    const DiscSettings& s = design.settings;
+    TurntableFigures->setVisible(!design.frames.isEmpty() && s.noSlits);
+    if (!TurntableFigures->isVisibleTo(this))
+        return;
+    const double rpm = TurntableRpm(s), fps = s.turntable.cameraFps;
+    const CameraTiming t = TimeCamera(rpm, fps, design.FrameCount());
+    QString text = tr("No slits: %1 pictures a turn at %2 rpm, filmed at %3 fps.")
+                       .arg(design.FrameCount()).arg(RpmText(rpm)).arg(QLocale().toString(fps, 'g', 4));
+    if (t.picturesPerFrame == 0)
+        text += u' ' + tr("The disc turns less than half a picture a frame: the figure does not animate.");
+    else if (t.driftDegrees == 0)
+        text += u' ' + tr("The figure moves on %1 a frame and stands in place.").arg(Moved(t.picturesPerFrame));
+    else
+        text += u' ' + tr("The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.")
+                           .arg(Moved(t.picturesPerFrame), QLocale().toString(std::abs(t.driftDegrees), 'f', 2),
+                                QLocale().toString(t.secondsPerWalk, 'f', 1));
+    text += u' ' + tr("The figures below try slits instead.");
+    TurntableFigures->setText(text);
 }

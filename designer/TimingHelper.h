@@ -34,6 +34,7 @@ public:
     QPushButton* UseSlits;   // the slits and turns a second onto the design
     QPushButton* OwnSpeed;   // the turns a second that play the animation at its own speed
     QLabel* SpeedAgainst;    // "plays at 1.4 x the animation's own speed"; empty without timing
+    QLabel* TurntableFigures; // a disc without slits: its pictures a turn, the camera's rate, the drift
     QLabel* Problem;         // why the design could not take them
 
 private:
@@ -43,6 +44,7 @@ private:
     void ShowFigures();
     void Use();
     void TakeOwnSpeed();
+    void ShowTurntableFigures();
     // What the figures tried here would make of the design's settings.
     DiscSettings TriedSettings() const;
     DesignDocument* Document;

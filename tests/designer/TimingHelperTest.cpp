@@ -5,6 +5,7 @@
 #include "designer/TimingHelper.h"
 #include "tests/support/Animations.h"
 #include "disc/DiscProblem.h"
+#include "disc/Turntable.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -128,4 +129,31 @@ TEST_F(Timing, TheAnimationsOwnSpeedComesFromItsFrameDelays)
     QTest::mouseClick(helper.UseSlits, Qt::LeftButton);
     EXPECT_NEAR(Settings().turnsPerSecond, 1 / 0.96, 1e-9);
     EXPECT_EQ(SlitCount(Settings(), 12), 12);
+}
+
+// A turntable disc has no slits: the helper shows its pictures a turn and
+// what the camera makes of them, and tries slits from its picture count.
+TEST_F(Timing, ATurntableDiscShowsItsOwnFigures)
+{
+    DiscDesign design{{}, BouncingBall(40), {}};
+    design.settings.noSlits = true;
+    design.settings.turntable.onTurntable = true;
+    design.settings.turnsPerSecond = Rpm45 / 60;
+    design.settings.turntable.cameraFps = 30;
+    document.Reset(design, QString());
+    EXPECT_TRUE(helper.TurntableFigures->isVisible());
+    EXPECT_EQ(helper.TurntableFigures->text(),
+              "No slits: 40 pictures a turn at 45 rpm, filmed at 30 fps. The figure moves on 1 picture a frame and "
+              "stands in place. The figures below try slits instead.");
+    EXPECT_EQ(helper.Slits->value(), 40) << "not 0";
+    EXPECT_EQ(helper.Pictures->value(), 30);
+    EXPECT_NE(helper.SlitsExactly->text(), "exactly 0.00");
+
+    design.settings.turntable.cameraFps = 25; // 33 1/3 pictures a turn stand in place: 40 drift
+    document.Reset(design, QString());
+    EXPECT_EQ(helper.TurntableFigures->text(),
+              "No slits: 40 pictures a turn at 45 rpm, filmed at 25 fps. The figure moves on 1 picture a frame and "
+              "drifts 1.80 degrees a frame, round once every 8.0 s. The figures below try slits instead.");
+    Open(); // slits again
+    EXPECT_FALSE(helper.TurntableFigures->isVisible());
 }
