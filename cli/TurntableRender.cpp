@@ -112,7 +112,7 @@ QString TurntableSummary(const DiscOptions& o, const DiscDesign& design)
             text += QStringLiteral("; the camera film stops after %1 frames (%2 s): the disc comes back to where it "
                                    "was after %3 frames, %4 turns, %5 s")
                         .arg(plan.frames).arg(Fixed(plan.seconds, 1)).arg(plan.comesBackFrames)
-                        .arg(plan.comesBackTurns).arg(plan.comesBackSeconds, 0, 'g', 6);
+                        .arg(plan.comesBackTurns).arg(Fixed(plan.comesBackSeconds, 1));
         else if (!plan.loops)
             text += QStringLiteral("; the camera film stops after %1 frames (%2 s): the disc does not come back to "
                                    "where it was within %3 frames").arg(plan.frames).arg(Fixed(plan.seconds, 1))

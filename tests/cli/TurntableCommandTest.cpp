@@ -191,3 +191,21 @@ TEST_F(TurntableCommand, ATurntableDesignKeepsItsSettingsAndSlitsComeOnlyWhenAsk
     EXPECT_TRUE(run.Out.startsWith("s.pdf: 40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), 40 slits, 302 mm; 30 pictures a second at 0.75 turns a second"))
         << run.Out.toStdString();
 }
+
+// The film loops where the disc comes back within 600 frames; a turntable 1 %
+// fast comes back much later, and the summary says when.
+TEST_F(TurntableCommand, TheCameraFilmSaysWhenADiscRunningOffItsSpeedComesBack)
+{
+    const QStringList stills = Stills(12);
+    Outcome run = Render(stills + QStringList{"--turntable", "78", "--camera", "f78.gif", "--camera-size", "16",
+                                              "-o", "t.pdf"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_FALSE(run.Out.contains("camera film stops")) << run.Out.toStdString();
+    EXPECT_EQ(ReadGif(ReadAll(dir.File("f78.gif"))).frames.size(), 300) << "13 turns in 10 s at 30 fps";
+    run = Render(stills + QStringList{"--turntable", "45", "--rpm-error", "1", "--camera", "f45.gif", "--camera-size",
+                                      "16", "-o", "t.pdf"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains("; the camera film stops after 600 frames (20.0 s): the disc comes back to where it "
+                                 "was after 4000 frames, 101 turns, 133.3 s"))
+        << run.Out.toStdString();
+}
