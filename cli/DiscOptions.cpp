@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +33,13 @@ QString DefaultOutputName(const QString& input)
     const QString base = info.isDir() ? QFileInfo(QDir::cleanPath(info.absoluteFilePath())).fileName()
                                       : info.completeBaseName();
     return (base.isEmpty() ? QStringLiteral("disc") : base) + QStringLiteral(".pdf");
+}
+
+// Something to write into rather than a file to replace: /dev/stdout, /dev/full, a pipe.
+bool IsDeviceOrPipe(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
 }
 
 // The extension a format's files have.
@@ -235,7 +243,8 @@ const QList<DiscEntry>& DiscTable()
          QStringLiteral("also write the simulated view through the slits"),
          [](A& a, const QString& v) {
              a.options.view = v;
-             return v.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)
+             // A device or a pipe (/dev/stdout, /dev/full) takes the GIF whatever its name, as -o does.
+             return v.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) || IsDeviceOrPipe(v)
                  ? QString() : QStringLiteral("--view %1: name a .gif file").arg(v);
          }},
         {QStringLiteral("--output"), QStringLiteral("-o"), QStringLiteral("FILE"),

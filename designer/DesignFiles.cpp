@@ -104,8 +104,11 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
 {
     auto scanned = std::make_shared<ScannedDesign>();
     const WorkOutcome outcome = RunInBackground(parent, tr("Reading the scan %1…").arg(FileName(path)),
-                                                [scanned, path](WorkControl&) {
-        const LoadedScan scan = LoadScan(path);
+                                                [scanned, path](WorkControl& control) {
+        // A cancelled read stops rather than running on beside the next one.
+        const LoadedScan scan = LoadScan(path, [&control] { return control.Cancelled(); });
+        if (control.Cancelled())
+            return;
         if (!scan.problem.isEmpty())
             throw FrameImportError(scan.problem);
         const FindDiscResult result = FindDisc(scan.image);

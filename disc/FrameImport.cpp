@@ -1,7 +1,10 @@
 #include "disc/FrameImport.h"
+#include "disc/DecoderBudget.h"
 #include "disc/DiscProblem.h"
 #include "disc/Limits.h"
 #include "disc/NaturalOrder.h"
+#include "disc/PngPicture.h"
+#include "disc/QuietDecoding.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,22 +23,55 @@ namespace {
     throw FrameImportError(QStringLiteral("%1: %2").arg(name, reason));
 }
 
-// One input, opened and counted: an animation, or a still picture read through Qt.
+// One input, identified and counted, then closed: it is opened again only
+// while its frames are decoded, so a folder of many frames holds one file open.
 struct Input {
     QString name;
-    std::unique_ptr<QFile> file; // open and mapped while the input is read
-    QByteArray bytes;            // the file's contents, mapped, not copied
-    std::unique_ptr<AnimationDecoder> animation;
-    QSize size;
+    QString path;     // read again when decoded; empty for bytes given in memory
+    QByteArray bytes; // only for bytes given in memory
+    QSize size;       // as shown, after any turn its EXIF orientation asks for
     int frames = 1;
+    bool animated = false;
 };
 
-std::unique_ptr<QImageReader> StillReader(const Input& input, QBuffer& buffer)
+// An input's bytes while it is read: the file mapped, not copied, and closed
+// (unmapped) again when this object ends.
+class OpenedInput {
+public:
+    explicit OpenedInput(const Input& input)
+    {
+        if (input.path.isEmpty()) {
+            Bytes = input.bytes;
+            return;
+        }
+        File.setFileName(input.path);
+        if (!File.open(QIODevice::ReadOnly))
+            Fail(input.name, File.errorString() + u'.');
+        const qint64 size = File.size();
+        if (const uchar* mapped = size > 0 ? File.map(0, size) : nullptr)
+            Bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
+        else
+            Bytes = File.readAll(); // not a plain file: a pipe or a device
+    }
+    QByteArray Bytes;
+
+private:
+    QFile File;
+};
+
+std::unique_ptr<AnimationDecoder> OpenAnimation(const QByteArray& bytes, const QString& name)
 {
-    buffer.setData(input.bytes);
+    std::unique_ptr<AnimationDecoder> animation = OpenGifAnimation(bytes, name);
+    return animation ? std::move(animation) : OpenWebPAnimation(bytes, name);
+}
+
+std::unique_ptr<QImageReader> StillReader(const QByteArray& bytes, QBuffer& buffer)
+{
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     auto reader = std::make_unique<QImageReader>(&buffer);
     reader->setDecideFormatFromContent(true);
+    reader->setAutoTransform(true); // a phone's photo stands as it was taken
     return reader;
 }
 
@@ -46,54 +82,67 @@ void CheckPixels(const QString& name, QSize size)
                        .arg(size.width()).arg(size.height()).arg(MaxDecodedPixels / 1'000'000));
 }
 
-QImage ReadStill(const Input& input)
+QImage ReadStill(const QByteArray& bytes, const QString& name)
 {
+    if (IsPng(bytes)) {
+        PngPicture png = ReadPng(bytes);
+        if (!png.problem.isEmpty())
+            Fail(name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
+        return std::move(png.image);
+    }
     QBuffer buffer;
-    const auto reader = StillReader(input, buffer);
+    const auto reader = StillReader(bytes, buffer);
     QImage picture;
+    const QuietDecoding quiet; // libpng's own lines would name no file, or another
     if (!reader->read(&picture) || picture.isNull())
-        Fail(input.name, QStringLiteral("the picture could not be read (%1).").arg(reader->errorString()));
+        Fail(name, QStringLiteral("the picture could not be read (%1).").arg(reader->errorString()));
     return picture;
 }
 
-// Counts the input's frames and learns its size; decodes nothing.
-void Identify(Input& input)
+// Counts the input's frames and learns its size; decodes nothing unless a
+// still's size is not in its header.
+void Identify(Input& input, const QByteArray& bytes)
 {
-    if (input.bytes.isEmpty())
+    if (bytes.isEmpty())
         Fail(input.name, QStringLiteral("the file is empty."));
-    input.animation = OpenGifAnimation(input.bytes, input.name);
-    if (!input.animation)
-        input.animation = OpenWebPAnimation(input.bytes, input.name);
-    if (input.animation) {
-        input.size = input.animation->CanvasSize();
-        input.frames = input.animation->FrameCount();
+    if (const auto animation = OpenAnimation(bytes, input.name)) {
+        input.animated = true;
+        input.size = animation->CanvasSize();
+        input.frames = animation->FrameCount();
+        return;
+    }
+    if (IsPng(bytes)) {
+        const PngPicture png = ReadPngHeader(bytes);
+        if (!png.problem.isEmpty())
+            Fail(input.name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
+        input.size = png.size;
+        CheckPixels(input.name, input.size);
         return;
     }
     QBuffer buffer;
-    const auto reader = StillReader(input, buffer);
+    const auto reader = StillReader(bytes, buffer);
+    const QuietDecoding quiet;
     if (!reader->canRead())
         Fail(input.name, QStringLiteral("not a picture this program can read (%1).").arg(reader->errorString()));
     input.size = reader->size();
     CheckPixels(input.name, input.size);
+    if (const QString problem = DecoderProblem(bytes); !problem.isEmpty())
+        Fail(input.name, problem);
     if (!input.size.isValid())
-        input.size = ReadStill(input).size();
+        input.size = ReadStill(bytes, input.name).size();
+    else if (reader->transformation() & QImageIOHandler::TransformationRotate90)
+        input.size.transpose();
 }
 
 Input OpenFile(const QString& path)
 {
     Input input;
     input.name = path;
-    input.file = std::make_unique<QFile>(path);
+    input.path = path;
     if (QFileInfo(path).isDir())
         Fail(path, QStringLiteral("a folder can only be given alone."));
-    if (!input.file->open(QIODevice::ReadOnly))
-        Fail(path, input.file->errorString() + u'.');
-    const qint64 size = input.file->size();
-    if (const uchar* mapped = size > 0 ? input.file->map(0, size) : nullptr)
-        input.bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-    else
-        input.bytes = input.file->readAll(); // not a plain file: a pipe or a device
-    Identify(input);
+    const OpenedInput opened(input);
+    Identify(input, opened.Bytes);
     return input;
 }
 
@@ -234,19 +283,23 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
         return !progress || progress(done, total);
     };
     offset = 0;
-    for (Input& input : inputs) {
+    for (const Input& input : inputs) {
         const int begin = offset;
         offset += input.frames;
         if (next >= plan.sequence.size() || plan.sequence[next] >= offset)
             continue;
-        if (!input.animation) {
-            keep(ReadStill(input));
+        const OpenedInput opened(input);
+        if (!input.animated) {
+            keep(ReadStill(opened.Bytes, input.name));
             if (!tick())
                 throw FrameImportError(QStringLiteral("Cancelled."));
             continue;
         }
+        const auto animation = OpenAnimation(opened.Bytes, input.name);
+        if (!animation || animation->FrameCount() != input.frames || animation->CanvasSize() != input.size)
+            Fail(input.name, QStringLiteral("the file changed while it was read."));
         const auto lastWanted = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset) - 1;
-        const bool finished = input.animation->Decode(
+        const bool finished = animation->Decode(
             *lastWanted - begin, [&](int index) { return plan.sequence.value(next, -1) == begin + index; },
             [&](int, const QImage* canvas) {
                 if (canvas)
@@ -255,8 +308,6 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
             });
         if (!finished)
             throw FrameImportError(QStringLiteral("Cancelled."));
-        input.bytes.clear();
-        input.file.reset(); // unmaps
     }
     for (int position : plan.disc)
         result.frames << decoded[position];
@@ -329,7 +380,7 @@ ImportedFrames ImportFramesFromData(const QByteArray& data, const QString& name,
     Input input;
     input.name = name;
     input.bytes = data;
-    Identify(input);
+    Identify(input, data);
     std::vector<Input> inputs;
     inputs.push_back(std::move(input));
     ImportRequest request;

@@ -1,7 +1,9 @@
 #pragma once
 // Frames in: animated GIFs and WebPs, still pictures, or a folder of numbered
-// pictures. Every input is opened and its frames counted before any is decoded;
-// several animations play one after another, several stills go round in
+// pictures. Every input is opened, its frames counted and its header checked
+// against the decoding budgets, and closed again, before any is decoded; it is
+// reopened while its frames are decoded, so one file is open at a time. Stills
+// stand as their EXIF orientation says; several animations play one after another, several stills go round in
 // natural order (frame2 before frame10). Only the frames that are kept are
 // decoded, onto one common canvas so a figure keeps its size from frame to
 // frame, so memory follows what is kept, never the animation's length.

@@ -1,6 +1,7 @@
 #include "disc/FrameSequence.h"
 #include "disc/FrameImportError.h"
 #include "disc/Limits.h"
+#include "disc/QuietDecoding.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -100,6 +101,7 @@ QList<QImage> FrameSequence::DiscFrames(int frames, const QString& name) const
                 throw FrameImportError(QStringLiteral("%1: frame %2 is not a PNG picture of at most %3 pixels a side.")
                                            .arg(name).arg(index + 1).arg(KeptPictureSide));
             QImage picture;
+            const QuietDecoding quiet; // libpng's own lines would not name the design
             if (!reader.read(&picture))
                 throw FrameImportError(QStringLiteral("%1: frame %2 is damaged (%3).")
                                            .arg(name).arg(index + 1).arg(reader.errorString()));

@@ -171,8 +171,14 @@ void GifAnimation::Count()
     if (qint64(Canvas.width()) * Canvas.height() > MaxDecodedPixels)
         Fail(QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
                  .arg(Canvas.width()).arg(Canvas.height()).arg(MaxDecodedPixels / 1'000'000));
-    for (FrameInfo& frame : Frames)
+    for (FrameInfo& frame : Frames) {
+        // Every row of a frame is decompressed, however much of it lies off the canvas.
+        if (qint64(frame.area.width()) * frame.area.height() > MaxDecodedPixels)
+            Fail(QStringLiteral("frame %1 is %2 x %3 pixels: too large to decode (at most %4 million pixels).")
+                     .arg(&frame - Frames.data() + 1).arg(frame.area.width()).arg(frame.area.height())
+                     .arg(MaxDecodedPixels / 1'000'000));
         frame.area &= QRect(QPoint(0, 0), Canvas);
+    }
 }
 
 // Decompresses the current image and lays it over the canvas.

@@ -14,6 +14,17 @@ constexpr long long MaxDecodedPixels = 40'000'000;
 // whole (about 280 MB as colour pixels), anything finer at a lower resolution.
 constexpr long long MaxScanPixels = 75'000'000;
 constexpr long long MaxScanFileBytes = 512LL * 1024 * 1024;
+// A baseline JPEG scan is decoded reduced by libjpeg, in steps of up to 8 a side;
+// its full size is still bounded (an A3 page at 1200 dpi), so that the reduced
+// picture and the time to decode it are too.
+constexpr long long MaxJpegScanPixels = 300'000'000;
+
+// What a decoder may hold beyond the picture it gives back: a progressive
+// JPEG's coefficients at full size, one TIFF strip or tile.
+constexpr long long MaxDecoderBufferBytes = 256LL * 1024 * 1024;
+// A picture inside a PDF is decoded whole when its page is drawn, whatever
+// size it is drawn at: a scanner's page at 1200 dpi on A3 at most.
+constexpr long long MaxPdfImagePixels = MaxJpegScanPixels;
 
 // An animation with more frames than this is refused while it is counted.
 constexpr int MaxAnimationFrames = 100'000;

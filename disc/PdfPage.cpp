@@ -2,54 +2,51 @@
 
 #include <QFileInfo>
 #include <QLibrary>
-#include <QStringList>
 
 namespace {
 
-// Installed beside the program (bin/../lib/tessaline), or where the build put it.
-QStringList ModuleFolders()
+// lib/tessaline beside the running program's folder, installed (bin/../lib)
+// or in the build (cli/../lib): found from where the program runs, so an
+// installed program never loads a module from wherever it was built.
+QString ModuleFolder()
 {
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    QStringList folders{QFileInfo(program).absolutePath() + QStringLiteral("/../lib/tessaline")};
-#ifdef TESSALINE_BUILD_MODULE_DIR
-    folders << QStringLiteral(TESSALINE_BUILD_MODULE_DIR);
-#endif
-    return folders;
+    return QFileInfo(program).absolutePath() + QStringLiteral("/../lib/tessaline");
 }
 
-RenderFirstPdfPageFunction LoadModule(QString& problem)
+struct Module {
+    RenderFirstPdfPageFunction function = nullptr;
+    QString problem;
+};
+
+Module Load()
 {
-    static RenderFirstPdfPageFunction function = nullptr;
-    static QString loadProblem;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        for (const QString& folder : ModuleFolders()) {
-            QLibrary module(folder + QStringLiteral("/tessaline_pdfpage"));
-            if (!module.load()) {
-                loadProblem = module.errorString();
-                continue;
-            }
-            function = reinterpret_cast<RenderFirstPdfPageFunction>(module.resolve(RenderFirstPdfPageSymbol));
-            if (function)
-                break;
-            loadProblem = module.errorString();
-        }
-    }
-    problem = loadProblem;
-    return function;
+    Module loaded;
+    QLibrary module(ModuleFolder() + QStringLiteral("/tessaline_pdfpage"));
+    if (!module.load())
+        loaded.problem = module.errorString();
+    else if (!(loaded.function = reinterpret_cast<RenderFirstPdfPageFunction>(module.resolve(RenderFirstPdfPageSymbol))))
+        loaded.problem = module.errorString();
+    return loaded;
+}
+
+// Loaded once for the process; a static's first use is thread-safe, so
+// threads that read PDFs at once load it once.
+const Module& LoadedModule()
+{
+    static const Module module = Load();
+    return module;
 }
 
 } // namespace
 
 RenderedPdfPage RenderFirstPdfPage(const QByteArray& pdf, long long maxPixels)
 {
-    QString problem;
-    const RenderFirstPdfPageFunction render = LoadModule(problem);
-    if (!render)
+    const Module& module = LoadedModule();
+    if (!module.function)
         return {QImage(), QStringLiteral("PDF scans cannot be read: this installation lacks its PDF module (%1).")
-                              .arg(problem)};
+                              .arg(module.problem)};
     RenderedPdfPage page;
-    render(pdf, maxPixels, page);
+    module.function(pdf, maxPixels, page);
     return page;
 }

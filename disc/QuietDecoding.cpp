@@ -1,84 +1,83 @@
 #include "disc/QuietDecoding.h"
+#include "disc/Limits.h"
 
+#include <QImageReader>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <dlfcn.h>
 #include <mutex>
+#include <tiffio.h>
 
 namespace {
 
 thread_local bool quiet = false;
 thread_local QString firstWarning;
 QtMessageHandler forward = nullptr;
+TIFFErrorHandler tiffWarning = nullptr, tiffError = nullptr;
+
+void Keep(const QString& message)
+{
+    if (firstWarning.isEmpty())
+        firstWarning = message;
+}
 
 void KeepBackWhileQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (quiet && type != QtCriticalMsg && type != QtFatalMsg) {
-        if (firstWarning.isEmpty())
-            firstWarning = message;
-        return;
-    }
+    if (quiet && type != QtCriticalMsg && type != QtFatalMsg)
+        return Keep(message);
     if (forward)
         forward(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// libtiff, loaded by Qt's TIFF plug-in, writes its warnings to stderr itself
-// unless given handlers; it is reached by name so that nothing else loads it.
-using TiffHandler = void (*)(const char* module, const char* format, va_list);
-using SetTiffHandler = TiffHandler (*)(TiffHandler);
-
-void KeepTiffMessage(const char*, const char* format, va_list arguments)
+// libtiff, used by Qt's TIFF plug-in, writes its lines to stderr itself unless given handlers.
+void KeepTiffLine(TIFFErrorHandler elsewhere, const char* module, const char* format, va_list arguments)
 {
-    if (!quiet || !firstWarning.isEmpty())
+    if (!quiet) {
+        if (elsewhere)
+            elsewhere(module, format, arguments);
         return;
+    }
     char text[256];
     std::vsnprintf(text, sizeof text, format, arguments);
-    firstWarning = QString::fromLocal8Bit(text);
+    Keep(QString::fromLocal8Bit(text));
 }
 
-struct TiffHandlers {
-    SetTiffHandler setWarning = nullptr, setError = nullptr;
-    TiffHandler warning = nullptr, error = nullptr;
-};
-
-TiffHandlers QuietTiff()
+void KeepTiffWarning(const char* module, const char* format, va_list arguments)
 {
-    TiffHandlers kept;
-    void* tiff = dlopen("libtiff.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!tiff)
-        return kept;
-    kept.setWarning = reinterpret_cast<SetTiffHandler>(dlsym(tiff, "TIFFSetWarningHandler"));
-    kept.setError = reinterpret_cast<SetTiffHandler>(dlsym(tiff, "TIFFSetErrorHandler"));
-    dlclose(tiff); // still loaded by the plug-in
-    if (kept.setWarning && kept.setError) {
-        kept.warning = kept.setWarning(KeepTiffMessage);
-        kept.error = kept.setError(KeepTiffMessage);
-    }
-    return kept;
+    KeepTiffLine(tiffWarning, module, format, arguments);
 }
 
-thread_local TiffHandlers tiffHandlers;
+void KeepTiffError(const char* module, const char* format, va_list arguments)
+{
+    KeepTiffLine(tiffError, module, format, arguments);
+}
+
+void SetUpDecoders()
+{
+    forward = qInstallMessageHandler(KeepBackWhileQuiet);
+    tiffWarning = TIFFSetWarningHandler(KeepTiffWarning);
+    tiffError = TIFFSetErrorHandler(KeepTiffError);
+    // Qt's own limit (128 MB) is below a 600 dpi A4 page; every picture's size
+    // is bounded from its header before it is decoded (disc/Limits.h).
+    const int scanMegabytes = int(MaxScanPixels * 4 / (1024 * 1024)) + 1;
+    QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), scanMegabytes));
+}
 
 } // namespace
 
 QuietDecoding::QuietDecoding()
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] { forward = qInstallMessageHandler(KeepBackWhileQuiet); });
+    static std::once_flag setUp;
+    std::call_once(setUp, SetUpDecoders);
     quiet = true;
     firstWarning.clear();
-    tiffHandlers = QuietTiff();
 }
 
 QuietDecoding::~QuietDecoding()
 {
-    if (tiffHandlers.setWarning && tiffHandlers.setError) {
-        tiffHandlers.setWarning(tiffHandlers.warning);
-        tiffHandlers.setError(tiffHandlers.error);
-    }
     quiet = false;
 }
 

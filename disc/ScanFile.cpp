@@ -1,11 +1,14 @@
 #include "disc/ScanFile.h"
+#include "disc/DecoderBudget.h"
 #include "disc/Limits.h"
 #include "disc/PdfPage.h"
+#include "disc/PngPicture.h"
 #include "disc/QuietDecoding.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -36,20 +39,58 @@ QSize DecodeSize(QSize size)
     return QSize();
 }
 
-// libjpeg fills a missing end with grey and says nothing. The end-of-image
-// marker must follow the last start of scan: inside scan data 0xff is always
-// escaped, so it cannot appear there by chance.
-bool JpegCutShort(const QByteArray& data)
+// The scan's bytes as the decoder reads them, a few kilobytes at a time,
+// until the read is cancelled. Not a QBuffer: Qt's JPEG reader takes a
+// buffer's bytes all at once, past any check.
+class CancellableBytes : public QIODevice {
+public:
+    CancellableBytes(const QByteArray& data, const ScanCancelled& cancelled) : Data(data), Cancelled(cancelled)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return Data.size(); }
+
+protected:
+    qint64 readData(char* to, qint64 maxSize) override
+    {
+        if (Cancelled && Cancelled())
+            return -1;
+        const qint64 count = std::clamp<qint64>(Data.size() - pos(), 0, maxSize);
+        std::memcpy(to, Data.constData() + pos(), size_t(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray& Data;
+    const ScanCancelled& Cancelled;
+};
+
+QString TooLarge(QSize size, long long maxPixels)
 {
-    return data.lastIndexOf("\xff\xd9") < data.lastIndexOf("\xff\xda");
+    return QStringLiteral("%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).")
+        .arg(size.width()).arg(size.height()).arg(maxPixels / 1'000'000);
 }
 
-LoadedScan ReadPicture(const QByteArray& data, const QString& name)
+// A PNG through libpng directly, so that its complaints are said once, here.
+LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    const PngPicture header = ReadPngHeader(data);
+    if (header.problem.isEmpty() && qint64(header.size.width()) * header.size.height() > MaxScanPixels)
+        return Problem(name, TooLarge(header.size, MaxScanPixels));
+    PngPicture png = header.problem.isEmpty() ? ReadPng(data) : header;
+    if (!png.problem.isEmpty())
+        return Problem(name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
+    return {std::move(png.image).convertToFormat(QImage::Format_RGB32), QString()};
+}
+
+LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCancelled& cancelled)
+{
+    if (IsPng(data))
+        return ReadPngScan(data, name);
+    const QuietDecoding quiet; // the decoders' own lines name no file, or another
+    CancellableBytes bytes(data, cancelled);
+    QImageReader reader(&bytes);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // a phone's photo turned as it was taken
     if (!reader.canRead())
@@ -61,22 +102,16 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name)
     if (DecodeSize(size) != size) {
         // JPEG decoders reduce while decoding; others would decode everything first.
         if (format != "jpeg")
-            return Problem(name, QStringLiteral("%1 x %2 pixels is too large (at most %3 million pixels: "
-                                                "scan at 600 dpi or less).")
-                                     .arg(size.width()).arg(size.height()).arg(MaxScanPixels / 1'000'000));
+            return Problem(name, TooLarge(size, MaxScanPixels));
+        if (qint64(size.width()) * size.height() > MaxJpegScanPixels)
+            return Problem(name, TooLarge(size, MaxJpegScanPixels));
         reader.setScaledSize(DecodeSize(size));
     }
-    // Qt's own limit (128 MB) is below a 600 dpi A4 page; ours bounds the pixels already.
-    const int qtLimit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(std::max(qtLimit, int(MaxScanPixels * 4 / (1024 * 1024)) + 1));
+    if (const QString problem = DecoderProblem(data); !problem.isEmpty())
+        return Problem(name, problem);
     QImage image;
-    const QuietDecoding quiet;
-    const bool read = reader.read(&image);
-    QImageReader::setAllocationLimit(qtLimit);
-    if (!read || image.isNull())
+    if (!reader.read(&image) || image.isNull())
         return Problem(name, QStringLiteral("the picture could not be read (%1).").arg(reader.errorString()));
-    if (format == "jpeg" && JpegCutShort(data))
-        return Problem(name, QStringLiteral("the file is cut short."));
     return {std::move(image).convertToFormat(QImage::Format_RGB32), QString()}; // in place when it can be
 }
 
@@ -84,6 +119,8 @@ LoadedScan ReadPdf(const QByteArray& data, const QString& name)
 {
     // A scanner's page drawn at 300 dpi is under 20 million pixels even on A3;
     // an odd page size drawn to the scan limit would take twice the memory.
+    if (const QString problem = DecoderProblem(data); !problem.isEmpty())
+        return Problem(name, problem);
     const QuietDecoding quiet;
     RenderedPdfPage page = RenderFirstPdfPage(data, MaxPdfScanPixels);
     if (!page.problem.isEmpty())
@@ -93,18 +130,21 @@ LoadedScan ReadPdf(const QByteArray& data, const QString& name)
 
 } // namespace
 
-LoadedScan LoadScanFromData(const QByteArray& data, const QString& name)
+LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const ScanCancelled& cancelled)
 {
     if (data.isEmpty())
         return Problem(name, QStringLiteral("the file is empty."));
     try {
-        return IsPdf(data) ? ReadPdf(data, name) : ReadPicture(data, name);
+        LoadedScan scan = IsPdf(data) ? ReadPdf(data, name) : ReadPicture(data, name, cancelled);
+        if (cancelled && cancelled()) // what was read may have been cut off
+            return {QImage(), QStringLiteral("Cancelled.")};
+        return scan;
     } catch (const std::bad_alloc&) {
         return Problem(name, QStringLiteral("there is not enough memory to read it."));
     }
 }
 
-LoadedScan LoadScan(const QString& path)
+LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -115,6 +155,7 @@ LoadedScan LoadScan(const QString& path)
     // Mapped, not copied: a large scan is only read once, by the decoder.
     const uchar* mapped = file.map(0, file.size());
     if (!mapped)
-        return LoadScanFromData(file.readAll(), path);
-    return LoadScanFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()), path);
+        return LoadScanFromData(file.readAll(), path, cancelled);
+    return LoadScanFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()), path,
+                            cancelled);
 }

@@ -5,12 +5,17 @@
 // refused, so a scan at a high resolution still comes back.
 #include <QImage>
 #include <QString>
+#include <functional>
 
 struct LoadedScan {
     QImage image;    // Format_RGB32; null when `problem` says why
     QString problem; // one line: "<file>: <reason>"
 };
 
-LoadedScan LoadScan(const QString& path);
+// Asked while the scan is decoded: once it returns true the decoder is given
+// no more bytes, so it ends soon, and the scan comes back null ("Cancelled.").
+using ScanCancelled = std::function<bool()>;
+
+LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled = {});
 // The same from bytes already read; `name` names them in the problem.
-LoadedScan LoadScanFromData(const QByteArray& data, const QString& name);
+LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const ScanCancelled& cancelled = {});

@@ -1,8 +1,12 @@
 // The mark finder on any pixels: the first two bytes give the width (1 to
-// 1024), the rest are grey pixels row by row. It finds a disc whose map is
-// finite and whose code passed its check, or names a problem; nothing else.
+// 1024), the rest are grey pixels row by row. Input that starts as a JPEG,
+// PNG or TIFF file does is read as a scan file first (its header's claims
+// bounded before decoding), and what comes back is searched. It finds a disc
+// whose map is finite and whose code passed its check, or names a problem;
+// nothing else.
 #include "fuzz/ArtifactsOutside.h"
 #include "disc/FindDisc.h"
+#include "disc/ScanFile.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,6 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 3)
         return 0;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (bytes.startsWith("\xff\xd8") || bytes.startsWith("\x89PNG") || bytes.startsWith("II*") ||
+        bytes.startsWith("MM")) {
+        const LoadedScan scan = LoadScanFromData(bytes, QStringLiteral("fuzz"));
+        if (scan.image.isNull() == scan.problem.isEmpty())
+            std::abort();
+        if (!scan.image.isNull())
+            FindDisc(scan.image);
+        return 0;
+    }
     const int width = 1 + (data[0] | data[1] << 8) % 1024;
     const int height = int((size - 2) / size_t(width));
     if (height < 1)

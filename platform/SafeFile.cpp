@@ -24,6 +24,9 @@ bool NamedOnly = false;
 
 [[noreturn]] void FailWith(const String& fileName, int error)
 {
+    // Nothing was wrong with the name or the folder: the disk is full.
+    if (error == ENOSPC)
+        throw EFCreateError(QStringLiteral("Cannot write \"%1\": no space left on the disk.").arg(fileName));
     Fail(fileName, QString::fromLocal8Bit(std::strerror(error)) + u'.');
 }
 

@@ -313,3 +313,37 @@ TEST_F(DiscCommand, AsGivenKeepsTheOrderThePicturesAreNamedIn)
         EXPECT_EQ(order, c.order) << c.extra.join(' ').toStdString();
     }
 }
+
+TEST_F(DiscCommand, AFullDiskIsSaidAsSuchForTheDiscAndTheView)
+{
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"ball.gif", "-o", "/dev/full", "--format", "pdf"},
+         "tessaline-render: Cannot write \"/dev/full\": no space left on the disk.\n"},
+        {{"ball.gif", "-o", "disc.pdf", "--view", "/dev/full"},
+         "tessaline-render: Cannot write \"/dev/full\": no space left on the disk.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, c.error);
+    }
+}
+
+TEST_F(DiscCommand, AFolderOfMoreFramesThanOpenFilesBecomesADisc)
+{
+    QDir().mkdir("many");
+    QImage frame(8, 8, QImage::Format_RGB32);
+    frame.fill(Qt::darkGreen);
+    for (int i = 1; i <= 1100; ++i)
+        ASSERT_TRUE(frame.save(dir.File(QStringLiteral("many/f%1.png").arg(i))));
+    QProcess process; // at most 1,024 files open, as most systems allow
+    process.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=1024:1024"), QStringLiteral(TESSALINE_RENDER),
+                                              QStringLiteral("many"), QStringLiteral("-o"), QStringLiteral("many.pdf")});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.File("many.pdf")));
+}

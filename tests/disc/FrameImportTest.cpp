@@ -3,12 +3,19 @@
 #include "disc/DiscProblem.h"
 #include "disc/Limits.h"
 #include "tests/support/Animations.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TempDir.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QTemporaryFile>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -228,4 +235,165 @@ TEST(FrameImport, TheSequenceIsKeptSoAnyFrameCountResamplesTheSame)
     EXPECT_EQ(Numbers(imported.frames), Numbers(imported.sequence.DiscFrames(5, "long.gif")));
     EXPECT_EQ(Numbers(imported.sequence.DiscFrames(12, "long.gif")),
               Numbers(ImportFrames(QStringList{"long.gif"}, 12).frames));
+}
+
+namespace {
+
+// A frame with a dark square near its top left, as a JPEG.
+QByteArray MarkedJpeg()
+{
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(QRect(6, 4, 12, 8), Qt::black);
+    return JpegOf(picture);
+}
+
+// The dark square's top left corner in a kept frame.
+QPoint DarkCorner(const QImage& frame)
+{
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (qGray(frame.pixel(x, y)) < 100)
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+TEST(FrameImport, HeadersClaimingHugePicturesAreRefusedBeforeDecoding)
+{
+    CurrentTempDir dir;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"progressive.jpg", JpegClaiming(QSize(40000, 40000), true),
+         "progressive.jpg: 40000 x 40000 pixels is too large to decode (at most 40 million pixels)."},
+        {"progressive-colour.jpg", JpegClaiming(QSize(6000, 6000), true, 4),
+         "progressive-colour.jpg: 6000 x 6000 pixels is too large for a progressive JPEG, which is decoded whole "
+         "(it would take 274 MB; at most 256 MB)."},
+        {"baseline.jpg", JpegClaiming(QSize(65000, 65000), false),
+         "baseline.jpg: 65000 x 65000 pixels is too large to decode (at most 40 million pixels)."},
+        {"tiles.tif", TiffClaiming(QSize(100, 100), 0, QSize(65536, 65536)),
+         "tiles.tif: the TIFF file's strips or tiles are too large (4096 MB each; at most 256 MB)."},
+        {"huge.png", PngClaiming(QSize(65000, 65000)),
+         "huge.png: 65000 x 65000 pixels is too large to decode (at most 40 million pixels)."},
+        {"frame.gif", GifWithFrame(QSize(10, 10), QSize(65535, 65535)),
+         "frame.gif: frame 1 is 65535 x 65535 pixels: too large to decode (at most 40 million pixels)."},
+    };
+    for (const auto& c : cases) {
+        WriteAll(dir.File(c.name), c.bytes);
+        EXPECT_EQ(ErrorOf({c.name}), c.error);
+    }
+}
+
+TEST(FrameImport, AJpegIsWholeByItsMarkersNotByItsLastBytes)
+{
+    CurrentTempDir dir;
+    const QByteArray jpeg = MarkedJpeg();
+    WriteAll(dir.File("motion.jpg"), MotionPhoto(jpeg));
+    WriteAll(dir.File("cut.jpg"), jpeg.left(jpeg.size() - 40));
+    const ImportedFrames motion = ImportFrames({"motion.jpg"}, 0);
+    ASSERT_EQ(motion.frames.size(), 1);
+    EXPECT_EQ(DarkCorner(motion.frames[0]), QPoint(6, 4));
+    EXPECT_EQ(ErrorOf({"cut.jpg"}), "cut.jpg: the file is cut short.");
+}
+
+TEST(FrameImport, APhonesPhotoIsTurnedAsItsExifSays)
+{
+    CurrentTempDir dir;
+    const struct {
+        int orientation;
+        QSize size;
+        QPoint dark;
+    } cases[] = {
+        {1, QSize(60, 40), QPoint(6, 4)},
+        {6, QSize(40, 60), QPoint(40 - 4 - 8, 6)},       // a quarter turn clockwise
+        {3, QSize(60, 40), QPoint(60 - 6 - 12, 40 - 4 - 8)}, // a half turn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        WriteAll(dir.File("phone.jpg"), WithExifOrientation(MarkedJpeg(), c.orientation));
+        const ImportedFrames imported = ImportFrames({"phone.jpg"}, 0);
+        ASSERT_EQ(imported.frames.size(), 1);
+        EXPECT_EQ(imported.frames[0].size(), c.size);
+        const QPoint found = DarkCorner(imported.frames[0]);
+        EXPECT_NEAR(found.x(), c.dark.x(), 1);
+        EXPECT_NEAR(found.y(), c.dark.y(), 1);
+    }
+}
+
+TEST(FrameImport, AFolderOfMoreFramesThanOpenFilesIsRead)
+{
+    CurrentTempDir dir;
+    QDir().mkdir("many");
+    QImage frame(8, 8, QImage::Format_RGB32);
+    frame.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    frame.save(&buffer, "PNG");
+    for (int i = 1; i <= 1100; ++i)
+        WriteAll(dir.File(QStringLiteral("many/frame%1.png").arg(i)), png);
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+    rlimit lowered = usual;
+    lowered.rlim_cur = std::min<rlim_t>(usual.rlim_cur, 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::string error = "no error";
+    ImportRequest request;
+    request.paths = {"many"};
+    request.keepSequence = true;
+    ImportedFrames imported;
+    try {
+        imported = ImportFrames(request);
+    } catch (const FrameImportError& caught) {
+        error = caught.Message.toStdString();
+    }
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(error, "no error");
+    EXPECT_EQ(imported.sourceFrameCount, 1100);
+}
+
+namespace {
+
+// What the code under test writes to the standard error while `run` runs.
+QByteArray StandardErrorOf(const std::function<void()>& run)
+{
+    QTemporaryFile captured;
+    EXPECT_TRUE(captured.open());
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    dup2(captured.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    captured.seek(0);
+    return captured.readAll();
+}
+
+} // namespace
+
+TEST(FrameImport, TheDecodersOwnLinesAreKeptBackAndTheOneLineNamesTheFile)
+{
+    CurrentTempDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    png[png.indexOf("IDAT") + 6] ^= 0x55; // its pixels garbled: the chunk's check fails
+    WriteAll(dir.File("garbled.png"), png);
+    WriteAll(dir.File("short.tif"), TiffClaiming(QSize(300, 300), 300)); // 16 bytes of its 90,000
+    std::string garbled, shortTiff;
+    const QByteArray printed = StandardErrorOf([&] {
+        garbled = ErrorOf({"garbled.png"});
+        shortTiff = ErrorOf({"short.tif"});
+    });
+    EXPECT_EQ(garbled.rfind("garbled.png: the picture could not be read (", 0), 0u) << garbled;
+    EXPECT_EQ(shortTiff.rfind("short.tif: the picture could not be read (", 0), 0u) << shortTiff;
+    EXPECT_EQ(printed, QByteArray());
 }

@@ -1,12 +1,14 @@
 // Reading scans: every format scanners and phones write comes back as the same
 // page; what cannot be read is one line naming the file and the reason.
 #include "disc/ScanFile.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,3 +153,110 @@ TEST(ScanFile, AJpegLargerThanAnyScanIsReadReduced)
 }
 
 } // namespace
+
+namespace {
+
+// A page as a phone's JPEG: the dark square near the top left.
+QByteArray PageJpeg()
+{
+    return JpegOf(Page());
+}
+
+struct CraftedCase {
+    const char* name;
+    QByteArray bytes;
+    QString problem;
+};
+
+TEST(ScanFile, HeadersClaimingHugePicturesAreRefusedBeforeDecoding)
+{
+    const CraftedCase cases[] = {
+        {"progressive.jpg", JpegClaiming(QSize(40000, 40000), true),
+         QStringLiteral("progressive.jpg: 40000 x 40000 pixels is too large (at most 300 million pixels: "
+                        "scan at 600 dpi or less).")},
+        {"progressive-colour.jpg", JpegClaiming(QSize(12000, 12000), true, 3),
+         QStringLiteral("progressive-colour.jpg: 12000 x 12000 pixels is too large for a progressive JPEG, which is "
+                        "decoded whole (it would take 823 MB; at most 256 MB).")},
+        {"baseline.jpg", JpegClaiming(QSize(65000, 65000), false),
+         QStringLiteral("baseline.jpg: 65000 x 65000 pixels is too large (at most 300 million pixels: "
+                        "scan at 600 dpi or less).")},
+        {"strips.tif", TiffClaiming(QSize(65000, 65000), 65000),
+         QStringLiteral("strips.tif: 65000 x 65000 pixels is too large (at most 75 million pixels: "
+                        "scan at 600 dpi or less).")},
+        {"tiles.tif", TiffClaiming(QSize(100, 100), 0, QSize(65536, 65536)),
+         QStringLiteral("tiles.tif: the TIFF file's strips or tiles are too large (4096 MB each; at most 256 MB).")},
+        {"huge.png", PngClaiming(QSize(65000, 65000)),
+         QStringLiteral("huge.png: 65000 x 65000 pixels is too large (at most 75 million pixels: "
+                        "scan at 600 dpi or less).")},
+        {"page.pdf", PdfWithImageClaiming(QSize(65000, 65000)),
+         QStringLiteral("page.pdf: the PDF file holds a picture of 65000 x 65000 pixels, too large to draw "
+                        "(at most 300 million pixels).")},
+    };
+    for (const CraftedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoadedScan scan = LoadScanFromData(c.bytes, QString::fromLatin1(c.name));
+        EXPECT_EQ(scan.problem, c.problem);
+        EXPECT_TRUE(scan.image.isNull());
+    }
+}
+
+TEST(ScanFile, AJpegIsWholeByItsMarkersNotByItsLastBytes)
+{
+    const QByteArray jpeg = PageJpeg();
+    const LoadedScan motion = LoadScanFromData(MotionPhoto(jpeg), QStringLiteral("motion.jpg"));
+    EXPECT_EQ(motion.problem, QString());
+    EXPECT_EQ(motion.image.size(), QSize(620, 877));
+    // Cut anywhere before its end mark, even just before it.
+    for (const qsizetype kept : {jpeg.size() - 2, jpeg.size() / 2, qsizetype(700)}) {
+        SCOPED_TRACE(kept);
+        EXPECT_EQ(LoadScanFromData(jpeg.left(kept), QStringLiteral("cut.jpg")).problem,
+                  QStringLiteral("cut.jpg: the file is cut short."));
+    }
+}
+
+TEST(ScanFile, APhonesPhotoIsTurnedAsItsExifSays)
+{
+    const struct {
+        int orientation;
+        QSize size;
+        QRectF dark; // the square's place, as shares of the turned page
+    } cases[] = {
+        {1, QSize(620, 877), QRectF(124.0 / 620, 175.0 / 877, 62.0 / 620, 62.0 / 877)},
+        {6, QSize(877, 620), QRectF(640.0 / 877, 124.0 / 620, 62.0 / 877, 62.0 / 620)}, // a quarter turn clockwise
+        {3, QSize(620, 877), QRectF(434.0 / 620, 640.0 / 877, 62.0 / 620, 62.0 / 877)}, // a half turn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const LoadedScan scan = LoadScanFromData(WithExifOrientation(PageJpeg(), c.orientation), QStringLiteral("phone.jpg"));
+        ASSERT_EQ(scan.problem, QString());
+        EXPECT_EQ(scan.image.size(), c.size);
+        const QRectF found = DarkShare(scan.image);
+        EXPECT_NEAR(found.x(), c.dark.x(), 0.005);
+        EXPECT_NEAR(found.y(), c.dark.y(), 0.005);
+        EXPECT_NEAR(found.width(), c.dark.width(), 0.005);
+    }
+}
+
+} // namespace
+
+TEST(ScanFile, ACancelledReadStops)
+{
+    QImage noise(1200, 1200, QImage::Format_RGB32); // a large JPEG: many reads
+    QRandomGenerator random(22);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    const QByteArray jpeg = Encoded(noise, "JPEG");
+    int readsWhole = 0;
+    ASSERT_EQ(LoadScanFromData(jpeg, QStringLiteral("scan.jpg"), [&] { return ++readsWhole < 0; }).problem, QString());
+    ASSERT_GT(readsWhole, 200) << "few reads: too small a JPEG to show that a read stops";
+    for (const int cancelAfter : {0, 3, readsWhole / 2}) {
+        SCOPED_TRACE(cancelAfter);
+        int asked = 0;
+        const LoadedScan scan = LoadScanFromData(jpeg, QStringLiteral("scan.jpg"), [&] { return ++asked > cancelAfter; });
+        EXPECT_EQ(scan.problem, QStringLiteral("Cancelled."));
+        EXPECT_TRUE(scan.image.isNull());
+        // Every reader Qt has looks at the start once; then nothing more is read.
+        EXPECT_LE(asked, cancelAfter + 32) << "the decoder went on reading";
+    }
+}

@@ -135,7 +135,7 @@ TEST(SafeFile, LinksAreFollowedAndDevicesAndFifosWrittenIntoDirectly)
 
     // A copy of /dev/full: a device that is replaced would take the bytes silently.
     if (mknod("full", S_IFCHR | 0666, makedev(1, 7)) == 0) {
-        EXPECT_EQ(ErrorOf("full", "x"), "Cannot create file \"full\". No space left on device.");
+        EXPECT_EQ(ErrorOf("full", "x"), "Cannot write \"full\": no space left on the disk.");
         ASSERT_EQ(stat("full", &info), 0);
         EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device node is still one";
     }
