@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     if (argc > 1)
         return RunCase(QString::fromLocal8Bit(argv[1]));
     std::printf("%-24s %-8s %10s %9s  outcome\n", "file", "read as", "time", "peak");
+    std::fflush(stdout); // before the children write theirs
     for (const Crafted& crafted : CraftedFiles)
         for (const bool asScan : {true, false}) {
             QProcess child;
