@@ -32,6 +32,7 @@ struct Input {
     QSize size;       // as shown, after any turn its EXIF orientation asks for
     int frames = 1;
     bool animated = false;
+    QList<int> delaysMs; // an animation's own, frame by frame
 };
 
 // An input's bytes while it is read: the file mapped, not copied, and closed
@@ -109,6 +110,7 @@ void Identify(Input& input, const QByteArray& bytes)
         input.animated = true;
         input.size = animation->CanvasSize();
         input.frames = animation->FrameCount();
+        input.delaysMs = animation->FrameDelaysMs();
         return;
     }
     if (IsPng(bytes)) {
@@ -320,9 +322,9 @@ QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
 {
     QList<int> delays;
     for (const Input& input : inputs) {
-        if (!input.animation || input.frames < 2)
+        if (!input.animated || input.frames < 2)
             return {};
-        const QList<int> own = input.animation->FrameDelaysMs();
+        const QList<int>& own = input.delaysMs;
         if (own.size() != input.frames)
             return {};
         delays += own;
