@@ -156,6 +156,9 @@ const QList<DiscEntry>& DiscTable()
          QStringLiteral("pictures go round in the order they are named, not in\n"
                         "natural order (frame2 before frame10); a folder's stay natural"),
          [](A& a, const QString&) { a.options.asGiven = true; return QString(); }},
+        {QStringLiteral("--one-scale"), {}, {},
+         QStringLiteral("several animations at one scale (by default each fills its\npictures)"),
+         [](A& a, const QString&) { a.options.oneScale = true; return QString(); }},
         {QStringLiteral("--blank"), {}, {},
          QStringLiteral("a blank disc to draw on (no inputs; --frames N, default 12):\n"
                         "a box per sector in non-photo blue, with the marks"),

@@ -33,6 +33,7 @@ struct DiscOptions {
     TurntableRequest turntable; // record players, cameras and strobes
     bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
     bool asGiven = false;        // --as-given: pictures in the order named, not natural order
+    bool oneScale = false;       // --one-scale: several animations at one scale
     bool rpsFromSource = false;  // --rps source: the turns a second that play the animation at its own speed
 };
 

@@ -79,6 +79,7 @@ Loaded LoadDesign(const DiscOptions& o)
     request.settings = GivenSettings(o);
     request.keepSequence = o.format == DiscFormat::Design;
     request.asGiven = o.asGiven;
+    request.oneScale = o.oneScale;
     ImportedFrames imported = ImportFrames(request);
     Loaded loaded;
     loaded.design.settings = request.settings;

@@ -155,13 +155,22 @@ struct CommonCanvas {
     double scale = 1;
 };
 
-CommonCanvas CommonCanvasOf(const std::vector<Input>& inputs)
+// Each input's canvas: the stills share one, so a figure keeps its size from
+// picture to picture, and each animation has its own, so a small one beside a
+// large one still fills its pictures; with `oneScale` all share one.
+std::vector<CommonCanvas> CanvasesOf(const std::vector<Input>& inputs, bool oneScale)
 {
-    CommonCanvas common;
-    for (const Input& input : inputs)
-        common.size = common.size.expandedTo(input.size);
-    common.scale = std::min(1.0, double(KeptPictureSide) / std::max({common.size.width(), common.size.height(), 1}));
-    return common;
+    const auto group = [&](size_t i) { return oneScale || inputs[i].frames < 2 ? -1 : int(i); };
+    std::vector<CommonCanvas> canvases(inputs.size());
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        QSize size;
+        for (size_t j = 0; j < inputs.size(); ++j)
+            if (group(j) == group(i))
+                size = size.expandedTo(inputs[j].size);
+        canvases[i].size = size;
+        canvases[i].scale = std::min(1.0, double(KeptPictureSide) / std::max({size.width(), size.height(), 1}));
+    }
+    return canvases;
 }
 
 // A frame on the common canvas, centred, at the kept scale.
@@ -252,9 +261,10 @@ Plan MakePlan(const ImportRequest& request, int total, const QString& name)
 }
 
 // Decodes the planned frames of every input in one pass each.
-ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const ImportProgress& progress)
+ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const ImportProgress& progress, bool oneScale)
 {
-    const CommonCanvas common = CommonCanvasOf(inputs);
+    const std::vector<CommonCanvas> canvases = CanvasesOf(inputs, oneScale);
+    const CommonCanvas* common = &canvases[0];
     const int side = DiscPictureSide(int(plan.disc.size()));
     // A long sequence is kept smaller, so that all of it stays within the
     // decoded-pixel budget however many of its frames a disc shows later.
@@ -273,7 +283,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     }
     qsizetype next = 0; // the next planned position
     const auto keep = [&](const QImage& frame) {
-        const QImage kept = FitInside(Kept(frame, common), sequenceSide);
+        const QImage kept = FitInside(Kept(frame, *common), sequenceSide);
         if (plan.keepSequence)
             result.sequence.Append(Compact(kept));
         if (onDisc.count(int(next)))
@@ -286,6 +296,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     };
     offset = 0;
     for (const Input& input : inputs) {
+        common = &canvases[size_t(&input - inputs.data())];
         const int begin = offset;
         offset += input.frames;
         if (next >= plan.sequence.size() || plan.sequence[next] >= offset)
@@ -342,7 +353,7 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& request, c
     if (total > MaxAnimationFrames)
         Fail(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
     const Plan plan = MakePlan(request, int(total), name);
-    ImportedFrames result = Decode(inputs, plan, request.progress);
+    ImportedFrames result = Decode(inputs, plan, request.progress, request.oneScale);
     result.sourceFrameCount = int(total);
     result.rangeFrameCount = request.range.IsAll() ? int(total) : request.range.last - request.range.first + 1;
     result.delaysMs = RangeDelays(inputs, request.range);

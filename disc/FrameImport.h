@@ -34,6 +34,7 @@ struct ImportRequest {
     DiscSettings settings;     // what the automatic count must fit
     bool keepSequence = false; // also keep the sequence a design carries
     bool asGiven = false;      // pictures keep the order of `paths` (a folder's stay in natural order)
+    bool oneScale = false;     // several animations at one scale, not each filling its pictures
     ImportProgress progress;
 };
 

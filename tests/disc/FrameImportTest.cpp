@@ -397,3 +397,25 @@ TEST(FrameImport, TheDecodersOwnLinesAreKeptBackAndTheOneLineNamesTheFile)
     EXPECT_EQ(shortTiff.rfind("short.tif: the picture could not be read (", 0), 0u) << shortTiff;
     EXPECT_EQ(printed, QByteArray());
 }
+
+// A 320-pixel and a 40-pixel animation on one disc: each fills its pictures;
+// --one-scale draws the small one at the large one's scale, a dot beside it.
+TEST(FrameImport, EachAnimationFillsItsPicturesUnlessOneScaleIsAsked)
+{
+    CurrentTempDir dir;
+    WriteGif("large.gif", BouncingBall(3, QSize(320, 320)));
+    WriteGif("small.gif", BouncingBall(3, QSize(40, 40)));
+    ImportRequest request;
+    request.paths = QStringList{"large.gif", "small.gif"};
+    const ImportedFrames each = ImportFrames(request);
+    ASSERT_EQ(each.frames.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(each.frames[i].size(), i < 3 ? QSize(320, 320) : QSize(40, 40)) << "frame " << i;
+    EXPECT_EQ(Numbers(each.frames), (QList<int>{0, 1, 2, 0, 1, 2}));
+
+    request.oneScale = true;
+    const ImportedFrames one = ImportFrames(request);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(one.frames[i].size(), QSize(320, 320)) << "frame " << i;
+    EXPECT_EQ(qAlpha(one.frames[4].pixel(5, 5)), 0) << "the small one is centred on the large canvas";
+}
