@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double ShortestDelayCs = 2;
-
 // Tight enough that a rate with no small whole ratio is not taken for one
 // within MaxComeBackFrames, loose enough for the rounding of 100 / 3 rpm.
 bool Whole(double value)

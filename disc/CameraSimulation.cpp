@@ -1,4 +1,5 @@
 #include "disc/CameraSimulation.h"
+#include "disc/Angles.h"
 #include "disc/PainterDiscCanvas.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 const QRgb Platter = qRgb(40, 40, 40);
 
 // Slices of the exposure under flickering light, each weighted by the light

@@ -1,4 +1,5 @@
 #include "disc/DiscPainter.h"
+#include "disc/Angles.h"
 #include "disc/BlankDisc.h"
 #include "disc/DiscGeometry.h"
 #include "disc/GuideWeb.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double Degrees = 180 / std::numbers::pi;
 const QColor Ink(30, 30, 30);
 
 QPainterPath Circle(double radius)

@@ -16,6 +16,10 @@ QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs);
 // frame is held at a time, however long the animation.
 QByteArray EncodeGif(int count, QSize size, const std::function<QImage(int)>& frame, const QList<int>& delaysCs);
 
+// The shortest delay viewers honour: browsers slow a GIF with shorter delays
+// down to a tenth of a second, so true-time films step over frames instead.
+inline constexpr double ShortestDelayCs = 2;
+
 // Hundredths of a second for `count` frames `seconds` apart, rounded so that
 // the sum stays true to the real time (0.0667 s gives 7, 6, 7, 7, 6, ...).
 QList<int> GifDelays(int count, double seconds);

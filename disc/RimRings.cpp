@@ -1,4 +1,5 @@
 #include "disc/RimRings.h"
+#include "disc/Angles.h"
 #include "disc/Turntable.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 const QColor RingInk(0, 0, 0);
 
 // The band between `ring`'s radii from angle `from` counter-clockwise by `span`

@@ -1,4 +1,5 @@
 #include "disc/SpinArrow.h"
+#include "disc/Angles.h"
 #include "disc/DiscGeometry.h"
 #include "disc/PicturePlacement.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double Degrees = 180 / Pi;
 
 // An arc of `length` mm at `radius` centred on `centre` (radians), swept clockwise.
 SpinArrow MakeArrow(double radius, double centre, double length, double width)

@@ -5,12 +5,6 @@
 #include <cmath>
 #include <numeric>
 
-namespace {
-
-constexpr double ShortestDelayCs = 2;
-
-} // namespace
-
 ViewGifPlan PlanViewGif(int slits, double turnsPerSecond)
 {
     const double glimpseCs = 100 / (slits * turnsPerSecond);

@@ -1,4 +1,5 @@
 #include "disc/ViewSimulation.h"
+#include "disc/Angles.h"
 #include "disc/DiscGeometry.h"
 #include "disc/PainterDiscCanvas.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 const QRgb Surround = qRgb(40, 40, 40); // the back of the disc around the slits
 
 // The picture side as printed, without cut lines, `side` pixels across.

@@ -9,26 +9,13 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-namespace {
-
-DiscDesign TurntableDesign()
-{
-    DiscDesign design{{}, BouncingBall(54), {}};
-    design.settings.noSlits = true;
-    design.settings.turnsPerSecond = Rpm33 / 60;
-    design.settings.turntable.onTurntable = true;
-    return design;
-}
-
-} // namespace
-
 TEST(CameraViewer, PlaysTheFilmAndSaysWhatTheCameraShows)
 {
     CameraViewer viewer;
     viewer.resize(300, 300);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    viewer.SetDesign(TurntableDesign());
+    viewer.SetDesign(TurntableBall());
     EXPECT_TRUE(viewer.IsPlaying());
     ASSERT_FALSE(viewer.CurrentImage().isNull());
     EXPECT_EQ(viewer.Description(), "33 1/3 rpm, 30 fps, shutter 1/500 s: the figure animates in place");
@@ -45,7 +32,7 @@ TEST(CameraViewer, ATurntableOffItsSpeedIsTriedBesideTheFilm)
 {
     auto* viewer = new CameraViewer;
     std::unique_ptr<QWidget> pane(WithSpeedError(viewer));
-    viewer->SetDesign(TurntableDesign());
+    viewer->SetDesign(TurntableBall());
     auto* error = pane->findChild<QDoubleSpinBox*>("speedError");
     ASSERT_TRUE(error);
     error->setValue(-1);

@@ -48,7 +48,8 @@ struct Designer : testing::Test {
         QStandardPaths::setTestModeEnabled(true); // recent files stay out of the user's settings
         WriteGif(dir.File("ball.gif"), BouncingBall(12));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Shortcuts such as Ctrl+Z reach only the active window; on a busy machine it becomes active later.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     void TearDown() override { window.Document()->MarkSaved(); }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double PageDpi = 200;
+constexpr double FindPageDpi = 200;
 
 DiscDesign MarkedDisc(double diameterMm, int frames)
 {
@@ -47,10 +47,10 @@ Page PrintedPage(const DiscDesign& design, Paper paper)
     file.close();
     QProcess process;
     process.start(QStringLiteral("pdftoppm"),
-                  {"-r", QString::number(PageDpi), "-png", "-singlefile", pdf, dir.filePath("page")});
+                  {"-r", QString::number(FindPageDpi), "-png", "-singlefile", pdf, dir.filePath("page")});
     EXPECT_TRUE(process.waitForFinished(120000));
     const DiscPage page = LayOutPages(design.settings, PaperPageSize(paper).size(QPageSize::Millimeter)).first();
-    const double perMm = PageDpi / 25.4;
+    const double perMm = FindPageDpi / 25.4;
     return {QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32),
             QTransform::fromTranslate(page.discAt.x(), page.discAt.y()) * QTransform::fromScale(perMm, perMm)};
 }
@@ -78,7 +78,7 @@ void ExpectFound(const ScanLook& look, double toleranceMm)
 {
     SCOPED_TRACE(look.name.toStdString());
     const Page& page = A4Page();
-    const SyntheticScan scan = MakeScan(page.image, PageDpi, look);
+    const SyntheticScan scan = MakeScan(page.image, FindPageDpi, look);
     const FindDiscResult result = FindDisc(scan.image);
     ASSERT_TRUE(result.found) << result.problem.toStdString();
     const DiscDesign design = MarkedDisc(180, 12);
@@ -112,7 +112,7 @@ FindDiscResult FindCovered(const QList<QRectF>& coveredMm)
     painter.end();
     ScanLook look;
     look.dpi = 200;
-    return FindDisc(MakeScan(covered, PageDpi, look).image);
+    return FindDisc(MakeScan(covered, FindPageDpi, look).image);
 }
 
 QRectF Around(QPointF centre, double side)
@@ -173,7 +173,7 @@ TEST(FindDisc, FindsMarksAmongLookalikes)
     painter.end();
     ScanLook look;
     look.dpi = 150, look.degrees = 200;
-    const SyntheticScan scan = MakeScan(drawn, PageDpi, look);
+    const SyntheticScan scan = MakeScan(drawn, FindPageDpi, look);
     const FindDiscResult result = FindDisc(scan.image);
     ASSERT_TRUE(result.found) << result.problem.toStdString();
     EXPECT_LT(LargestErrorMm(result.found->discToScan, page.discToPage * scan.pageToScan, look.dpi), 1);
@@ -189,11 +189,11 @@ TEST(FindDisc, RefusesMarksThatDoNotFit)
     QImage moved = page.image;
     QPainter painter(&moved);
     painter.fillRect(from, Qt::white);
-    painter.drawImage(from.topLeft() + QPoint(int(8 / 25.4 * PageDpi), int(6 / 25.4 * PageDpi)), mark);
+    painter.drawImage(from.topLeft() + QPoint(int(8 / 25.4 * FindPageDpi), int(6 / 25.4 * FindPageDpi)), mark);
     painter.end();
     ScanLook look;
     look.dpi = 200;
-    const FindDiscResult result = FindDisc(MakeScan(moved, PageDpi, look).image);
+    const FindDiscResult result = FindDisc(MakeScan(moved, FindPageDpi, look).image);
     EXPECT_FALSE(result.found) << (result.found ? result.found->largestResidualMm : 0);
     EXPECT_TRUE(result.problem.startsWith("the marks do not fit a disc page") ||
                 result.problem == "only 5 of the 6 registration marks found")
@@ -214,7 +214,7 @@ TEST(FindDisc, RefusesCodeOfAnotherSize)
     painter.end();
     ScanLook look;
     look.dpi = 200;
-    const FindDiscResult result = FindDisc(MakeScan(mixed, PageDpi, look).image);
+    const FindDiscResult result = FindDisc(MakeScan(mixed, FindPageDpi, look).image);
     EXPECT_FALSE(result.found);
     EXPECT_EQ(result.problem, "this is not a disc page of ours");
 }
@@ -256,7 +256,7 @@ TEST(FindDisc, ReadsEveryPixelFormat)
 {
     ScanLook look;
     look.dpi = 150;
-    const QImage scan = MakeScan(A4Page().image, PageDpi, look).image;
+    const QImage scan = MakeScan(A4Page().image, FindPageDpi, look).image;
     for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_RGB888, QImage::Format_ARGB32,
                                         QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8,
                                         QImage::Format_RGBA64}) {

@@ -1,5 +1,6 @@
 #include "tests/support/Animations.h"
 #include "disc/GifWriter.h"
+#include "disc/Turntable.h"
 #include "tests/support/TempDir.h"
 
 #include <QPainter>
@@ -83,4 +84,13 @@ void WriteWebP(const QString& path, const QList<QImage>& frames, int delayMs)
     WriteAll(path, QByteArray(reinterpret_cast<const char*>(data.bytes), qsizetype(data.size)));
     WebPDataClear(&data);
     WebPAnimEncoderDelete(encoder);
+}
+
+DiscDesign TurntableBall()
+{
+    DiscDesign design{{}, BouncingBall(54), {}};
+    design.settings.noSlits = true;
+    design.settings.turnsPerSecond = Rpm33 / 60;
+    design.settings.turntable.onTurntable = true;
+    return design;
 }

@@ -13,6 +13,16 @@
 #include <QToolButton>
 #include <random>
 
+// g++ says __SANITIZE_ADDRESS__; clang says it through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSALINE_UNDER_ASAN 1
+#endif
+#endif
+#ifndef TESSALINE_UNDER_ASAN
+#define TESSALINE_UNDER_ASAN 0
+#endif
+
 namespace {
 
 struct Monkey : Window {
@@ -144,7 +154,7 @@ TEST_F(Monkey, MemoryStaysFlatOverAThousandPreviewsAndAHundredSaves)
     const long long end = ResidentKiB();
     std::printf("memory: %lld KiB after the first previews and saves, %lld KiB after 1000 more "
                 "previews and 100 more saves (%+lld KiB)\n", start, end, end - start);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || TESSALINE_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine; the growth is printed only";
 #else
     EXPECT_LT(end - start, 4 * 1024) << "more than 4 MiB growth";
