@@ -87,7 +87,7 @@ double CameraSimulation::TurnedSamples(double seconds) const
 
 namespace {
 
-struct Colour {
+struct LightSum {
     double r = 0, g = 0, b = 0;
 };
 
@@ -96,7 +96,7 @@ struct Colour {
 // The running sum of a radius row from the angle `from` (0 to Angles) on by
 // `length` samples (less than a turn), read between samples as the integral
 // of a step function.
-static inline Colour SumAlong(const CameraSimulation::Sums* sums, int angles, double from, double length)
+static inline LightSum SumAlong(const CameraSimulation::Sums* sums, int angles, double from, double length)
 {
     const int i = int(from);
     const double part = from - i;
@@ -148,7 +148,7 @@ void CameraSimulation::RenderRow(int y, double start, QRgb* line) const
             double from = angles[x] + offsets[k];
             if (from >= Angles)
                 from -= Angles;
-            const Colour c = SumAlong(sums, Angles, from, rest);
+            const LightSum c = SumAlong(sums, Angles, from, rest);
             r += weights[k] * c.r, g += weights[k] * c.g, b += weights[k] * c.b;
         }
         line[x] = qRgb(std::min(255, int(r * scale + 0.5)), std::min(255, int(g * scale + 0.5)),

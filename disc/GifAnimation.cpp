@@ -12,14 +12,14 @@
 
 namespace {
 
-struct Reader {
+struct GifReader {
     const QByteArray* data;
     qsizetype at = 0;
 };
 
 int ReadBytes(GifFileType* gif, GifByteType* into, int length)
 {
-    auto* reader = static_cast<Reader*>(gif->UserData);
+    auto* reader = static_cast<GifReader*>(gif->UserData);
     const qsizetype n = std::min<qsizetype>(length, reader->data->size() - reader->at);
     std::memcpy(into, reader->data->constData() + reader->at, size_t(std::max<qsizetype>(n, 0)));
     reader->at += std::max<qsizetype>(n, 0);
@@ -63,7 +63,7 @@ private:
         throw FrameImportError(QStringLiteral("%1: %2").arg(Name, reason));
     }
     [[noreturn]] void Fail(GifFileType* gif) const;
-    GifHandle Open(Reader& reader) const;
+    GifHandle Open(GifReader& reader) const;
     void Count();
     // Reads the extensions before an image; returns its graphics control.
     void ReadExtension(GifFileType* gif, FrameInfo& next) const;
@@ -71,7 +71,7 @@ private:
     void DrawFrame(GifFileType* gif, const FrameInfo& info, bool last, QImage& canvas) const;
     static bool RanOut(GifFileType* gif)
     {
-        const auto* reader = static_cast<const Reader*>(gif->UserData);
+        const auto* reader = static_cast<const GifReader*>(gif->UserData);
         return reader->at >= reader->data->size();
     }
 
@@ -93,7 +93,7 @@ void GifAnimation::Fail(GifFileType* gif) const
     Fail(QStringLiteral("the GIF is damaged (%1).").arg(reason ? QString::fromUtf8(reason) : QStringLiteral("bad image data")));
 }
 
-GifHandle GifAnimation::Open(Reader& reader) const
+GifHandle GifAnimation::Open(GifReader& reader) const
 {
     int error = 0;
     GifHandle gif(DGifOpen(&reader, ReadBytes, &error));
@@ -137,7 +137,7 @@ void GifAnimation::SkipImageData(GifFileType* gif)
 // The first pass: every frame's place and rules, no pixel decompressed.
 void GifAnimation::Count()
 {
-    Reader reader{&Data};
+    GifReader reader{&Data};
     GifHandle gif = Open(reader);
     Canvas = QSize(gif->SWidth, gif->SHeight);
     QRect all;
@@ -220,7 +220,7 @@ void GifAnimation::DrawFrame(GifFileType* gif, const FrameInfo& info, bool last,
 
 bool GifAnimation::Decode(int last, const std::function<bool(int)>& wanted, const FrameVisitor& visit)
 {
-    Reader reader{&Data};
+    GifReader reader{&Data};
     GifHandle gif = Open(reader);
     QImage canvas(Canvas, QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull())

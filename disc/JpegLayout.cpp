@@ -7,7 +7,7 @@ namespace {
 
 constexpr int MaxComponents = 10; // libjpeg's own bound
 
-struct Component {
+struct JpegComponent {
     int horizontal = 1, vertical = 1; // sampling factors
 };
 
@@ -29,14 +29,14 @@ int Word(const uchar* bytes)
 
 // libjpeg's whole-image coefficient buffer: every component's 8 x 8 blocks,
 // rounded up to whole MCUs, 64 coefficients of 2 bytes each.
-qint64 CoefficientBytes(QSize size, const Component* components, int count)
+qint64 CoefficientBytes(QSize size, const JpegComponent* components, int count)
 {
     int maxH = 1, maxV = 1;
     for (int i = 0; i < count; ++i)
         maxH = std::max(maxH, components[i].horizontal), maxV = std::max(maxV, components[i].vertical);
     qint64 bytes = 0;
     for (int i = 0; i < count; ++i) {
-        const Component& c = components[i];
+        const JpegComponent& c = components[i];
         const qint64 width = (qint64(size.width()) * c.horizontal + maxH - 1) / maxH;
         const qint64 height = (qint64(size.height()) * c.vertical + maxV - 1) / maxV;
         const qint64 blocksWide = ((width + 7) / 8 + c.horizontal - 1) / c.horizontal * c.horizontal;
@@ -63,7 +63,7 @@ qint64 AfterScanData(const uchar* bytes, qint64 size, qint64 at)
     return -1;
 }
 
-JpegLayout Walk(const QByteArray& data, Component* components)
+JpegLayout Walk(const QByteArray& data, JpegComponent* components)
 {
     JpegLayout layout;
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
@@ -123,7 +123,7 @@ JpegLayout Walk(const QByteArray& data, Component* components)
 
 JpegLayout WalkJpeg(const QByteArray& data)
 {
-    Component components[MaxComponents];
+    JpegComponent components[MaxComponents];
     JpegLayout layout = Walk(data, components);
     if (layout.wholeImageBuffer && layout.size.isValid())
         layout.coefficientBytes = CoefficientBytes(layout.size, components, layout.components);

@@ -113,19 +113,19 @@ QList<Obstacle> Obstacles(const DiscDesign& design, const DiscGeometry& g)
 }
 
 // Points along the arrow, each with how far ink reaches round it.
-struct Sample {
+struct ArrowPoint {
     QPointF at;
     double ink;
 };
 
 // Close enough that nothing fits between neighbours and the clearance round them.
-QList<Sample> Samples(const SpinArrow& arrow, double spacing)
+QList<ArrowPoint> Samples(const SpinArrow& arrow, double spacing)
 {
-    QList<Sample> samples;
+    QList<ArrowPoint> samples;
     const int along = std::max(2, int(std::ceil(arrow.radius * arrow.span / spacing)));
     for (int i = 0; i <= along; ++i) {
         const double angle = arrow.centreAngle - arrow.span / 2 + arrow.span * i / along;
-        samples << Sample{QPointF(arrow.radius * std::cos(angle), -arrow.radius * std::sin(angle)), arrow.width / 2};
+        samples << ArrowPoint{QPointF(arrow.radius * std::cos(angle), -arrow.radius * std::sin(angle)), arrow.width / 2};
     }
     // The head, filled: lines from its tip to points across its base.
     const QPointF tip = arrow.head.elementAt(0), left = arrow.head.elementAt(1), right = arrow.head.elementAt(2);
@@ -134,7 +134,7 @@ QList<Sample> Samples(const SpinArrow& arrow, double spacing)
         const QPointF base = left + (right - left) * (double(i) / across);
         const int along = int(std::ceil(std::hypot(base.x() - tip.x(), base.y() - tip.y()) / spacing));
         for (int j = 0; j <= along; ++j)
-            samples << Sample{tip + (base - tip) * (double(j) / along), 0};
+            samples << ArrowPoint{tip + (base - tip) * (double(j) / along), 0};
     }
     return samples;
 }
@@ -158,12 +158,12 @@ std::optional<SpinArrow> PlaceSpinArrow(const DiscDesign& design)
     const double length = (3.5 + std::max(2.0, d * 0.03)) * Pi / 2;
     const QList<Obstacle> obstacles = Obstacles(design, g);
     const auto fits = [&](const SpinArrow& arrow) {
-        const QList<Sample> samples = Samples(arrow, clearance / 2);
+        const QList<ArrowPoint> samples = Samples(arrow, clearance / 2);
         QPointF middle;
-        for (const Sample& s : samples)
+        for (const ArrowPoint& s : samples)
             middle += s.at / double(samples.size());
         double reach = 0;
-        for (const Sample& s : samples) {
+        for (const ArrowPoint& s : samples) {
             const double fromCentre = std::hypot(s.at.x(), s.at.y());
             if (fromCentre - s.ink < g.holeRadius + clearance || fromCentre + s.ink > g.radius - clearance)
                 return false;
@@ -173,7 +173,7 @@ std::optional<SpinArrow> PlaceSpinArrow(const DiscDesign& design)
             const QPointF apart = obstacle.centre - middle;
             if (std::hypot(apart.x(), apart.y()) > obstacle.reach + reach + clearance)
                 continue;
-            for (const Sample& s : samples)
+            for (const ArrowPoint& s : samples)
                 if (obstacle.DistanceTo(s.at) < s.ink + clearance)
                     return false;
         }

@@ -14,7 +14,7 @@ const QString TurntableKey = QStringLiteral("turntable");
 }
 
 // `fallback` when the key is absent.
-double Number(const QJsonObject& json, const QString& key, double low, double high, double fallback)
+double NumberOr(const QJsonObject& json, const QString& key, double low, double high, double fallback)
 {
     const QJsonValue value = json.value(key);
     if (value.isUndefined())
@@ -25,7 +25,7 @@ double Number(const QJsonObject& json, const QString& key, double low, double hi
     return number;
 }
 
-bool Flag(const QJsonObject& json, const QString& key, bool fallback)
+bool FlagOr(const QJsonObject& json, const QString& key, bool fallback)
 {
     const QJsonValue value = json.value(key);
     if (value.isUndefined())
@@ -58,7 +58,7 @@ void InsertTurntableJson(QJsonObject& json, const DiscSettings& s)
 
 void ReadTurntableJson(const QJsonObject& json, DiscSettings& s)
 {
-    s.noSlits = Flag(json, QStringLiteral("noSlits"), false);
+    s.noSlits = FlagOr(json, QStringLiteral("noSlits"), false);
     const QJsonValue value = json.value(TurntableKey);
     if (value.isUndefined())
         return;
@@ -67,17 +67,17 @@ void ReadTurntableJson(const QJsonObject& json, DiscSettings& s)
     const QJsonObject t = value.toObject();
     const TurntableSettings defaults;
     TurntableSettings& out = s.turntable;
-    out.onTurntable = Flag(t, QStringLiteral("onTurntable"), defaults.onTurntable);
-    out.cameraFps = Number(t, QStringLiteral("cameraFps"), MinCameraFps, MaxCameraFps, defaults.cameraFps);
+    out.onTurntable = FlagOr(t, QStringLiteral("onTurntable"), defaults.onTurntable);
+    out.cameraFps = NumberOr(t, QStringLiteral("cameraFps"), MinCameraFps, MaxCameraFps, defaults.cameraFps);
     out.shutterSeconds =
-        Number(t, QStringLiteral("shutterSeconds"), MinShutterSeconds, MaxShutterSeconds, defaults.shutterSeconds);
+        NumberOr(t, QStringLiteral("shutterSeconds"), MinShutterSeconds, MaxShutterSeconds, defaults.shutterSeconds);
     out.rollingShutterMs =
-        Number(t, QStringLiteral("rollingShutterMs"), 0, MaxRollingShutterMs, defaults.rollingShutterMs);
-    const double mains = Number(t, QStringLiteral("strobeMainsHz"), 0, 60, defaults.strobeMainsHz);
+        NumberOr(t, QStringLiteral("rollingShutterMs"), 0, MaxRollingShutterMs, defaults.rollingShutterMs);
+    const double mains = NumberOr(t, QStringLiteral("strobeMainsHz"), 0, 60, defaults.strobeMainsHz);
     if (mains != 0 && mains != 50 && mains != 60)
         Bad(QStringLiteral("strobeMainsHz"), QStringLiteral("must be 0, 50 or 60."));
     out.strobeMainsHz = int(mains);
-    out.syncRing = Flag(t, QStringLiteral("syncRing"), defaults.syncRing);
-    out.syncDuty = Number(t, QStringLiteral("syncDuty"), 0.001, 0.999, defaults.syncDuty);
-    out.syncPhase = Number(t, QStringLiteral("syncPhase"), 0, 1, defaults.syncPhase);
+    out.syncRing = FlagOr(t, QStringLiteral("syncRing"), defaults.syncRing);
+    out.syncDuty = NumberOr(t, QStringLiteral("syncDuty"), 0.001, 0.999, defaults.syncDuty);
+    out.syncPhase = NumberOr(t, QStringLiteral("syncPhase"), 0, 1, defaults.syncPhase);
 }

@@ -40,14 +40,6 @@ QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& entries)
     return ReadAll(dir.File("made.zip"));
 }
 
-QList<int> Numbers(const QList<QImage>& frames)
-{
-    QList<int> numbers;
-    for (const QImage& frame : frames)
-        numbers << FrameNumberIn(frame);
-    return numbers;
-}
-
 QByteArray Json(QJsonObject design)
 {
     return QJsonDocument(design).toJson();
@@ -128,9 +120,9 @@ TEST(DiscFile, TheSequenceTravelsWithTheDesignSoItResamplesAsBefore)
     const DiscDesign back = ReadDiscFile("five.tessaline");
     EXPECT_EQ(back.FrameCount(), 5);
     EXPECT_EQ(back.sequence.Count(), 40);
-    EXPECT_EQ(Numbers(back.frames), (QList<int>{0, 8, 16, 24, 32}));
+    EXPECT_EQ(FrameNumbersIn(back.frames), (QList<int>{0, 8, 16, 24, 32}));
     // Set back to twelve, it shows twelve different frames, not five repeated.
-    EXPECT_EQ(Numbers(back.sequence.DiscFrames(12, "five.tessaline")),
+    EXPECT_EQ(FrameNumbersIn(back.sequence.DiscFrames(12, "five.tessaline")),
               (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
 }
 

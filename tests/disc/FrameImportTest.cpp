@@ -29,14 +29,6 @@ std::string ErrorOf(const QStringList& paths, int wanted = 0)
     return "no error";
 }
 
-QList<int> Numbers(const QList<QImage>& frames)
-{
-    QList<int> numbers;
-    for (const QImage& frame : frames)
-        numbers << FrameNumberIn(frame);
-    return numbers;
-}
-
 } // namespace
 
 TEST(FrameImport, AnAnimatedGifGivesItsFramesInOrderOrResampledEvenly)
@@ -51,13 +43,13 @@ TEST(FrameImport, AnAnimatedGifGivesItsFramesInOrderOrResampledEvenly)
     EXPECT_EQ(all.frames[0].size(), QSize(48, 64));
 
     const ImportedFrames twelve = ImportFrames({"ball.gif"}, 12);
-    EXPECT_EQ(Numbers(twelve.frames), (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
+    EXPECT_EQ(FrameNumbersIn(twelve.frames), (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
     // Twice as many sectors as frames: the loop goes round twice.
-    const QList<int> twice = Numbers(ImportFrames({"ball.gif"}, 80).frames);
+    const QList<int> twice = FrameNumbersIn(ImportFrames({"ball.gif"}, 80).frames);
     EXPECT_EQ(twice.mid(0, 4), (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(twice.mid(40, 4), (QList<int>{0, 1, 2, 3}));
     // Not a whole number of times: round twice, the 10 left over shown twice, spread evenly.
-    const QList<int> spread = Numbers(ImportFrames({"ball.gif"}, 90).frames);
+    const QList<int> spread = FrameNumbersIn(ImportFrames({"ball.gif"}, 90).frames);
     EXPECT_EQ(spread.mid(0, 10), (QList<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
     int stays = 0; // pictures that show the frame before them again
     for (int i = 0; i < 90; ++i) {
@@ -76,21 +68,21 @@ TEST(FrameImport, StillsAndFoldersGoRoundInNaturalOrder)
     for (int i = 0; i < 12; ++i)
         frames[i].save(QStringLiteral("walk/frame%1.png").arg(i + 1)); // frame2 sorts before frame10
     WriteAll(dir.File("walk/notes.txt"), "not a picture");
-    EXPECT_EQ(Numbers(ImportFrames({"walk"}, 0).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(FrameNumbersIn(ImportFrames({"walk"}, 0).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     // Whatever order a shell pattern gave them in.
-    EXPECT_EQ(Numbers(ImportFrames({"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"}, 0).frames),
+    EXPECT_EQ(FrameNumbersIn(ImportFrames({"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"}, 0).frames),
               (QList<int>{0, 2, 11}));
-    EXPECT_EQ(Numbers(ImportFrames({"walk"}, 4).frames), (QList<int>{0, 3, 6, 9}));
+    EXPECT_EQ(FrameNumbersIn(ImportFrames({"walk"}, 4).frames), (QList<int>{0, 3, 6, 9}));
     // --as-given: pictures named one by one keep their order; a folder stays natural.
     ImportRequest given;
     given.asGiven = true;
     given.paths = QStringList{"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"};
-    EXPECT_EQ(Numbers(ImportFrames(given).frames), (QList<int>{2, 11, 0}));
+    EXPECT_EQ(FrameNumbersIn(ImportFrames(given).frames), (QList<int>{2, 11, 0}));
     given.paths = QStringList{"walk"};
-    EXPECT_EQ(Numbers(ImportFrames(given).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(FrameNumbersIn(ImportFrames(given).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     // WebP through Qt's image-format plugins, lossless so the marks survive.
     ASSERT_TRUE(frames[5].save(dir.File("five.webp"), "webp", 100));
-    EXPECT_EQ(Numbers(ImportFrames({"five.webp", "walk/frame1.png"}, 0).frames), (QList<int>{5, 0}));
+    EXPECT_EQ(FrameNumbersIn(ImportFrames({"five.webp", "walk/frame1.png"}, 0).frames), (QList<int>{5, 0}));
 }
 
 TEST(FrameImport, TransparentPixelsStayTransparentAndLargePicturesAreKeptSmaller)
@@ -167,7 +159,7 @@ TEST(FrameImport, ALongAnimationKeepsAnEvenChoiceThatTheDiscCanTake)
     const ImportedFrames automatic = ImportFrames(request);
     EXPECT_EQ(automatic.sourceFrameCount, 133);
     ASSERT_EQ(automatic.frames.size(), MaxAutomaticFrames);
-    EXPECT_EQ(Numbers(automatic.frames).mid(0, 3), (QList<int>{0, 3, 7}));
+    EXPECT_EQ(FrameNumbersIn(automatic.frames).mid(0, 3), (QList<int>{0, 3, 7}));
     EXPECT_TRUE(DiscProblem(request.settings, MaxAutomaticFrames).isEmpty());
 
     // Wide slits leave room for fewer: the largest count that fits.
@@ -181,7 +173,7 @@ TEST(FrameImport, ALongAnimationKeepsAnEvenChoiceThatTheDiscCanTake)
     request.range = {101, 110};
     const ImportedFrames range = ImportFrames(request);
     EXPECT_EQ(range.rangeFrameCount, 10);
-    EXPECT_EQ(Numbers(range.frames), (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    EXPECT_EQ(FrameNumbersIn(range.frames), (QList<int>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
     request.range = {120, 140};
     try {
         ImportFrames(request);
@@ -197,9 +189,9 @@ TEST(FrameImport, SeveralAnimationsPlayOneAfterAnother)
     WriteGif("b.gif", BouncingBall(3));
     WriteWebP("a.webp", BouncingBall(4));
     // The order given, not sorted: each is a scene of its own.
-    EXPECT_EQ(Numbers(ImportFrames({"b.gif", "a.webp"}, 0).frames), (QList<int>{0, 1, 2, 0, 1, 2, 3}));
+    EXPECT_EQ(FrameNumbersIn(ImportFrames({"b.gif", "a.webp"}, 0).frames), (QList<int>{0, 1, 2, 0, 1, 2, 3}));
     const ImportedFrames webp = ImportFrames({"a.webp"}, 0);
-    EXPECT_EQ(Numbers(webp.frames), (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(FrameNumbersIn(webp.frames), (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(webp.frames[0].size(), QSize(48, 64));
 }
 
@@ -232,9 +224,9 @@ TEST(FrameImport, TheSequenceIsKeptSoAnyFrameCountResamplesTheSame)
     const ImportedFrames imported = ImportFrames(request);
     // A longer animation is kept as an evenly spaced 360.
     ASSERT_EQ(imported.sequence.Count(), MaxDiscFrames);
-    EXPECT_EQ(Numbers(imported.frames), Numbers(imported.sequence.DiscFrames(5, "long.gif")));
-    EXPECT_EQ(Numbers(imported.sequence.DiscFrames(12, "long.gif")),
-              Numbers(ImportFrames(QStringList{"long.gif"}, 12).frames));
+    EXPECT_EQ(FrameNumbersIn(imported.frames), FrameNumbersIn(imported.sequence.DiscFrames(5, "long.gif")));
+    EXPECT_EQ(FrameNumbersIn(imported.sequence.DiscFrames(12, "long.gif")),
+              FrameNumbersIn(ImportFrames(QStringList{"long.gif"}, 12).frames));
 }
 
 namespace {

@@ -15,7 +15,7 @@ namespace {
 
 // A page with one dark square a fifth of the way in: where it lies, relative to
 // the page, must survive every format.
-QImage Page()
+QImage PhotoPage()
 {
     QImage page(620, 877, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -65,7 +65,7 @@ struct FormatCase {
 
 TEST(ScanFile, EveryScannersFormatGivesTheSamePage)
 {
-    const QImage page = Page();
+    const QImage page = PhotoPage();
     const QRectF expected = DarkShare(page);
     const FormatCase cases[] = {
         {"scan.png", Encoded(page, "PNG")},
@@ -89,7 +89,7 @@ TEST(ScanFile, EveryScannersFormatGivesTheSamePage)
 
 TEST(ScanFile, APdfPageIsDrawnAtThreeHundredDotsPerInch)
 {
-    const LoadedScan scan = LoadScanFromData(PdfOf(Page()), QStringLiteral("a4.pdf"));
+    const LoadedScan scan = LoadScanFromData(PdfOf(PhotoPage()), QStringLiteral("a4.pdf"));
     ASSERT_EQ(scan.problem, QString());
     EXPECT_NEAR(scan.image.width(), 2480, 2); // 210 mm
     EXPECT_NEAR(scan.image.height(), 3508, 2); // 297 mm
@@ -130,7 +130,7 @@ TEST(ScanFile, WhatCannotBeReadIsSaidInOneLine)
         {QByteArray(), QStringLiteral("bad: the file is empty.")},
         {"a letter, not a scan\n", QStringLiteral("bad: not a scan this program can read: give a PNG, JPEG, TIFF or PDF file.")},
         {"%PDF-1.4\nthis is where the objects were\n", QStringLiteral("bad: the PDF file is damaged or not a PDF.")},
-        {Encoded(Page(), "JPEG").chopped(Encoded(Page(), "JPEG").size() / 2), QStringLiteral("bad: the file is cut short.")},
+        {Encoded(PhotoPage(), "JPEG").chopped(Encoded(PhotoPage(), "JPEG").size() / 2), QStringLiteral("bad: the file is cut short.")},
         {HugePngHeader(), QStringLiteral("bad: 200000 x 200000 pixels is too large (at most 75 million pixels: "
                                          "scan at 600 dpi or less).")},
     };
@@ -159,7 +159,7 @@ namespace {
 // A page as a phone's JPEG: the dark square near the top left.
 QByteArray PageJpeg()
 {
-    return JpegOf(Page());
+    return JpegOf(PhotoPage());
 }
 
 struct CraftedCase {

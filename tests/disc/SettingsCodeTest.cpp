@@ -7,21 +7,21 @@
 
 namespace {
 
-struct Case {
+struct CodeCase {
     const char* name;
     PrintedDisc disc;
     bool twice = true; // short enough to be printed twice
 };
 
-QList<Case> Cases()
+QList<CodeCase> Cases()
 {
-    QList<Case> cases;
-    cases << Case{"defaults", PrintedDisc{}};
+    QList<CodeCase> cases;
+    cases << CodeCase{"defaults", PrintedDisc{}};
     PrintedDisc precise;
     precise.settings.diameterMm = 180.34, precise.settings.slitWidthMm = 2.57, precise.settings.slitLengthMm = 23.125;
     precise.settings.holeMm = 0, precise.settings.slitCount = 13, precise.frames = 12, precise.pictureAspect = 0.75;
     precise.settings.mirror = true, precise.settings.frameNumbers = true, precise.settings.registrationMarks = true;
-    cases << Case{"lengths to the hundredth", precise};
+    cases << CodeCase{"lengths to the hundredth", precise};
     PrintedDisc turntable = precise;
     turntable.settings.turnsPerSecond = 5.0 / 9; // 33 1/3 rpm: no short decimal
     turntable.settings.turntable.onTurntable = true, turntable.settings.turntable.cameraFps = 29.97;
@@ -29,16 +29,16 @@ QList<Case> Cases()
     turntable.settings.turntable.syncPhase = -0.25, turntable.settings.turntable.shutterSeconds = 1.0 / 3;
     turntable.settings.noSlits = true, turntable.settings.drawingGuides = true, turntable.settings.guideWeb = true;
     turntable.frames = 360, turntable.pictureAspect = 16.0 / 9;
-    cases << Case{"turntable, thirds and ninths", turntable, false};
+    cases << CodeCase{"turntable, thirds and ninths", turntable, false};
     PrintedDisc large;
     large.settings.diameterMm = 2000, large.settings.slitWidthMm = 1999.99, large.frames = 1, large.pictureAspect = 1e-3;
-    cases << Case{"largest", large};
+    cases << CodeCase{"largest", large};
     return cases;
 }
 
 TEST(SettingsCode, RoundTripsEverySetting)
 {
-    for (const Case& c : Cases()) {
+    for (const CodeCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         const QList<bool> bits = SettingsCodeBits(c.disc);
         ASSERT_EQ(bits.size(), SettingsCodeCapacity());
@@ -60,7 +60,7 @@ TEST(SettingsCode, WholeGridIsAboutHalfDark)
 TEST(SettingsCode, RefusesFlippedBits)
 {
     const int capacity = SettingsCodeCapacity();
-    for (const Case& c : Cases()) {
+    for (const CodeCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         const QList<bool> bits = SettingsCodeBits(c.disc);
         for (int cell = 0; cell < capacity / 2; ++cell) {

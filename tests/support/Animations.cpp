@@ -94,3 +94,11 @@ DiscDesign TurntableBall()
     design.settings.turntable.onTurntable = true;
     return design;
 }
+
+QList<int> FrameNumbersIn(const QList<QImage>& pictures)
+{
+    QList<int> numbers;
+    for (const QImage& picture : pictures)
+        numbers << FrameNumberIn(picture);
+    return numbers;
+}

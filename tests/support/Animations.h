@@ -12,6 +12,8 @@ QList<QImage> BouncingBall(int frames, QSize size = QSize(48, 64), bool transpar
 
 // The frame number a picture of BouncingBall carries, or -1.
 int FrameNumberIn(const QImage& picture);
+// The frame numbers of each picture in turn.
+QList<int> FrameNumbersIn(const QList<QImage>& pictures);
 
 // Writes the frames as an animated GIF (the program's own encoder).
 void WriteGif(const QString& path, const QList<QImage>& frames, int delayCs = 8);
