@@ -403,7 +403,7 @@ TEST(FrameImport, EachAnimationFillsItsPicturesUnlessOneScaleIsAsked)
     ASSERT_EQ(each.frames.size(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(each.frames[i].size(), i < 3 ? QSize(320, 320) : QSize(40, 40)) << "frame " << i;
-    EXPECT_EQ(Numbers(each.frames), (QList<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(FrameNumbersIn(each.frames), (QList<int>{0, 1, 2, 0, 1, 2}));
 
     request.oneScale = true;
     const ImportedFrames one = ImportFrames(request);
