@@ -98,8 +98,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Doc->UndoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
     DesignChanged();
     UpdateTitle();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
+    FocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
     FitScreen();
+}
+
+MainWindow::~MainWindow()
+{
+    disconnect(FocusFollower);
 }
 
 void MainWindow::FitScreen()

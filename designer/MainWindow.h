@@ -20,6 +20,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     DesignDocument* Document() const { return Doc; }
     DiscView* Disc() const { return DiscPicture; }
@@ -82,4 +83,7 @@ private:
     QMenu* RecentMenu = nullptr;
     QList<QAction*> NeedDesign; // disabled while there is nothing to save, export or print
     Paper ExportPaper = Paper::A4;
+    // The application's focus signal outlives this window's own parts: it is cut
+    // before they are taken down, which moves the focus as they go.
+    QMetaObject::Connection FocusFollower;
 };

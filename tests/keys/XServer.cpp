@@ -85,7 +85,8 @@ XServer::XServer(const char* screen)
         return;
     }
     fcntl(pipe[1], F_SETFD, 0); // the server inherits the end it writes to
-    Server = Spawn({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", screen, "-nolisten", "tcp"});
+    // Quiet, so a server left behind by a test that crashed holds no pipe of the test runner open.
+    Server = Spawn({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", screen, "-nolisten", "tcp"}, true);
     close(pipe[1]);
     const QString display = Server > 0 ? ReadDisplay(pipe[0]) : QString();
     close(pipe[0]);
