@@ -91,17 +91,16 @@ Loaded LoadDesign(const DiscOptions& o)
 }
 
 // The problem with the design, and the option that mends it.
-QString ProblemWithAdvice(const DiscDesign& design)
+QString ProblemWithAdvice(const DiscSettings& settings, int frames)
 {
-    const QString problem = DiscProblem(design.settings, design.FrameCount());
-    DiscSettings oneSlit = design.settings;
+    const QString problem = DiscProblem(settings, frames);
+    DiscSettings oneSlit = settings;
     oneSlit.slitCount = 1;
     // Only when fewer slits would mend it is the slit count the thing to change.
-    if (problem.isEmpty() || !SlitsOverlap(design.settings, design.FrameCount()) ||
-        !DiscProblem(oneSlit, design.FrameCount()).isEmpty())
+    if (problem.isEmpty() || !SlitsOverlap(settings, frames) || !DiscProblem(oneSlit, frames).isEmpty())
         return problem;
-    const int most = MostSlitsThatFit(design.settings);
-    if (design.settings.slitCount > 0)
+    const int most = MostSlitsThatFit(settings);
+    if (settings.slitCount > 0)
         return problem + QStringLiteral(" Give --slits %1 or fewer, or narrower (--slit-width) or shorter "
                                         "(--slit-length) slits.").arg(most);
     return problem + QStringLiteral(" Keep fewer frames with --frames %1 (or fewer) or --range, or give narrower "
@@ -237,6 +236,46 @@ QString TiledMarksProblem(const DiscOptions& o, const DiscDesign& design)
         .arg(o.paper == Paper::A3 ? QString() : QStringLiteral("--paper a3 or "));
 }
 
+// Why the disc cannot be made as the options ask, or empty: the settings,
+// the outputs it is asked for, the paper and the pixel count.
+QString DiscProblemWithAdvice(const DiscOptions& o, const DiscDesign& design)
+{
+    if (const QString problem = ProblemWithAdvice(design.settings, design.FrameCount()); !problem.isEmpty())
+        return problem;
+    if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
+        return problem;
+    if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())
+        return problem;
+    if (o.format == DiscFormat::Png && DiscImagePixels(design.settings, o.dpi) > MaxDiscPixels)
+        return QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
+            .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels);
+    return QString();
+}
+
+// The same, said before any picture is decoded: from the options alone, for
+// a disc made of pictures (a design file's settings are its own).
+QString ProblemBeforeDecoding(const DiscOptions& o)
+{
+    if (IsDesignFile(o))
+        return QString();
+    DiscDesign known;
+    known.settings = GivenSettings(o);
+    // The automatic count is the largest that can be made; when one picture
+    // cannot, no count can.
+    known.frames = QList<QImage>(o.frames > 0 ? o.frames : o.source == DiscSource::Blank ? 12 : 1);
+    return DiscProblemWithAdvice(o, known);
+}
+
+// The first output that could not be written, in the words writing it would fail with.
+QString UnwritableOutput(const DiscOptions& o)
+{
+    for (const QString& file : {o.output, o.view, o.turntable.camera})
+        if (!file.isEmpty() && file != u"-")
+            if (const QString why = WhyNotWritable(file); !why.isEmpty())
+                return why;
+    return QString();
+}
+
 } // namespace
 
 // Every file the inputs name, as the file system knows it (links followed).
@@ -286,6 +325,11 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return fail(clash, 2);
+    // Said before the pictures are decoded, rather than after seconds of work.
+    if (const QString problem = ProblemBeforeDecoding(o); !problem.isEmpty())
+        return fail(problem, 2);
+    if (const QString unwritable = UnwritableOutput(o); !unwritable.isEmpty())
+        return fail(unwritable, 1);
     Loaded loaded;
     try {
         loaded = LoadDesign(o);
@@ -306,15 +350,11 @@ int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, 
               std::FILE* err, double sourceSeconds)
 {
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
-    if (const QString problem = ProblemWithAdvice(design); !problem.isEmpty())
+    if (const QString problem = DiscProblemWithAdvice(o, design); !problem.isEmpty())
         return fail(problem, 2);
-    if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
-        return fail(problem, 2);
-    if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())
-        return fail(problem, 2);
-    if (o.format == DiscFormat::Png && DiscImagePixels(design.settings, o.dpi) > MaxDiscPixels)
-        return fail(QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
-                        .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels), 2);
+    // Before the disc, its view and its camera film are made: a film takes a while.
+    if (const QString unwritable = UnwritableOutput(o); !unwritable.isEmpty())
+        return fail(unwritable, 1);
     try {
         WriteOutputs(o, design);
     } catch (const std::bad_alloc&) {

@@ -3,6 +3,7 @@
 #include "disc/FindDisc.h"
 #include "disc/ScanFile.h"
 #include "disc/ScanToDesign.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,11 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
     o.output = ScanOutputName(options, scan);
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return Fail(err, clash);
+    // Said before the scan is read, in the words writing it would fail with.
+    if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty()) {
+        Fail(err, unwritable);
+        return 1;
+    }
     DiscDesign design;
     double residualMm = 0;
     try {

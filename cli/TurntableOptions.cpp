@@ -1,4 +1,5 @@
 #include "cli/TurntableOptions.h"
+#include "disc/DiscProblem.h"
 #include "cli/OptionValues.h"
 #include "disc/Turntable.h"
 
@@ -146,10 +147,7 @@ QString TurntableFramesProblem(const TurntableRequest& request, int framesGiven)
     if (request.rpm == 0 || framesGiven > 0)
         return QString();
     const double fps = request.fps > 0 ? request.fps : TurntableSettings().cameraFps;
-    const double exact = ExactTurntableFrames(request.rpm, fps);
-    if (std::lround(exact) <= MaxDiscFrames)
-        return QString();
-    return QStringLiteral("--fps %1 at %2 rpm needs %3 pictures, and a disc takes at most %4: give a lower --fps "
-                          "or --frames N")
-        .arg(fps).arg(RpmText(request.rpm)).arg(std::lround(exact)).arg(MaxDiscFrames);
+    // The designer's words, with what to do about it here.
+    const QString problem = TurntablePicturesProblem(request.rpm, fps);
+    return problem.isEmpty() ? problem : problem.chopped(1) + QStringLiteral(": give a lower --fps or --frames N");
 }

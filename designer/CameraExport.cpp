@@ -25,6 +25,11 @@ bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString
         QMessageBox::warning(parent, title, Tr("This disc cannot be made: %1").arg(problem));
         return false;
     }
+    // Said before the film is made, not after it.
+    if (const QString unwritable = WhyNotWritable(path); !unwritable.isEmpty()) {
+        QMessageBox::warning(parent, title, unwritable);
+        return false;
+    }
     const WorkOutcome outcome = RunInBackground(
         parent, Tr("Exporting %1…").arg(QFileInfo(path).fileName()), [path, design](WorkControl& control) {
             const QByteArray bytes = CameraGif(design, 600, CameraShotFor(design.settings));

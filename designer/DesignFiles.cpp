@@ -47,6 +47,15 @@ bool CanBeMade(QWidget* parent, const QString& title, const DiscDesign& design)
     return problem.isEmpty();
 }
 
+// Shows why `path` could not be written, before the work of making it; true when it could.
+bool CanBeWritten(QWidget* parent, const QString& title, const QString& path)
+{
+    const QString unwritable = WhyNotWritable(path);
+    if (!unwritable.isEmpty())
+        ShowError(parent, title, unwritable);
+    return unwritable.isEmpty();
+}
+
 // Runs `work` off the window's thread; shows its error under `title`.
 bool RunShowingErrors(QWidget* parent, const QString& title, const QString& label,
                       std::function<void(WorkControl&)> work)
@@ -112,6 +121,7 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
         if (!scan.problem.isEmpty())
             throw FrameImportError(scan.problem);
         const FindDiscResult result = FindDisc(scan.image);
+        scanned->cannotBeMade = result.cannotBeMade;
         if (!result.found)
             throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
         scanned->design = ScanToDesign(scan.image, *result.found);
@@ -119,7 +129,7 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
     });
     scanned->ok = outcome.end == WorkEnd::Done;
     scanned->problem = outcome.error;
-    if (outcome.end == WorkEnd::Failed && showProblem)
+    if (outcome.end == WorkEnd::Failed && (showProblem || scanned->cannotBeMade))
         ShowError(parent, tr("Cannot open the scan"), outcome.error);
     return *scanned;
 }
@@ -145,7 +155,7 @@ bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, 
         ShowError(parent, title, tr("Cannot export \"%1\": name a .pdf, .svg or .png file.").arg(path));
         return false;
     }
-    if (!CanBeMade(parent, title, design))
+    if (!CanBeMade(parent, title, design) || !CanBeWritten(parent, title, path))
         return false;
     return RunShowingErrors(parent, title, tr("Exporting %1…").arg(FileName(path)),
                             [path, design, paper, dpi, suffix](WorkControl& control) {
@@ -161,7 +171,7 @@ bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, 
 bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design)
 {
     const QString title = tr("Cannot export");
-    if (!CanBeMade(parent, title, design))
+    if (!CanBeMade(parent, title, design) || !CanBeWritten(parent, title, path))
         return false;
     return RunShowingErrors(parent, title, tr("Exporting %1…").arg(FileName(path)),
                             [path, design](WorkControl& control) {

@@ -25,12 +25,14 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths);
 
 // A scan or photo of a disc page drawn on (a blank) or printed with registration
 // marks: a new design of its pictures. `problem` names the file and the reason;
-// it is shown only when `showProblem` (a drop falls back to opening a picture).
+// it is shown when `showProblem` (a drop falls back to opening a picture), and
+// always for a page of ours whose settings code asks for a disc that cannot be made.
 struct ScannedDesign {
     bool ok = false;
     DiscDesign design;
     double largestResidualMm = 0; // how well the marks fitted
     QString problem;
+    bool cannotBeMade = false; // the page's code was read, and refused
 };
 ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem);
 

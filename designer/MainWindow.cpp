@@ -299,7 +299,7 @@ void MainWindow::OpenDropped(const QStringList& paths)
         Doc->Reset(scanned.design, QString(), paths);
         Tell(tr("%1 from the scan %2")
                  .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")), QFileInfo(paths[0]).fileName()));
-    } else if (OpenPaths(paths)) {
+    } else if (!scanned.cannotBeMade && OpenPaths(paths)) {
         Tell(tr("Opened as a picture: %1").arg(scanned.problem));
     }
 }

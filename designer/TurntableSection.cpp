@@ -64,7 +64,7 @@ void TurntableSection::ShowOutcome()
                          : tr("%1 pictures (exactly %2): the figure walks round once every %3 s")
                                .arg(PictureCount()).arg(exact, 0, 'f', 2).arg(t.secondsPerWalk, 0, 'f', 1));
     Apply->setEnabled(!Document->IsEmpty());
-    Problem->clear();
+    Problem->setText(TurntablePicturesProblem(rpm, Rate->value()));
 }
 
 void TurntableSection::MakeTurntableDisc()
@@ -76,7 +76,10 @@ void TurntableSection::MakeTurntableDisc()
     s.turntable.onTurntable = true;
     s.turntable.cameraFps = Rate->value();
     s.turntable.shutterSeconds = Shutter->currentData().toDouble();
-    const QString problem = DiscProblem(s, PictureCount());
+    // A rate that needs more pictures than a disc takes is refused, not cut to 360 that would not animate.
+    QString problem = TurntablePicturesProblem(Speed->currentData().toDouble(), Rate->value());
+    if (problem.isEmpty())
+        problem = DiscProblem(s, PictureCount());
     Problem->setText(problem);
     if (!problem.isEmpty())
         return;

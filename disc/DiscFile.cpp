@@ -173,6 +173,9 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
     if (!archive) {
         if (source)
             zip_source_free(source);
+        // A zip's first entry is where ours begins: a file that starts as one is ours, cut short or garbled.
+        if (bytes.startsWith(QByteArrayLiteral("PK\x03\x04")))
+            Fail(name, QStringLiteral("the design file is damaged or cut short (%1).").arg(zip_error_strerror(&error)));
         Fail(name, QStringLiteral("not a Tessaline design file (%1).").arg(zip_error_strerror(&error)));
     }
     zip_uint64_t total = 0;
@@ -201,6 +204,9 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
         design.sequence.Append(std::move(png));
     }
     const int discFrames = DiscFrameCount(json, design.sequence.Count(), name);
+    // Refused before any frame is decoded for it.
+    if (const QString problem = DiscProblem(design.settings, discFrames); !problem.isEmpty())
+        Fail(name, problem);
     try {
         design.frames = design.sequence.DiscFrames(discFrames, name);
     } catch (const FrameImportError& error) {
@@ -208,8 +214,6 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
     } catch (const std::bad_alloc&) {
         Fail(name, QStringLiteral("there is not enough memory to decode its frames."));
     }
-    if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty())
-        Fail(name, problem);
     return design;
 }
 

@@ -17,11 +17,13 @@ DiscGeometry ComputeGeometry(const DiscSettings& s, int frames)
     // Without slits or rings the pictures may reach almost to the rim.
     g.bandOuterRadius = PlaceRimRings(s).innerRadius - gap;
     g.bandInnerRadius = g.holeRadius + gap;
+    // Counts a file sets never drive these loops beyond what a disc can have.
+    frames = std::clamp(frames, 0, MaxDiscFrames);
     g.sectorAngle = 2 * pi / std::max(frames, 1);
     for (int k = 0; k < frames; ++k)
         g.frameAngles << pi / 2 + k * g.sectorAngle;
     // Slits lie between pictures when there are as many of them as frames.
-    const int slits = SlitCount(s, frames);
+    const int slits = std::clamp(SlitCount(s, frames), 0, MaxDiscFrames);
     for (int j = 0; j < slits; ++j)
         g.slitAngles << pi / 2 + pi / slits + j * 2 * pi / slits;
     return g;

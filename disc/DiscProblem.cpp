@@ -89,6 +89,23 @@ QString DiscProblem(const DiscSettings& s, int frames)
     return QString();
 }
 
+QString DiscProblem(const DiscSettings& settings, int frames, double pictureAspect)
+{
+    if (!Finite(pictureAspect) || pictureAspect < MinPictureAspect || pictureAspect > MaxPictureAspect)
+        return QStringLiteral("Pictures are 1:%1 to %1:1 (width to height), not %2:1.")
+            .arg(MaxPictureAspect).arg(pictureAspect, 0, 'g', 4);
+    return DiscProblem(settings, frames);
+}
+
+QString TurntablePicturesProblem(double rpm, double fps)
+{
+    const double exact = ExactTurntableFrames(rpm, fps);
+    if (!Finite(exact) || std::lround(exact) <= MaxDiscFrames)
+        return QString();
+    return QStringLiteral("A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.")
+        .arg(fps).arg(std::lround(exact)).arg(RpmText(rpm)).arg(MaxDiscFrames);
+}
+
 bool SlitsOverlap(const DiscSettings& s, int frames)
 {
     return !s.noSlits && SlitSpacing(s, SlitCount(s, frames)) < SlitWidthMm(s) * 1.5;

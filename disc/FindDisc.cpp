@@ -1,4 +1,5 @@
 #include "disc/FindDisc.h"
+#include "disc/DiscProblem.h"
 #include "disc/Homography.h"
 #include "disc/MarkCandidates.h"
 #include "disc/ReducedGrey.h"
@@ -232,6 +233,16 @@ std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const QList<MarkCan
     return ReadSettingsCode(bits);
 }
 
+// "A disc has 1 to 360 slits." as a clause: "a disc has 1 to 360 slits".
+QString Clause(QString sentence)
+{
+    if (sentence.endsWith(u'.'))
+        sentence.chop(1);
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toLower();
+    return sentence;
+}
+
 QString Only(int count)
 {
     return QStringLiteral("only %1 of the %2 %3 found").arg(count).arg(RegistrationMarkCount).arg(MarkWords);
@@ -272,6 +283,11 @@ FindDiscResult FindDisc(const QImage& scan)
     const auto disc = ReadCode(grey, marks, best->found, WithDiameter(best->diameterMm), fit->discToScan);
     if (!disc) {
         result.problem = someMissing ? Only(int(marks.size())) : QStringLiteral("the settings code cannot be read");
+        return result;
+    }
+    if (const QString problem = DiscProblem(disc->settings, disc->frames, disc->pictureAspect); !problem.isEmpty()) {
+        result.problem = QStringLiteral("its settings code asks for a disc that cannot be made: %1").arg(Clause(problem));
+        result.cannotBeMade = true;
         return result;
     }
     if (std::fabs(disc->settings.diameterMm - best->diameterMm) > 0.03 * disc->settings.diameterMm) {

@@ -23,6 +23,7 @@ struct FoundDisc {
 struct FindDiscResult {
     std::optional<FoundDisc> found;
     QString problem; // one lowercase clause when nothing was found, e.g. "no registration marks found"
+    bool cannotBeMade = false; // a page of ours whose code asks for a disc that cannot be made (DiscProblem)
 };
 
 FindDiscResult FindDisc(const QImage& scan);

@@ -204,12 +204,6 @@ QList<bool> Whitening(int count)
     return mask;
 }
 
-bool Plausible(const PrintedDisc& d)
-{
-    return d.frames >= MinDiscFrames && d.frames <= MaxDiscFrames && d.pictureAspect > 0 &&
-           d.settings.diameterMm >= MinDiscDiameterMm && d.settings.diameterMm <= MaxDiscDiameterMm;
-}
-
 std::optional<PrintedDisc> ReadCopy(const QList<bool>& copy)
 {
     Reader header(copy, copy.size());
@@ -226,7 +220,7 @@ std::optional<PrintedDisc> ReadCopy(const QList<bool>& copy)
         return std::nullopt;
     PrintedDisc disc;
     EachField(disc, fields);
-    if (fields.failed || fields.at != length - CrcBits || !Plausible(disc))
+    if (fields.failed || fields.at != length - CrcBits)
         return std::nullopt;
     return disc;
 }

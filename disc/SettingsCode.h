@@ -22,6 +22,8 @@ struct PrintedDisc {
 // cell (already whitened and repeated: print them as they come).
 QList<bool> SettingsCodeBits(const PrintedDisc& disc);
 // The disc these bits say, or nothing when no copy in them passes its check.
+// What it says is read as printed: whether such a disc can be made is
+// DiscProblem's to say, as for every other way a design comes in.
 std::optional<PrintedDisc> ReadSettingsCode(const QList<bool>& bits);
 
 // How many cells the printed code has.

@@ -118,21 +118,31 @@ struct ArrowPoint {
     double ink;
 };
 
+// No arrow of a disc that can be made needs more samples than this along a
+// line (a 2 m disc's whole rim at 0.3 mm is about 21,000); the bound keeps a
+// design that slipped past its checks from looping without end.
+constexpr double MostSamplesAlong = 25'000;
+
+int SampleCount(double length, double spacing)
+{
+    return int(std::clamp(std::ceil(length / spacing), 0.0, MostSamplesAlong));
+}
+
 // Close enough that nothing fits between neighbours and the clearance round them.
 QList<ArrowPoint> Samples(const SpinArrow& arrow, double spacing)
 {
     QList<ArrowPoint> samples;
-    const int along = std::max(2, int(std::ceil(arrow.radius * arrow.span / spacing)));
+    const int along = std::max(2, SampleCount(std::abs(arrow.radius * arrow.span), spacing));
     for (int i = 0; i <= along; ++i) {
         const double angle = arrow.centreAngle - arrow.span / 2 + arrow.span * i / along;
         samples << ArrowPoint{QPointF(arrow.radius * std::cos(angle), -arrow.radius * std::sin(angle)), arrow.width / 2};
     }
     // The head, filled: lines from its tip to points across its base.
     const QPointF tip = arrow.head.elementAt(0), left = arrow.head.elementAt(1), right = arrow.head.elementAt(2);
-    const int across = int(std::ceil(std::hypot(right.x() - left.x(), right.y() - left.y()) / spacing));
+    const int across = std::max(1, SampleCount(std::hypot(right.x() - left.x(), right.y() - left.y()), spacing));
     for (int i = 0; i <= across; ++i) {
         const QPointF base = left + (right - left) * (double(i) / across);
-        const int along = int(std::ceil(std::hypot(base.x() - tip.x(), base.y() - tip.y()) / spacing));
+        const int along = std::max(1, SampleCount(std::hypot(base.x() - tip.x(), base.y() - tip.y()), spacing));
         for (int j = 0; j <= along; ++j)
             samples << ArrowPoint{tip + (base - tip) * (double(j) / along), 0};
     }
@@ -190,8 +200,12 @@ std::optional<SpinArrow> PlaceSpinArrow(const DiscDesign& design)
     for (double angle : g.frameAngles)
         centres << angle + g.sectorAngle / 2 << angle;
     const double headReach = width * 4 * 0.6;
+    // Rings from just outside the hole to the rim, a line's width apart (a
+    // 2 m disc has some 2,700); never from a hole that lies outside the disc.
+    const double firstRadius = std::max(0.0, g.holeRadius) + headReach + clearance;
+    const double step = std::max(width, (g.radius - firstRadius) / 4000);
     for (double shortened : {1.0, 0.6})
-        for (double radius = g.holeRadius + headReach + clearance; radius < g.radius; radius += width)
+        for (double radius = firstRadius; radius < g.radius; radius += step)
             for (double centre : centres)
                 if (const SpinArrow arrow = MakeArrow(radius, centre, length * shortened, width); fits(arrow))
                     return arrow;

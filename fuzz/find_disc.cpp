@@ -2,9 +2,10 @@
 // 1024), the rest are grey pixels row by row. Input that starts as a JPEG,
 // PNG or TIFF file does is read as a scan file first (its header's claims
 // bounded before decoding), and what comes back is searched. It finds a disc
-// whose map is finite and whose code passed its check, or names a problem;
-// nothing else.
+// whose map is finite and whose code passed its check and asks for a disc that
+// can be made (DiscProblem), or names a problem; nothing else.
 #include "fuzz/ArtifactsOutside.h"
+#include "disc/DiscProblem.h"
 #include "disc/FindDisc.h"
 #include "disc/ScanFile.h"
 
@@ -42,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
             if (!std::isfinite(v))
                 std::abort();
-        if (!(result.found->largestResidualMm >= 0) || result.found->disc.frames < 1)
+        const PrintedDisc& disc = result.found->disc;
+        if (!(result.found->largestResidualMm >= 0) ||
+            !DiscProblem(disc.settings, disc.frames, disc.pictureAspect).isEmpty())
             std::abort();
     }
     return 0;

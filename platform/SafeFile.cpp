@@ -263,6 +263,21 @@ void WriteFilesSafely(const QList<std::pair<String, TFileWriter>>& files)
             WriteInPlace(targets[i].path, files[i].first, files[i].second);
 }
 
+String WhyNotWritable(const String& fileName)
+{
+    try {
+        const Target target = TargetOf(fileName);
+        // A new file needs to be made in its folder; a device is written where it is.
+        const QString where = target.inPlace ? target.path : QFileInfo(target.path).absolutePath();
+        if (::faccessat(AT_FDCWD, QFile::encodeName(where).constData(), target.inPlace ? W_OK : W_OK | X_OK,
+                        AT_EACCESS) != 0)
+            FailWith(fileName, errno);
+    } catch (const EFCreateError& error) {
+        return error.Message;
+    }
+    return String();
+}
+
 void WriteFileSafely(const String& fileName, const QByteArray& data)
 {
     WriteFileSafely(fileName, [&data](QIODevice& file) { return file.write(data) == data.size(); });

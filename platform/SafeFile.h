@@ -36,5 +36,11 @@ void WriteFilesSafely(const QList<std::pair<String, TFileWriter>>& files);
 // checks every step; `fileName` is what an error calls it.
 void WriteToDescriptor(int fd, const String& fileName, const TFileWriter& write);
 
+// Why `fileName` could not be written, in the words WriteFilesSafely would
+// fail with (a missing folder, a read-only one, a directory in the way),
+// found without writing anything; empty when nothing stands in the way. For
+// saying so before the work that makes the file, not after it.
+String WhyNotWritable(const String& fileName);
+
 // For tests: behave as on a file system without O_TMPFILE.
 void UseNamedTemporaryFilesOnly(bool namedOnly);

@@ -346,4 +346,43 @@ TEST_F(DiscCommand, AFolderOfMoreFramesThanOpenFilesBecomesADisc)
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.File("many.pdf")));
+
+// A disc that will be refused and an output that cannot be written are said
+// before any picture is read: the input here is cut short, and its own error
+// would come first if the pictures were decoded before these checks.
+TEST_F(DiscCommand, WhatWillBeRefusedIsSaidBeforeAnyPictureIsRead)
+{
+    const QByteArray gif = ReadAll(dir.File("ball.gif"));
+    WriteAll(dir.File("cut.gif"), gif.left(gif.size() / 2));
+    const QStringList before = dir.Entries();
+    const struct {
+        QStringList args;
+        int status;
+        const char* error;
+    } cases[] = {
+        {{"cut.gif", "--frames", "200"}, 2,
+         "200 slits of 2.7 mm overlap: their inner ends are only 2.1 mm apart; at most 104 fit. Keep fewer frames with "
+         "--frames 104 (or fewer) or --range, or give narrower (--slit-width) or shorter (--slit-length) slits."},
+        {{"cut.gif", "--diameter", "2000mm", "--dpi", "300", "-o", "disc.png"}, 2,
+         "a 2000 mm disc at 300 dpi is more than 250000000 pixels: lower --dpi"},
+        {{"cut.gif", "--marks", "--diameter", "250mm"}, 2,
+         "a 250 mm disc with registration marks does not fit on one A4 page, and a scan needs the page whole: give "
+         "--paper a3 or a smaller --diameter"},
+        {{"cut.gif", "-o", "no/such/dir/disc.pdf"}, 1,
+         "Cannot create file \"no/such/dir/disc.pdf\". No such file or directory."},
+        {{"cut.gif", "--view", "no/such/view.gif"}, 1,
+         "Cannot create file \"no/such/view.gif\". No such file or directory."},
+        {{"cut.gif", "--turntable", "33", "--camera", "no/such/film.gif"}, 1,
+         "Cannot create file \"no/such/film.gif\". No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, c.status) << c.error;
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
+    }
+    EXPECT_EQ(dir.Entries(), before) << "nothing written";
+    // With a good input the same run gets as far as writing, and fails there alike.
+    const Outcome good = Render({"ball.gif", "-o", "no/such/dir/disc.pdf"});
+    EXPECT_EQ(good.Status, 1);
+    EXPECT_EQ(good.Err, "tessaline-render: Cannot create file \"no/such/dir/disc.pdf\". No such file or directory.\n");
 }

@@ -7,6 +7,7 @@
 #include "disc/RegistrationMarks.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"
+#include "tests/support/CraftedCode.h"
 #include "tests/support/DrawnDisc.h"
 #include "tests/support/SyntheticScan.h"
 #include "tests/support/TempDir.h"
@@ -195,4 +196,18 @@ TEST_F(ScanCommand, OptionsThatCannotGoTogetherAreRefused)
         EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
     }
     EXPECT_EQ(dir.Entries(), before);
+}
+
+// A page whose code reads well but asks for a disc that cannot be made is
+// refused with the gate's reason, in the words the designer shows.
+TEST_F(ScanCommand, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
+{
+    for (const CraftedCode& c : CraftedCodes()) {
+        const QString scan = QStringLiteral("crafted-%1.png").arg(c.name);
+        Save(scan, Look(0, 150), WithSettingsCode(page, blank.settings, c.said));
+        const Outcome run = Render({"--scan", scan, "-o", "back.tessaline"});
+        EXPECT_EQ(run.Status, 2) << c.name;
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1: %2\n").arg(scan, RefusalOf(c.said)));
+        EXPECT_FALSE(QFileInfo::exists(dir.File("back.tessaline"))) << c.name;
+    }
 }

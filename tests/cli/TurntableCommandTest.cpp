@@ -157,7 +157,8 @@ TEST_F(TurntableCommand, BadValuesAreOneLineWithStatus2AndNoFile)
          "--rpm-error 60: give how far the turntable runs fast (or slow, below 0) in %, from -50 to 50, such as 0.5"},
         {{"--camera", "film.png"}, "--camera film.png: name a .gif file"},
         {{"--turntable", "33", "--fps", "1000"},
-         "--fps 1000 at 33 1/3 rpm needs 1800 pictures, and a disc takes at most 360: give a lower --fps or --frames N"},
+         "A camera at 1000 frames a second needs 1800 pictures at 33 1/3 rpm, and a disc takes at most 360: give a "
+         "lower --fps or --frames N"},
         {{"--camera-size", "5"}, "--camera-size 5: give a whole number from 16 to 2000"},
         {{"--turntable", "33", "--view", "v.gif"},
          "--view v.gif: this disc has no slits to look through; film it with --camera instead, or give --slits"},

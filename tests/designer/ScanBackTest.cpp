@@ -9,6 +9,7 @@
 #include "disc/RegistrationMarks.h"
 
 #include "tests/support/Animations.h"
+#include "tests/support/CraftedCode.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/SyntheticScan.h"
@@ -166,6 +167,36 @@ TEST_F(ScanBack, ADroppedScanOpensAsADesignAndADroppedPictureAsAPicture)
     EXPECT_EQ(window.Document()->Design().FrameCount(), 1);
     EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Opened as a picture"))
         << window.statusBar()->currentMessage().toStdString();
+}
+
+// A scan whose code asks for a disc that cannot be made (it froze the window
+// while its million slits or far-off hole were painted) is refused, opened or
+// dropped, with the words the command line uses; nothing is painted for it.
+TEST_F(ScanBack, AScanAskingForADiscThatCannotBeMadeIsRefusedOpenedOrDropped)
+{
+    const DiscDesign blank = BlankDesign(DiscSettings{.registrationMarks = true}, 12);
+    const double perMm = PageDpi / 25.4;
+    const QPointF corner = MarkedExtent(blank.settings).topLeft();
+    const PrintedPage page{DiscImage(blank, PageDpi), PageDpi,
+                           QTransform::fromTranslate(-corner.x(), -corner.y()) * QTransform::fromScale(perMm, perMm)};
+    for (const CraftedCode& c : CraftedCodes()) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.File(QStringLiteral("crafted-%1.png").arg(c.name));
+        ASSERT_TRUE(MakeScan(WithSettingsCode(page, blank.settings, c.said), PageDpi, Look(0)).image.save(path));
+        {
+            DialogWatcher box;
+            EXPECT_FALSE(window.OpenScanPath(path));
+            EXPECT_EQ(box.Seen, 1);
+            EXPECT_EQ(box.Text, QStringLiteral("%1: %2.").arg(path, RefusalOf(c.said)));
+        }
+        {
+            DialogWatcher box;
+            Drop(path);
+            EXPECT_EQ(box.Seen, 1) << "a drop says it too, rather than opening the page as a picture";
+            EXPECT_EQ(box.Text, QStringLiteral("%1: %2.").arg(path, RefusalOf(c.said)));
+        }
+        EXPECT_TRUE(window.Document()->IsEmpty());
+    }
 }
 
 // Docks full of controls once grew the window past a 900-pixel screen.

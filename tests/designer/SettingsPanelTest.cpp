@@ -120,6 +120,10 @@ TEST_F(Panel, AValueOutOfRangeIsRefusedWhereItIsTypedWithTheReason)
         {"Diameter", panel.Diameter, "2500", "2500 mm", "The diameter must be 20 to 2000 mm."},
         {"Slits", panel.Slits, "0", "0", "A disc has 1 to 360 slits."},
         {"Slits", panel.Slits, "400", "400", "A disc has 1 to 360 slits."},
+        {"Slits", panel.Slits, "99999", "99999", "A disc has 1 to 360 slits."},
+        {"Hole", panel.Hole, "99999", "99999 mm",
+         "A hole of 99999.0 mm is bigger than the picture band allows: at most 107.0 mm with slits of 22.3 mm."},
+        {"Slit width", panel.SlitWidth, "99999", "99999 mm", "Slits of 99999.0 mm are wider than the disc allows."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control + (" " + c.typed).toStdString());

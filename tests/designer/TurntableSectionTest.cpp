@@ -2,6 +2,7 @@
 // the rate, and "Make a turntable disc" sets the design as one undo step.
 #include "designer/DesignDocument.h"
 #include "designer/TurntableSection.h"
+#include "disc/DiscProblem.h"
 #include "disc/Turntable.h"
 #include "tests/support/Animations.h"
 
@@ -71,4 +72,23 @@ TEST_F(Turntable, MakingATurntableDiscIsOneUndoStep)
     document.UndoStack()->undo();
     EXPECT_EQ(document.Design().settings, before.settings);
     EXPECT_EQ(document.Design().FrameCount(), 12);
+}
+
+// 33 1/3 rpm filmed at 1000 frames a second needs 1,800 pictures: refused as
+// on the command line, not cut to 360 pictures that would not animate.
+TEST_F(Turntable, ARateThatNeedsMorePicturesThanADiscTakesIsRefused)
+{
+    Open();
+    const DiscDesign before = document.Design();
+    section.Speed->setCurrentIndex(0);
+    section.Rate->setValue(1000);
+    const QString refusal = "A camera at 1000 frames a second needs 1800 pictures at 33 1/3 rpm, and a disc takes at most 360.";
+    EXPECT_EQ(section.Problem->text(), refusal) << "said before the button is pressed";
+    QTest::mouseClick(section.Apply, Qt::LeftButton);
+    EXPECT_EQ(section.Problem->text(), refusal);
+    EXPECT_EQ(document.Design().settings, before.settings);
+    EXPECT_EQ(document.Design().FrameCount(), 12);
+    EXPECT_EQ(document.UndoStack()->count(), 0);
+    section.Rate->setValue(200); // 360 pictures exactly: a disc takes them
+    EXPECT_EQ(section.Problem->text(), "");
 }

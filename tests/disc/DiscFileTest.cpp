@@ -1,8 +1,10 @@
 // Design files: what is written reads back the same; every kind of damage is named.
 #include "disc/DiscFile.h"
+#include "disc/DiscSettingsJson.h"
 #include "disc/FrameImport.h"
 #include "platform/SysUtils.h"
 #include "tests/support/Animations.h"
+#include "tests/support/CraftedCode.h"
 #include "tests/support/TempDir.h"
 
 #include <QBuffer>
@@ -175,6 +177,32 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(c.bytes), c.error);
     EXPECT_EQ(ErrorOf(file(GoodJson())), "no error") << "the fixture itself is good";
+    // A design file cut short (a download or a copy that stopped) is ours, damaged.
+    const QByteArray good = file(GoodJson());
+    for (const qsizetype kept : {good.size() / 2, good.size() - 10, qsizetype(40)})
+        EXPECT_EQ(ErrorOf(good.left(kept)), "disc.tessaline: the design file is damaged or cut short (Not a zip archive).")
+            << kept << " bytes kept";
+}
+
+// The settings a crafted scan's code carries, written into a design file
+// instead: refused as damaged or as a disc that cannot be made, never read.
+TEST(DiscFile, SettingsOutOfRangeAreRefusedBeforeAnyFrameIsDecoded)
+{
+    const QByteArray frame = Frame(), mime = DiscFileMimeType;
+    for (const CraftedCode& c : CraftedCodes()) {
+        if (c.said.settings == DiscSettings{})
+            continue; // the frame count and the pictures' aspect are the file's own frames
+        QJsonObject json = GoodJson();
+        QJsonObject settings = SettingsToJson(c.said.settings);
+        // Written as they are: the writer keeps lengths below 0 out, a file need not.
+        settings["slitWidthMm"] = c.said.settings.slitWidthMm == 0 ? QJsonValue() : c.said.settings.slitWidthMm;
+        settings["slitLengthMm"] = c.said.settings.slitLengthMm == 0 ? QJsonValue() : c.said.settings.slitLengthMm;
+        json["settings"] = settings;
+        const std::string error = ErrorOf(Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}}));
+        EXPECT_TRUE(error.starts_with("disc.tessaline: ")) << c.name << ": " << error;
+        EXPECT_TRUE(QString::fromStdString(error).contains(QString::fromUtf8(c.field).left(4), Qt::CaseInsensitive) ||
+                    error.find("damaged") != std::string::npos) << c.name << ": " << error;
+    }
 }
 
 TEST(DiscFile, AFileThatCannotBeWrittenLeavesTheOldOne)

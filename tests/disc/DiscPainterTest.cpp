@@ -99,3 +99,25 @@ TEST(DiscPainter, TheSpinArrowCoversNoPictureAndNoNumber)
         }
     }
 }
+
+// Counts a file sets never drive the drawing's loops unbounded: a hole of
+// -1,000,000 mm once kept the arrow's search going for minutes, and a million
+// slits drew a million. Such a design is refused (DiscProblem) before it is
+// drawn; drawn anyway, the loops stop at what a disc can have.
+TEST(DiscPainter, CountsFromAFileAreBoundedEvenPastTheChecks)
+{
+    DiscDesign farHole = Design(12, -1'000'000, QSize(40, 40), false);
+    ASSERT_NE(DiscProblem(farHole.settings, 12), "");
+    const std::optional<SpinArrow> arrow = PlaceSpinArrow(farHole);
+    if (arrow) {
+        EXPECT_GE(arrow->radius, 0) << "never round a hole outside the disc";
+        EXPECT_LE(arrow->radius, 90);
+    }
+
+    DiscDesign manySlits = Design(12, 7, QSize(40, 40), false);
+    manySlits.settings.slitCount = 1'000'000;
+    ASSERT_NE(DiscProblem(manySlits.settings, 12), "");
+    RecordingDiscCanvas canvas;
+    PaintDisc(canvas, manySlits);
+    EXPECT_LE(canvas.marks.size(), 2 * MaxDiscFrames + 50);
+}

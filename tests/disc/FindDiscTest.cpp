@@ -8,6 +8,7 @@
 #include "disc/PageLayout.h"
 #include "disc/RegistrationMarks.h"
 #include "tests/support/Animations.h"
+#include "tests/support/CraftedCode.h"
 #include "tests/support/SyntheticScan.h"
 
 #include <QFile>
@@ -266,3 +267,26 @@ TEST(FindDisc, ReadsEveryPixelFormat)
 }
 
 } // namespace
+
+// A code that reads well but asks for a disc that cannot be made (a hole of
+// -1,000,000 mm, a million slits, a picture aspect of 1e-300...) is refused
+// with the gate's reason, before anything is cut out or painted for it.
+TEST(FindDisc, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
+{
+    const Page& page = A4Page();
+    const struct PrintedPage printed{page.image, PageDpi, page.discToPage}; // the function of that name is the fixture's
+    for (const CraftedCode& c : CraftedCodes()) {
+        SCOPED_TRACE(c.name);
+        const FindDiscResult result = FindDisc(WithSettingsCode(printed, MarkedDisc(180, 12).settings, c.said));
+        EXPECT_FALSE(result.found);
+        EXPECT_TRUE(result.cannotBeMade);
+        EXPECT_EQ(result.problem, RefusalOf(c.said));
+        EXPECT_TRUE(result.problem.contains(QString::fromUtf8(c.field), Qt::CaseInsensitive))
+            << result.problem.toStdString();
+    }
+    // The same page with an honest code is found: the overprint itself reads.
+    const PrintedDisc honest{MarkedDisc(180, 12).settings, 12, 1.25};
+    const FindDiscResult result = FindDisc(WithSettingsCode(printed, honest.settings, honest));
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_EQ(result.found->disc, honest);
+}
