@@ -72,6 +72,24 @@ static void BM_CameraFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CameraFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// A 60 Hz strobe's light filmed with a 1/500 s shutter and with a 1 s one
+// (120 flickers): the cost per frame does not follow the shutter.
+// Arg: the shutter's 1/s.
+static void BM_CameraFrameUnderStrobe(benchmark::State& state)
+{
+    DiscDesign design = TurntableDesign(60);
+    design.settings.turntable.shutterSeconds = 1.0 / double(state.range(0));
+    const CameraSimulation camera(design, 600, CameraShotFor(design.settings));
+    QImage film(600, 600, QImage::Format_RGB32);
+    int frame = 0;
+    for (auto _ : state) {
+        camera.RenderAt(frame++ / 30.0, film);
+        benchmark::DoNotOptimize(film.constBits());
+    }
+    state.SetLabel(QStringLiteral("shutter 1/%1 s").arg(state.range(0)).toStdString());
+}
+BENCHMARK(BM_CameraFrameUnderStrobe)->Arg(500)->Arg(1)->Unit(benchmark::kMillisecond);
+
 static void BM_CameraSetUp(benchmark::State& state)
 {
     const DiscDesign design = TurntableDesign(0);

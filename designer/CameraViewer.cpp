@@ -6,11 +6,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
-CameraViewer::CameraViewer(QWidget* parent) : QWidget(parent)
+// What the viewer shares with its worker threads: their results come back
+// only while the viewer lives, and only for the design and size they were for.
+struct CameraViewer::Channel {
+    std::mutex lock;
+    CameraViewer* viewer = nullptr;
+    std::atomic<int> generation{0};
+};
+
+CameraViewer::CameraViewer(QWidget* parent) : QWidget(parent), Link(std::make_shared<Channel>())
 {
+    Link->viewer = this;
     setMinimumSize(200, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Camera film"));
@@ -19,7 +31,33 @@ CameraViewer::CameraViewer(QWidget* parent) : QWidget(parent)
     connect(&Timer, &QTimer::timeout, this, &CameraViewer::Tick);
 }
 
-CameraViewer::~CameraViewer() = default;
+CameraViewer::~CameraViewer()
+{
+    std::lock_guard hold(Link->lock);
+    Link->viewer = nullptr;
+}
+
+void CameraViewer::OffTheWindowsThread(std::function<std::function<void()>()> work)
+{
+    const int generation = Link->generation.load();
+    QThreadPool::globalInstance()->start([link = Link, generation, work = std::move(work)] {
+        if (link->generation.load() != generation)
+            return; // outdated before it began
+        std::function<void()> done;
+        try {
+            done = work();
+        } catch (const std::exception&) {
+            return; // not enough memory for the film: the pane stays dark
+        }
+        std::lock_guard hold(link->lock);
+        if (!link->viewer || link->generation.load() != generation)
+            return;
+        QMetaObject::invokeMethod(link->viewer, [link, generation, done = std::move(done)] {
+            if (link->generation.load() == generation)
+                done();
+        }, Qt::QueuedConnection);
+    });
+}
 
 void CameraViewer::SetDesign(const DiscDesign& design)
 {
@@ -54,24 +92,29 @@ QString CameraViewer::Description() const
 
 void CameraViewer::Rebuild()
 {
+    ++Link->generation; // whatever was under way is for the old design or size
     Simulation.reset();
+    Rendering = false;
     Frame = QImage();
     Shown = -1;
     const int side = int(std::min(width(), height()) * devicePixelRatioF() * 0.98);
     if (!Design.frames.isEmpty() && side > 8 && DiscProblem(Design.settings, Design.FrameCount()).isEmpty()) {
-        Simulation = std::make_unique<CameraSimulation>(Design, side, CameraShotFor(Design.settings, RpmError));
-        Frame = QImage(side, side, QImage::Format_RGB32);
-        Frame.setDevicePixelRatio(devicePixelRatioF());
         if (!Clock.isValid())
             Clock.start();
-        Tick();
+        OffTheWindowsThread([this, design = Design, side, shot = CameraShotFor(Design.settings, RpmError)] {
+            auto made = std::make_shared<const CameraSimulation>(design, side, shot);
+            return std::function<void()>([this, made] {
+                Simulation = made;
+                Tick();
+            });
+        });
     }
     update();
 }
 
 void CameraViewer::Tick()
 {
-    if (!Simulation)
+    if (!Simulation || Rendering)
         return;
     const double fps = Simulation->Shot().fps;
     // At most about 60 frames a second on the screen: 1 in k of a faster camera's.
@@ -79,9 +122,18 @@ void CameraViewer::Tick()
     const int frame = int(std::floor(Clock.nsecsElapsed() / 1e9 * fps / step)) * step;
     if (frame == Shown)
         return;
-    Shown = frame;
-    Simulation->RenderAt(frame / fps, Frame);
-    update();
+    Rendering = true;
+    OffTheWindowsThread([this, simulation = Simulation, frame, fps, ratio = devicePixelRatioF()] {
+        QImage image(simulation->Side(), simulation->Side(), QImage::Format_RGB32);
+        simulation->RenderAt(frame / fps, image);
+        image.setDevicePixelRatio(ratio);
+        return std::function<void()>([this, image, frame] {
+            Rendering = false;
+            Frame = image;
+            Shown = frame;
+            update();
+        });
+    });
 }
 
 void CameraViewer::paintEvent(QPaintEvent*)

@@ -2,13 +2,16 @@
 // The disc as a camera films it spinning on a record player, seen from above:
 // the design's camera (frames a second, shutter, rolling shutter) and, with a
 // strobe ring, mains light. A new camera frame is shown at each of its true
-// moments; the turntable may be set to run fast or slow, for trying.
+// moments; the turntable may be set to run fast or slow, for trying. Frames
+// are made on worker threads (a long shutter under a strobe takes a while):
+// the window shows the latest one ready and never waits for the next.
 #include "disc/CameraSimulation.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class CameraViewer : public QWidget {
@@ -31,11 +34,17 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    struct Channel;
     void Rebuild();
     void Tick();
+    // Runs `work` on a worker thread, then `done` here, unless the design or
+    // the size changed meanwhile or the viewer is gone.
+    void OffTheWindowsThread(std::function<std::function<void()>()> work);
     DiscDesign Design;
     double RpmError = 0;
-    std::unique_ptr<CameraSimulation> Simulation;
+    std::shared_ptr<const CameraSimulation> Simulation;
+    std::shared_ptr<Channel> Link;
+    bool Rendering = false; // a frame is being made
     QImage Frame;
     QTimer Timer;
     QElapsedTimer Clock;

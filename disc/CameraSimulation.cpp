@@ -10,21 +10,8 @@ namespace {
 
 const QRgb Platter = qRgb(40, 40, 40);
 
-// Slices of the exposure under flickering light, each weighted by the light
-// at its middle: enough that a slice is an eighth of a flicker at most.
-int LightSlices(const CameraShot& shot)
-{
-    if (shot.mainsHz == 0)
-        return 1;
-    const double flicker = 1.0 / (2.0 * shot.mainsHz);
-    return std::clamp(int(std::ceil(shot.shutterSeconds / (flicker / 8))), 1, 64);
-}
-
-// Mains light's brightness, 1 on average: it follows the square of the mains voltage.
-double MainsLight(int mainsHz, double seconds)
-{
-    return 1 - std::cos(4 * Pi * mainsHz * seconds);
-}
+using Phase = std::complex<double>;
+using PhaseF = std::complex<float>;
 
 } // namespace
 
@@ -76,6 +63,44 @@ CameraSimulation::CameraSimulation(const DiscDesign& design, int side, const Cam
             RowOf[at] = int(radius) * (Angles + 1);
             AngleOf[at] = float(std::min(angle / (2 * Pi) * Angles, Angles - 1e-3));
         }
+    if (Camera.mainsHz != 0)
+        PrepareLight();
+}
+
+// The light flickers as 1 - cos(W t) (W = 4 pi mains): its integral against the
+// smear is the plain smear less the real part of a phased one, which running
+// sums of the colour times e^(i k a) along the angle give at any length.
+void CameraSimulation::PrepareLight()
+{
+    const double samplesPerSecond = std::max(Camera.trueTurnsPerSecond * Angles, 1e-9);
+    const double k = LightPerSample = 4 * Pi * Camera.mainsHz / samplesPerSecond;
+    // The light turns its phase within a sample too (by radians at a small
+    // film side): each sample's colour is weighted by its integral.
+    PartOf.resize(PartSteps + 1);
+    for (int i = 0; i <= PartSteps; ++i) {
+        const double f = double(i) / PartSteps;
+        PartOf[size_t(i)] = PhaseF(k * f < 1e-9 ? Phase(f) : (std::polar(1.0, k * f) - 1.0) / Phase(0, k));
+    }
+    PhaseAt.resize(size_t(Angles) + 1);
+    for (int a = 0; a <= Angles; ++a)
+        PhaseAt[size_t(a)] = PhaseF(std::polar(1.0, k * a));
+    const Phase wholeSample(PartOf[PartSteps]);
+    Phased.resize(Running.size());
+    for (int r = 0; r < Radii; ++r) {
+        const Sums* sums = Running.data() + size_t(r) * size_t(Angles + 1);
+        PhasedSums* phased = Phased.data() + size_t(r) * size_t(Angles + 1);
+        Phase red, green, blue;
+        for (int a = 0; a < Angles; ++a) {
+            const Phase weight = Phase(PhaseAt[size_t(a)]) * wholeSample;
+            red += weight * double(sums[a + 1].r - sums[a].r);
+            green += weight * double(sums[a + 1].g - sums[a].g);
+            blue += weight * double(sums[a + 1].b - sums[a].b);
+            phased[a + 1] = {PhaseF(red), PhaseF(green), PhaseF(blue)};
+        }
+    }
+    PhaseOf.resize(AngleOf.size());
+    for (size_t i = 0; i < AngleOf.size(); ++i)
+        PhaseOf[i] = PhaseF(std::polar(1.0, -k * AngleOf[i]));
 }
 
 double CameraSimulation::TurnedSamples(double seconds) const
@@ -118,21 +143,62 @@ static inline LightSum SumAlong(const CameraSimulation::Sums* sums, int angles, 
     return {r, g, bl};
 }
 
+namespace {
+
+using PhasedColour = CameraSimulation::PhasedColour;
+
+PhasedColour operator+(const PhasedColour& a, const PhasedColour& b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+
+PhasedColour operator-(const PhasedColour& a, const PhasedColour& b)
+{
+    return {a.r - b.r, a.g - b.g, a.b - b.b};
+}
+
+PhasedColour operator*(Phase z, const PhasedColour& a)
+{
+    return {z * a.r, z * a.g, z * a.b};
+}
+
+} // namespace
+
+// The phased running sum at `at` (0 to Angles samples): the sums up to its
+// sample, and the part of that sample's colour the light's phase weights.
+CameraSimulation::PhasedColour CameraSimulation::PhasedAt(int row, double at) const
+{
+    const int i = std::clamp(int(at), 0, Angles);
+    const PhasedSums& a = Phased[size_t(row) + size_t(i)];
+    const PhasedColour whole{Phase(a.r), Phase(a.g), Phase(a.b)};
+    const double f = at - i;
+    if (i >= Angles || f <= 0)
+        return whole;
+    const double step = f * PartSteps;
+    const int j = std::min(int(step), PartSteps - 1);
+    const Phase part = Phase(PartOf[size_t(j)]) + (step - j) * Phase(PartOf[size_t(j) + 1] - PartOf[size_t(j)]);
+    const Phase weight = Phase(PhaseAt[size_t(i)]) * part;
+    const Sums &s = Running[size_t(row) + size_t(i)], &s1 = Running[size_t(row) + size_t(i) + 1];
+    return whole + PhasedColour{weight * double(s1.r - s.r), weight * double(s1.g - s.g), weight * double(s1.b - s.b)};
+}
+
 void CameraSimulation::RenderRow(int y, double start, QRgb* line) const
 {
-    // The exposure in slices of equal length, each under its own light.
-    const int slices = LightSlices(Camera);
-    const double sliceSeconds = Camera.shutterSeconds / slices;
-    // A slice shorter than a quarter of a sample is read as a quarter: a point, near enough.
-    const double length = std::max(0.25, Camera.trueTurnsPerSecond * sliceSeconds * Angles);
+    // A smear shorter than a quarter of a sample is read as a quarter: a point, near enough.
+    const double length = std::max(0.25, Camera.trueTurnsPerSecond * Camera.shutterSeconds * Angles);
     const double wholeTurns = std::floor(length / Angles), rest = length - wholeTurns * Angles;
-    double offsets[64], weights[64];
-    for (int k = 0; k < slices; ++k) {
-        const double at = start + k * sliceSeconds;
-        offsets[k] = TurnedSamples(at);
-        weights[k] = Camera.mainsHz ? MainsLight(Camera.mainsHz, at + sliceSeconds / 2) : 1;
-    }
-    const double scale = 1.0 / (length * slices);
+    const double offset = TurnedSamples(start);
+    const double scale = 1.0 / length;
+    // Under mains light: the light's phase at the exposure's start, less the
+    // phase the sums give its first angle (see PrepareLight), and the light's
+    // turn of phase per turn of the disc, summed over the whole turns.
+    const bool flicker = Camera.mainsHz != 0;
+    const Phase rowPhase = flicker ? std::polar(1.0, 4 * Pi * Camera.mainsHz * start - LightPerSample * offset) : 0.0;
+    const Phase perTurn = std::polar(1.0, LightPerSample * Angles);
+    Phase turns = 0, afterTurns = 1;
+    for (int m = 0; flicker && m < int(wholeTurns); ++m)
+        turns += afterTurns, afterTurns *= perTurn;
+
     const std::int32_t* rows = RowOf.data() + size_t(y) * size_t(FilmSide);
     const float* angles = AngleOf.data() + size_t(y) * size_t(FilmSide);
     for (int x = 0; x < FilmSide; ++x) {
@@ -142,17 +208,26 @@ void CameraSimulation::RenderRow(int y, double start, QRgb* line) const
         }
         const Sums* sums = Running.data() + rows[x];
         const Sums& total = sums[Angles];
-        double r = wholeTurns * total.r, g = wholeTurns * total.g, b = wholeTurns * total.b;
-        r *= slices, g *= slices, b *= slices; // whole turns look the same under any light, on average
-        for (int k = 0; k < slices; ++k) {
-            double from = angles[x] + offsets[k];
-            if (from >= Angles)
-                from -= Angles;
-            const LightSum c = SumAlong(sums, Angles, from, rest);
-            r += weights[k] * c.r, g += weights[k] * c.g, b += weights[k] * c.b;
+        double from = angles[x] + offset;
+        const bool wrapped = from >= Angles;
+        if (wrapped)
+            from -= Angles;
+        const LightSum c = SumAlong(sums, Angles, from, rest);
+        double r = wholeTurns * total.r + c.r, g = wholeTurns * total.g + c.g, b = wholeTurns * total.b + c.b;
+        if (flicker) {
+            const PhasedColour atFrom = PhasedAt(rows[x], from), all = PhasedAt(rows[x], Angles);
+            // One whole turn from `from`: to the end of the row, then round from 0 a turn later.
+            const PhasedColour turn = all - atFrom + perTurn * atFrom;
+            const double end = from + rest;
+            const PhasedColour part = end < Angles ? PhasedAt(rows[x], end) - atFrom
+                                                   : all - atFrom + perTurn * PhasedAt(rows[x], end - Angles);
+            const PhasedColour sum = turns * turn + afterTurns * part;
+            const Phase phase = rowPhase * Phase(PhaseOf[size_t(y) * size_t(FilmSide) + size_t(x)]) *
+                                (wrapped ? perTurn : Phase(1));
+            r -= (phase * sum.r).real(), g -= (phase * sum.g).real(), b -= (phase * sum.b).real();
         }
-        line[x] = qRgb(std::min(255, int(r * scale + 0.5)), std::min(255, int(g * scale + 0.5)),
-                       std::min(255, int(b * scale + 0.5)));
+        const auto level = [scale](double v) { return std::clamp(int(v * scale + 0.5), 0, 255); };
+        line[x] = qRgb(level(r), level(g), level(b));
     }
 }
 

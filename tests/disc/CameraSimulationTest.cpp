@@ -222,3 +222,59 @@ TEST(CameraSimulation, TheGifLoopsWhereTheDiscComesBackAndKeepsTrueTime)
         EXPECT_NEAR(total, 100.0 * c.frames * c.step / c.fps, 0.5) << c.fps;
     }
 }
+
+// A long exposure under mains light (a 1 s shutter takes in 120 flickers) is
+// what the flickering light adds up of the very short exposures inside it:
+// the strobe ring standing still shows through, and nothing is sliced away.
+TEST(CameraSimulation, ALongExposureUnderALightThatFlickersIsTheSumOfShortOnes)
+{
+    DiscDesign design = Marked(54, Rpm33, 0, 20);
+    design.settings.turntable.strobeMainsHz = 60;
+    // A smear shorter than a quarter of an angle sample is read as a quarter
+    // (RenderRow): a short shutter is compared on a larger film, in pieces
+    // no shorter than that, a long one in pieces short against a flicker.
+    struct Case { double shutter; int side, pieces; };
+    for (const auto& [shutter, side, pieces] : {Case{1.0 / 500, 480, 6}, Case{1.0 / 30, 96, 256}, Case{1.0, 96, 7680}}) {
+        CameraShot shot = CameraShotFor(design.settings);
+        shot.shutterSeconds = shutter;
+        shot.rollingShutterMs = 0;
+        const QImage long_ = CameraSimulation(design, side, shot).Frame(3);
+
+        // The same light, steady, in short exposures each weighted by the light at its moment.
+        CameraShot brief = shot;
+        brief.mainsHz = 0;
+        brief.shutterSeconds = shutter / pieces;
+        const CameraSimulation steady(design, side, brief);
+        std::vector<double> sum(size_t(side) * side * 3, 0);
+        QImage piece(side, side, QImage::Format_RGB32);
+        for (int k = 0; k < pieces; ++k) {
+            const double at = 3 / shot.fps + (k + 0.5) * brief.shutterSeconds;
+            const double light = 1 - std::cos(4 * Pi * 60 * at);
+            steady.RenderAt(at - brief.shutterSeconds / 2, piece);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const QRgb c = piece.pixel(x, y);
+                    double* s = &sum[(size_t(y) * side + x) * 3];
+                    s[0] += light * qRed(c), s[1] += light * qGreen(c), s[2] += light * qBlue(c);
+                }
+        }
+        double worst = 0, total = 0;
+        int counted = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                // The platter round the disc is drawn as it is, not lit.
+                if (std::hypot(x + 0.5 - side / 2.0, y + 0.5 - side / 2.0) > side / 2.0 - 1)
+                    continue;
+                ++counted;
+                const QRgb c = long_.pixel(x, y);
+                const double* s = &sum[(size_t(y) * side + x) * 3];
+                for (const auto& [got, want] : {std::pair(qRed(c), s[0]), std::pair(qGreen(c), s[1]),
+                                                std::pair(qBlue(c), s[2])}) {
+                    const double off = std::abs(got - std::min(255.0, want / pieces));
+                    worst = std::max(worst, off), total += off;
+                }
+            }
+        EXPECT_LT(total / (counted * 3), 1.0) << "shutter " << shutter << " s";
+        EXPECT_LT(worst, 24) << "shutter " << shutter << " s";
+    }
+}
