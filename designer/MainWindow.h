@@ -35,6 +35,9 @@ public:
     bool OpenPaths(const QStringList& paths);
     // A scan or photo of a disc page with registration marks, as a new design.
     bool OpenScanPath(const QString& path);
+    // Files dropped on the window or named on the command line: one picture
+    // that is a disc page of ours opens as its scan, anything else as usual.
+    void OpenDropped(const QStringList& paths);
     bool SaveTo(const QString& path);
     bool ExportTo(const QString& path);
     bool ExportViewTo(const QString& path);
@@ -53,7 +56,6 @@ private:
     void NewDesign();
     void NewBlankDisc();
     void OpenScan();
-    void OpenDropped(const QStringList& paths);
     void Open();
     void OpenFolder();
     QString Name() const;                          // the design's name for files and print jobs

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     window.show();
     const QStringList paths = QApplication::arguments().mid(1);
     if (!paths.isEmpty())
-        window.OpenPaths(paths);
+        window.OpenDropped(paths); // as a file manager's "Open with" would hand them over
     const int status = QApplication::exec();
     WaitForBackgroundWork(); // a cancelled export may still be drawing, with Qt's fonts
     return status;
