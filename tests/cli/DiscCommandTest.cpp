@@ -346,6 +346,7 @@ TEST_F(DiscCommand, AFolderOfMoreFramesThanOpenFilesBecomesADisc)
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo::exists(dir.File("many.pdf")));
+}
 
 // A disc that will be refused and an output that cannot be written are said
 // before any picture is read: the input here is cut short, and its own error

@@ -41,7 +41,7 @@ TEST(CameraExport, AFolderThatIsMissingOrReadOnlyIsSaidBeforeTheFilmIsMade)
     for (const auto& c : cases) {
         AsNobody nobody;
         DialogWatcher box;
-        EXPECT_FALSE(ExportCameraFilmTo(nullptr, TurntableDesign(), c.path));
+        EXPECT_FALSE(ExportCameraFilmTo(nullptr, TurntableBall(), c.path));
         EXPECT_EQ(box.Seen, 1);
         EXPECT_EQ(box.Text, c.error.arg(c.path));
     }

@@ -49,7 +49,7 @@ TEST(CameraViewer, FramesAreMadeOffTheWindowsThread)
     viewer.resize(400, 400);
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
-    DiscDesign design = TurntableDesign();
+    DiscDesign design = TurntableBall();
     design.settings.turntable.strobeMainsHz = 60;
     design.settings.turntable.shutterSeconds = 1;
     viewer.SetDesign(design);
@@ -58,7 +58,7 @@ TEST(CameraViewer, FramesAreMadeOffTheWindowsThread)
     const int first = viewer.CurrentFrame();
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.CurrentFrame() != first; }, 5000)) << "it plays on";
     // A new design drops whatever was under way for the old one.
-    viewer.SetDesign(TurntableDesign());
+    viewer.SetDesign(TurntableBall());
     EXPECT_TRUE(viewer.CurrentImage().isNull());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer.CurrentImage().isNull(); }, 10000));
 }

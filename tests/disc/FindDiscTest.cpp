@@ -274,7 +274,7 @@ TEST(FindDisc, ReadsEveryPixelFormat)
 TEST(FindDisc, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
 {
     const Page& page = A4Page();
-    const struct PrintedPage printed{page.image, PageDpi, page.discToPage}; // the function of that name is the fixture's
+    const struct PrintedPage printed{page.image, FindPageDpi, page.discToPage}; // the function of that name is the fixture's
     for (const CraftedCode& c : CraftedCodes()) {
         SCOPED_TRACE(c.name);
         const FindDiscResult result = FindDisc(WithSettingsCode(printed, MarkedDisc(180, 12).settings, c.said));
