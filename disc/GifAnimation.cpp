@@ -108,9 +108,9 @@ void GifAnimation::ReadExtension(GifFileType* gif, FrameInfo& next) const
     GifByteType* block = nullptr;
     if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
         Fail(gif);
-    if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4) {
-        GraphicsControlBlock control;
-        DGifExtensionToGCB(block[0], block + 1, &control);
+    GraphicsControlBlock control{};
+    // giflib fills the block only from a control extension of the standard length.
+    if (code == GRAPHICS_EXT_FUNC_CODE && block && DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
         next.disposal = control.DisposalMode;
         next.transparent = control.TransparentColor;
         next.delayCs = control.DelayTime;

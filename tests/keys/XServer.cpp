@@ -45,7 +45,8 @@ bool Succeeds(const std::vector<std::string>& arguments)
 // A window manager is at work once it names the current desktop.
 bool ManagerReady()
 {
-    for (int tries = 0; tries < 400; ++tries) {
+    // Up to 30 s: beside the sanitizer build's heaviest tests openbox has been seen to take over 10.
+    for (int tries = 0; tries < 1200; ++tries) {
         if (Succeeds({"xdotool", "get_desktop"}))
             return true;
         usleep(25000);
