@@ -95,30 +95,6 @@ TEST(ScanFile, APdfPageIsDrawnAtThreeHundredDotsPerInch)
     EXPECT_NEAR(scan.image.height(), 3508, 2); // 297 mm
 }
 
-quint32 Crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-// A PNG whose header claims far more pixels than any scan.
-QByteArray HugePngHeader()
-{
-    QByteArray png = Encoded(QImage(1, 1, QImage::Format_RGB32), "PNG");
-    const QByteArray side = QByteArray::fromHex("00030d40"); // 200000
-    png.replace(16, 4, side);
-    png.replace(20, 4, side);
-    const quint32 crc = Crc32(png.mid(12, 17)); // the chunk's type and data
-    const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
-    png.replace(29, 4, QByteArray(crcBytes, 4));
-    return png;
-}
-
 struct BadCase {
     QByteArray bytes;
     QString problem;
@@ -131,7 +107,7 @@ TEST(ScanFile, WhatCannotBeReadIsSaidInOneLine)
         {"a letter, not a scan\n", QStringLiteral("bad: not a scan this program can read: give a PNG, JPEG, TIFF or PDF file.")},
         {"%PDF-1.4\nthis is where the objects were\n", QStringLiteral("bad: the PDF file is damaged or not a PDF.")},
         {Encoded(PhotoPage(), "JPEG").chopped(Encoded(PhotoPage(), "JPEG").size() / 2), QStringLiteral("bad: the file is cut short.")},
-        {HugePngHeader(), QStringLiteral("bad: 200000 x 200000 pixels is too large (at most 75 million pixels: "
+        {PngClaiming(QSize(200000, 200000)), QStringLiteral("bad: 200000 x 200000 pixels is too large (at most 75 million pixels: "
                                          "scan at 600 dpi or less).")},
     };
     for (const BadCase& c : cases) {
