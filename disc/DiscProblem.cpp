@@ -1,9 +1,11 @@
 #include "disc/DiscProblem.h"
+#include "disc/DiscGeometry.h"
 #include "disc/RimRings.h"
 #include "disc/Turntable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -117,11 +119,34 @@ int MostSlitsThatFit(const DiscSettings& s)
     return int(std::clamp(most, 0.0, double(MaxDiscFrames)));
 }
 
+double CardBetweenSlitsMm(const DiscSettings& s, int frames)
+{
+    if (s.noSlits || !DiscProblem(s, frames).isEmpty())
+        return std::numeric_limits<double>::infinity();
+    return SlitSpacing(s, SlitCount(s, frames)) - SlitWidthMm(s);
+}
+
+double PictureAcrossMm(const DiscSettings& s, int frames)
+{
+    return ComputeGeometry(s, frames).PlaceFor(1).size.width();
+}
+
+bool CuttableAndVisible(const DiscSettings& s, int frames)
+{
+    return DiscProblem(s, frames).isEmpty() && CardBetweenSlitsMm(s, frames) >= MinCardBetweenSlitsMm &&
+           PictureAcrossMm(s, frames) >= MinPictureAcrossMm;
+}
+
 int AutomaticFrameCount(const DiscSettings& s, int available)
 {
-    if (available <= MaxDiscFrames && DiscProblem(s, available).isEmpty())
+    if (available <= MaxDiscFrames && CuttableAndVisible(s, available))
         return available;
+    // Pictures and card only shrink as the count grows: the first count that keeps them is the largest.
     for (int frames = std::min(available, MaxAutomaticFrames); frames >= MinDiscFrames; --frames)
+        if (CuttableAndVisible(s, frames))
+            return frames;
+    constexpr int ClassicFrames = 12;
+    for (int frames = std::min(available, ClassicFrames); frames >= MinDiscFrames; --frames)
         if (DiscProblem(s, frames).isEmpty())
             return frames;
     return std::clamp(available, MinDiscFrames, MaxAutomaticFrames);

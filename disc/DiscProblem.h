@@ -31,7 +31,21 @@ bool SlitsOverlap(const DiscSettings& settings, int frames);
 // The most slits these settings' slit width and length allow without overlap.
 int MostSlitsThatFit(const DiscSettings& settings);
 
+// What the automatic count keeps a disc to, so that makers can cut it and see it.
+// A strip of card between two slits narrower than this tears when the slits are cut with a knife.
+constexpr double MinCardBetweenSlitsMm = 3;
+// Classic discs carry 8 to 16 pictures of 17 mm and more; in a mirror at arm's length a smaller figure is hard to see.
+constexpr double MinPictureAcrossMm = 15;
+// The card left between two slits where they are closest (their inner ends);
+// infinite on a disc without slits or with a problem.
+double CardBetweenSlitsMm(const DiscSettings& settings, int frames);
+// The side of the largest square picture a sector holds (settings free of problems).
+double PictureAcrossMm(const DiscSettings& settings, int frames);
+// Whether `frames` pictures keep both sizes above the limits (and the disc can be made).
+bool CuttableAndVisible(const DiscSettings& settings, int frames);
+
 // The frame count for an animation of `available` frames: all of them when
-// the disc can take them, else the largest count up to MaxAutomaticFrames that
-// it can take.
+// the disc can take them at the sizes above, else the largest count up to
+// MaxAutomaticFrames that keeps them. A disc too small for pictures of that
+// size gets the largest count up to the classic 12 that it can take.
 int AutomaticFrameCount(const DiscSettings& settings, int available);

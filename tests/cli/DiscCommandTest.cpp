@@ -168,9 +168,16 @@ TEST_F(DiscCommand, ALongAnimationKeepsWhatTheDiscCanTakeAndSaysSo)
         QStringList args;
         const char* summary;
     } cases[] = {
-        // 133 frames of 80 ms: 10.64 s, played in a turn of 2/3 s.
-        {{"long.gif"}, "long.pdf: 133 frames, kept 36 evenly, 36 slits, 180 mm; 54 pictures a second at 1.5 turns "
+        // 133 frames of 80 ms: 10.64 s, played in a turn of 2/3 s. A 180 mm disc keeps pictures of 15 mm with 19.
+        {{"long.gif"}, "long.pdf: 133 frames, kept 19 evenly, 19 slits, 180 mm; 28.5 pictures a second at 1.5 turns "
                        "a second; plays at 16 x the GIF's speed"},
+        {{"long.gif", "--range", "1-100"}, "long.pdf: 100 frames, kept 19 evenly, 19 slits, 180 mm; 28.5 pictures a "
+                                           "second at 1.5 turns a second; plays at 12 x the GIF's speed"},
+        {{"long.gif", "--range", "1-100", "--frames", "100"},
+         "long.pdf: 100 frames, 100 slits, 180 mm; 150 pictures a second at 1.5 turns a second; plays at 12 x the "
+         "GIF's speed"},
+        {{"long.gif", "--diameter", "300mm"}, "long.pdf: 133 frames, kept 35 evenly, 35 slits, 300 mm; 52.5 pictures a "
+                                              "second at 1.5 turns a second; plays at 16 x the GIF's speed"},
         {{"long.gif", "--frames", "24"}, "long.pdf: 24 frames, 24 slits, 180 mm; 36 pictures a second at 1.5 turns "
                                          "a second; plays at 16 x the GIF's speed"},
         {{"long.gif", "--range", "11-22"}, "long.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns "

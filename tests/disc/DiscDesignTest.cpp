@@ -54,3 +54,56 @@ TEST(DiscDesign, ProblemsAreNamedWithWhatWouldWork)
     for (const auto& c : cases)
         EXPECT_EQ(DiscProblem(c.settings, c.frames), c.problem) << c.problem;
 }
+
+TEST(DiscDesign, TheAutomaticCountKeepsPicturesAndCardAtSizesMakersCanCutAndSee)
+{
+    const struct {
+        DiscSettings settings;
+        int available;
+        int automatic;
+    } cases[] = {
+        {{}, 12, 12},                         // the classic disc keeps them all: pictures of 21 mm
+        {{}, 100, 19},                        // not 100 slits with 1.5 mm of card between them and 3.5 mm pictures
+        {{}, 19, 19},
+        {{}, 24, 19},
+        {{.diameterMm = 100}, 12, 8},         // a small disc has room for fewer
+        {{.diameterMm = 300}, 100, 35},
+        {{.diameterMm = 600}, 100, MaxAutomaticFrames},
+        {{.diameterMm = 2000}, 100, 100},     // all of them, when even 100 are large enough
+        {{.diameterMm = 2000}, 400, MaxAutomaticFrames},
+        {{.noSlits = true, .holeMm = 7.24}, 100, 27}, // without slits the pictures reach nearer the rim
+    };
+    for (const auto& c : cases) {
+        const int frames = AutomaticFrameCount(c.settings, c.available);
+        const QString name = QStringLiteral("%1 mm disc, %2 frames").arg(c.settings.diameterMm).arg(c.available);
+        EXPECT_EQ(frames, c.automatic) << name.toStdString();
+        EXPECT_EQ(DiscProblem(c.settings, frames), "") << name.toStdString();
+        EXPECT_GE(PictureAcrossMm(c.settings, frames), MinPictureAcrossMm) << name.toStdString();
+        EXPECT_GE(CardBetweenSlitsMm(c.settings, frames), MinCardBetweenSlitsMm) << name.toStdString();
+        if (frames < std::min(c.available, MaxAutomaticFrames)) {
+            EXPECT_FALSE(CuttableAndVisible(c.settings, frames + 1)) << name.toStdString() << ": one more would do";
+        }
+    }
+    // The sizes themselves, on the default 180 mm disc.
+    EXPECT_NEAR(PictureAcrossMm(DiscSettings{}, 100), 3.5, 0.1);
+    EXPECT_NEAR(CardBetweenSlitsMm(DiscSettings{}, 100), 1.5, 0.1);
+    EXPECT_NEAR(CardBetweenSlitsMm(DiscSettings{}, 19), 19.6, 0.1);
+}
+
+TEST(DiscDesign, ADiscTooSmallForLargePicturesGetsAtMostTheClassicTwelve)
+{
+    const struct {
+        DiscSettings settings;
+        int available;
+        int automatic;
+    } cases[] = {
+        {{.diameterMm = 50}, 100, 12},        // no count gives 15 mm pictures on it
+        {{.diameterMm = 50}, 5, 5},
+        {{.slitCount = 100}, 100, 12},        // a hundred slits leave 1.5 mm of card, whatever the count
+    };
+    for (const auto& c : cases) {
+        const int frames = AutomaticFrameCount(c.settings, c.available);
+        EXPECT_EQ(frames, c.automatic) << c.settings.diameterMm << " mm, " << c.available << " frames";
+        EXPECT_EQ(DiscProblem(c.settings, frames), "");
+    }
+}

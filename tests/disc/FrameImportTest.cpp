@@ -35,12 +35,18 @@ TEST(FrameImport, AnAnimatedGifGivesItsFramesInOrderOrResampledEvenly)
 {
     CurrentTempDir dir;
     WriteGif("ball.gif", BouncingBall(40));
-    const ImportedFrames all = ImportFrames({"ball.gif"}, 0);
+    const ImportedFrames all = ImportFrames({"ball.gif"}, 40);
     EXPECT_EQ(all.sourceFrameCount, 40);
     ASSERT_EQ(all.frames.size(), 40);
     EXPECT_EQ(FrameNumberIn(all.frames[0]), 0);
     EXPECT_EQ(FrameNumberIn(all.frames[13]), 13);
     EXPECT_EQ(all.frames[0].size(), QSize(48, 64));
+
+    // Left to choose, a 180 mm disc keeps pictures of 15 mm: 19 of the 40, evenly.
+    const ImportedFrames automatic = ImportFrames({"ball.gif"}, 0);
+    EXPECT_EQ(automatic.sourceFrameCount, 40);
+    EXPECT_EQ(FrameNumbersIn(automatic.frames).mid(0, 4), (QList<int>{0, 2, 4, 6}));
+    EXPECT_EQ(automatic.frames.size(), 19);
 
     const ImportedFrames twelve = ImportFrames({"ball.gif"}, 12);
     EXPECT_EQ(FrameNumbersIn(twelve.frames), (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
@@ -155,15 +161,16 @@ TEST(FrameImport, ALongAnimationKeepsAnEvenChoiceThatTheDiscCanTake)
     WriteGif("long.gif", BouncingBall(133));
     ImportRequest request;
     request.paths = {"long.gif"};
-    // 133 slits would overlap on a 180 mm disc: at most 36 are kept, evenly.
+    // 133 slits would overlap on a 180 mm disc, and 36 would leave pictures of 9 mm: 19 are kept, evenly.
     const ImportedFrames automatic = ImportFrames(request);
     EXPECT_EQ(automatic.sourceFrameCount, 133);
-    ASSERT_EQ(automatic.frames.size(), MaxAutomaticFrames);
-    EXPECT_EQ(FrameNumbersIn(automatic.frames).mid(0, 3), (QList<int>{0, 3, 7}));
-    EXPECT_TRUE(DiscProblem(request.settings, MaxAutomaticFrames).isEmpty());
+    ASSERT_EQ(automatic.frames.size(), AutomaticFrameCount(request.settings, 133));
+    ASSERT_EQ(automatic.frames.size(), 19);
+    EXPECT_EQ(FrameNumbersIn(automatic.frames).mid(0, 3), (QList<int>{0, 7, 14}));
+    EXPECT_TRUE(DiscProblem(request.settings, 19).isEmpty());
 
     // Wide slits leave room for fewer: the largest count that fits.
-    request.settings.slitWidthMm = 8;
+    request.settings.slitWidthMm = 20;
     const int fitting = int(ImportFrames(request).frames.size());
     EXPECT_TRUE(DiscProblem(request.settings, fitting).isEmpty());
     EXPECT_FALSE(DiscProblem(request.settings, fitting + 1).isEmpty());
