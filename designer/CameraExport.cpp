@@ -1,6 +1,5 @@
 #include "designer/CameraExport.h"
 #include "designer/BackgroundWork.h"
-#include "designer/FileChoosers.h"
 #include "disc/CameraFilm.h"
 #include "disc/DiscProblem.h"
 #include "platform/SafeFile.h"
@@ -39,10 +38,4 @@ bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString
     if (outcome.end == WorkEnd::Failed)
         QMessageBox::warning(parent, title, outcome.error);
     return outcome.end == WorkEnd::Done;
-}
-
-bool ExportCameraFilm(QWidget* parent, const DiscDesign& design, const QString& suggested)
-{
-    const QString path = ChooseSaveFile(parent, Tr("Export Camera Film"), suggested, Tr("Animated GIF (*.gif)"));
-    return !path.isEmpty() && ExportCameraFilmTo(parent, design, path);
 }

@@ -7,7 +7,5 @@
 
 class QWidget;
 
-// Asks where (starting at `suggested`) and writes it; false when not written.
-bool ExportCameraFilm(QWidget* parent, const DiscDesign& design, const QString& suggested);
-// Writes it to `path` without asking.
+// Writes it to `path`; false after showing why not.
 bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString& path);

@@ -165,9 +165,7 @@ void MainWindow::CreateMenus()
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Export Disc…"), QKeySequence(tr("Ctrl+Shift+E")), this, &MainWindow::Export);
     NeedDesign << file->addAction(tr("Export &View as GIF…"), this, &MainWindow::ExportView);
-    NeedDesign << file->addAction(tr("Export Ca&mera Film as GIF…"), this, [this] {
-        ExportCameraFilm(this, Doc->Design(), Suggested(QStringLiteral("-camera.gif")));
-    });
+    NeedDesign << file->addAction(tr("Export Ca&mera Film as GIF…"), this, &MainWindow::ExportCameraFilm);
     file->addSeparator();
     NeedDesign << file->addAction(tr("&Print…"), QKeySequence::Print, this,
                                   [this] { PrintDisc(this, Doc->Design(), Name(), false); });
@@ -338,7 +336,7 @@ bool MainWindow::SaveTo(const QString& path)
     Doc->MarkSaved();
     AddRecent(Doc->FilePath());
     UpdateTitle();
-    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
+    Tell(tr("Saved %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -356,12 +354,26 @@ bool MainWindow::SaveAs()
 
 bool MainWindow::ExportTo(const QString& path)
 {
-    return ExportDisc(this, path, Doc->Design(), ExportPaper, 300);
+    if (!ExportDisc(this, path, Doc->Design(), ExportPaper, 300))
+        return false;
+    Tell(tr("Exported %1").arg(QFileInfo(path).fileName()));
+    return true;
 }
 
 bool MainWindow::ExportViewTo(const QString& path)
 {
-    return ExportViewGif(this, path, Doc->Design());
+    if (!ExportViewGif(this, path, Doc->Design()))
+        return false;
+    Tell(tr("Exported the view as %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool MainWindow::ExportCameraFilmTo(const QString& path)
+{
+    if (!::ExportCameraFilmTo(this, Doc->Design(), path))
+        return false;
+    Tell(tr("Exported the camera film as %1").arg(QFileInfo(path).fileName()));
+    return true;
 }
 
 void MainWindow::Export()
@@ -370,6 +382,14 @@ void MainWindow::Export()
                                         tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
     if (!path.isEmpty())
         ExportTo(path);
+}
+
+void MainWindow::ExportCameraFilm()
+{
+    const QString path = ChooseSaveFile(this, tr("Export Camera Film"), Suggested(QStringLiteral("-camera.gif")),
+                                        tr("Animated GIF (*.gif)"));
+    if (!path.isEmpty())
+        ExportCameraFilmTo(path);
 }
 
 void MainWindow::ExportView()

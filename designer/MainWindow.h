@@ -41,9 +41,10 @@ public:
     bool SaveTo(const QString& path);
     bool ExportTo(const QString& path);
     bool ExportViewTo(const QString& path);
+    bool ExportCameraFilmTo(const QString& path);
     QStringList RecentFiles() const;
 
-    // What the last open or new design told, kept under the view until the next.
+    // What the last open, save or export told, kept under the view until the next.
     QString Notice() const;
 
 protected:
@@ -64,6 +65,7 @@ private:
     bool SaveAs();
     void Export();
     void ExportView();
+    void ExportCameraFilm();
     bool MaybeSave();          // Save / Discard / Cancel; false when cancelled
     void AddRecent(const QString& path);
     void FillRecentMenu();

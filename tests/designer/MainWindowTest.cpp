@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -218,6 +219,39 @@ TEST_F(Designer, ExportsReadBackInEachFormat)
     EXPECT_EQ(QImage(dir.File("disc.png")).size(), QSize(2126, 2126)) << "180 mm at 300 dpi";
     ASSERT_TRUE(window.ExportViewTo(dir.File("view.gif")));
     EXPECT_EQ(QImageReader(dir.File("view.gif")).imageCount(), 12);
+}
+
+// Said where it is seen: in the status bar for a while, and under the view until the next.
+TEST_F(Designer, SavesAndExportsAreToldUnderTheView)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    const struct {
+        std::function<bool()> write;
+        QString told;
+    } cases[] = {
+        {[&] { return window.SaveTo(dir.File("ball.tessaline")); }, "Saved ball.tessaline"},
+        {[&] { return window.ExportTo(dir.File("ball.pdf")); }, "Exported ball.pdf"},
+        {[&] { return window.ExportViewTo(dir.File("ball-view.gif")); }, "Exported the view as ball-view.gif"},
+        {[&] { return window.ExportCameraFilmTo(dir.File("ball-camera.gif")); },
+         "Exported the camera film as ball-camera.gif"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.write()) << c.told.toStdString();
+        EXPECT_EQ(window.statusBar()->currentMessage(), c.told);
+        EXPECT_EQ(window.Notice(), c.told);
+        QTest::qWait(1);
+        auto* line = window.findChild<QLabel*>(QStringLiteral("notice"));
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->isVisible()) << c.told.toStdString();
+        EXPECT_EQ(line->text(), c.told);
+    }
+    // A write that fails tells nothing of the kind: the last message stays.
+    {
+        DialogWatcher watcher;
+        EXPECT_FALSE(window.ExportTo(dir.File("no/such/folder/ball.pdf")));
+        EXPECT_EQ(watcher.Seen, 1);
+    }
+    EXPECT_EQ(window.Notice(), "Exported the camera film as ball-camera.gif");
 }
 
 TEST_F(Designer, FilesThatCannotBeReadOrWrittenAreNamedAndChangeNothing)
