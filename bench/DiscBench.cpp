@@ -1,7 +1,7 @@
 // Speed of the disc engine: a view of the whole disc redrawn after a change,
 // one glimpse of the simulated view, and what preparing the simulation costs.
-#include "disc/PainterDiscCanvas.h"
-#include "disc/ViewSimulation.h"
+#include "disc/paint/PainterDiscCanvas.h"
+#include "disc/simulate/ViewSimulation.h"
 
 #include <QPainter>
 #include <benchmark/benchmark.h>

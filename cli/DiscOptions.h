@@ -2,9 +2,9 @@
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
 #include "cli/TurntableOptions.h"
-#include "disc/DiscDesign.h"
-#include "disc/FrameImport.h"
-#include "disc/PageLayout.h"
+#include "disc/design/DiscDesign.h"
+#include "disc/frames/FrameImport.h"
+#include "disc/output/PageLayout.h"
 
 #include <QStringList>
 #include <functional>

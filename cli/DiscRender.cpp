@@ -1,14 +1,15 @@
 #include "cli/DiscRender.h"
 #include "cli/TurntableRender.h"
 #include "cli/ScanRender.h"
-#include "disc/BlankDisc.h"
-#include "disc/DiscProblem.h"
-#include "disc/DiscFile.h"
-#include "disc/DiscOutputs.h"
-#include "disc/FrameImport.h"
-#include "disc/SourceSpeed.h"
-#include "disc/SpinArrow.h"
-#include "disc/ViewGifPlan.h"
+#include "disc/paint/BlankDisc.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/output/DiscFile.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/frames/FrameDecoding.h"
+#include "disc/frames/FrameImport.h"
+#include "disc/design/SourceSpeed.h"
+#include "disc/paint/SpinArrow.h"
+#include "disc/output/ViewGifPlan.h"
 #include "platform/SafeFile.h"
 
 #include <QFileInfo>
@@ -59,7 +60,7 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
     }
     if (o.frames > 0 || !o.range.IsAll()) {
         const int frames = o.frames > 0 ? o.frames : AutomaticFrameCount(design.settings, design.sequence.Count());
-        design.frames = design.sequence.DiscFrames(frames, o.inputs[0]);
+        design.frames = DiscFrames(design.sequence, frames, o.inputs[0]);
     }
     return loaded;
 }

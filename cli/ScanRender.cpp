@@ -1,8 +1,8 @@
 #include "cli/ScanRender.h"
 #include "cli/DiscRender.h"
-#include "disc/FindDisc.h"
-#include "disc/ScanFile.h"
-#include "disc/ScanToDesign.h"
+#include "disc/scan/FindDisc.h"
+#include "disc/scan/ScanFile.h"
+#include "disc/scan/ScanToDesign.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "cli/TurntableOptions.h"
-#include "disc/DiscProblem.h"
+#include "disc/design/DiscProblem.h"
 #include "cli/OptionValues.h"
-#include "disc/Turntable.h"
+#include "disc/design/Turntable.h"
 
 #include <QRegularExpression>
 #include <cmath>

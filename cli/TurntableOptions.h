@@ -3,7 +3,7 @@
 // or strobe rate, the shutter, the rings, and the camera's film. Each reads
 // its value, says what is wrong in one line, and either changes the design's
 // settings (through `overrides`) or the request below.
-#include "disc/DiscDesign.h"
+#include "disc/design/DiscDesign.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "designer/CameraExport.h"
 #include "designer/BackgroundWork.h"
-#include "disc/CameraFilm.h"
-#include "disc/DiscProblem.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/output/CameraFilm.h"
 #include "platform/SafeFile.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // File > Export Camera Film: the camera's film of the design spinning on its
 // record player, as a GIF in true time, made off the window's thread.
-#include "disc/DiscDesign.h"
+#include "disc/design/DiscDesign.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "designer/CameraViewer.h"
-#include "disc/Turntable.h"
-#include "disc/DiscProblem.h"
+#include "disc/design/Turntable.h"
+#include "disc/design/DiscProblem.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #include "designer/DesignDocument.h"
-#include "disc/FrameImportError.h"
-#include "disc/DiscProblem.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/design/FrameImportError.h"
+#include "disc/frames/FrameDecoding.h"
 
 #include <QFileInfo>
 #include <QUndoCommand>
@@ -92,7 +93,7 @@ QString DesignDocument::ChangeFrameCount(int frames)
         return problem;
     DiscDesign after = Current;
     try {
-        after.frames = Current.sequence.DiscFrames(frames, Name());
+        after.frames = DiscFrames(Current.sequence, frames, Name());
     } catch (const FrameImportError& error) {
         return error.Message;
     } catch (const std::bad_alloc&) {
@@ -122,7 +123,7 @@ QString DesignDocument::ChangeRange(FrameRange range)
     if (QString problem = DiscProblem(Current.settings, frames); !problem.isEmpty())
         return problem;
     try {
-        after.frames = after.sequence.DiscFrames(frames, Name());
+        after.frames = DiscFrames(after.sequence, frames, Name());
     } catch (const FrameImportError& error) {
         return error.Message;
     } catch (const std::bad_alloc&) {

@@ -1,8 +1,8 @@
 #pragma once
 // The design being edited: the disc and the sequence it was made from, the file
 // it lives in, the files it was imported from, and the undo history of every change.
-#include "disc/DiscDesign.h"
-#include "disc/FrameImport.h"
+#include "disc/design/DiscDesign.h"
+#include "disc/frames/FrameImport.h"
 
 #include <QObject>
 #include <QStringList>

@@ -2,8 +2,8 @@
 // Reading and writing what the designer works with, off the window's thread
 // (BackgroundWork), each failure shown to the user naming the file and the
 // reason; nothing here throws past its caller's handler.
-#include "disc/DiscDesign.h"
-#include "disc/PageLayout.h"
+#include "disc/design/DiscDesign.h"
+#include "disc/output/PageLayout.h"
 
 #include <QStringList>
 

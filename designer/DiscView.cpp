@@ -1,6 +1,6 @@
 #include "designer/DiscView.h"
-#include "disc/PainterDiscCanvas.h"
-#include "disc/RegistrationMarks.h"
+#include "disc/paint/PainterDiscCanvas.h"
+#include "disc/paint/RegistrationMarks.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The whole disc as it will print, scaled to fit and drawn at the screen's own
 // pixels; with no design, a word on what to drop there.
-#include "disc/DiscDesign.h"
+#include "disc/design/DiscDesign.h"
 
 #include <QImage>
 #include <QWidget>

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include "designer/TimingHelper.h"
 #include "designer/UndoKeys.h"
-#include "disc/BlankDisc.h"
+#include "disc/paint/BlankDisc.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 // The Disc Designer's window: the disc, the view through the slits with its
 // timing helper, the settings; File, Edit and Help menus; drops; recent files;
 // unsaved changes asked about before they could be lost.
-#include "disc/PageLayout.h"
+#include "disc/output/PageLayout.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "designer/RingSettings.h"
 #include "designer/DesignDocument.h"
-#include "disc/RimRings.h"
-#include "disc/Turntable.h"
+#include "disc/design/RimGeometry.h"
+#include "disc/design/Turntable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

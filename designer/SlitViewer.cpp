@@ -1,7 +1,7 @@
 #include "designer/SlitViewer.h"
-#include "disc/DiscGeometry.h"
-#include "disc/DiscProblem.h"
-#include "disc/ViewSimulation.h"
+#include "disc/design/DiscGeometry.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/simulate/ViewSimulation.h"
 
 #include <QPainter>
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 #include "designer/TurntableSection.h"
-#include "disc/SourceSpeed.h"
-#include "disc/Turntable.h"
+#include "disc/design/SourceSpeed.h"
+#include "disc/design/Turntable.h"
 
 #include <QComboBox>
 #include <QFormLayout>

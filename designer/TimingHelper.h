@@ -8,7 +8,7 @@
 // change of the design (an edit, undo, another file) shows the design's slits
 // and turns again. Figures tried here change nothing until "Use" applies the
 // slits and the turns a second together, as one undoable step.
-#include "disc/DiscDesign.h"
+#include "disc/design/DiscDesign.h"
 
 #include <QWidget>
 

@@ -5,9 +5,9 @@
 // whose map is finite and whose code passed its check and asks for a disc that
 // can be made (DiscProblem), or names a problem; nothing else.
 #include "fuzz/ArtifactsOutside.h"
-#include "disc/DiscProblem.h"
-#include "disc/FindDisc.h"
-#include "disc/ScanFile.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/scan/FindDisc.h"
+#include "disc/scan/ScanFile.h"
 
 #include <cmath>
 #include <cstdint>

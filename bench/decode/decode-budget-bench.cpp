@@ -4,8 +4,8 @@
 // folder of 1,100 frames read with at most 1,024 files open.
 //   decode-budget-bench            all of it
 //   decode-budget-bench CASE       one case, in this process (what the first runs)
-#include "disc/FrameImport.h"
-#include "disc/ScanFile.h"
+#include "disc/frames/FrameImport.h"
+#include "disc/scan/ScanFile.h"
 #include "tests/support/CraftedPictures.h"
 
 #include <QCoreApplication>

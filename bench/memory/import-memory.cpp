@@ -9,8 +9,9 @@
 //                                             a design file of FRAMES pictures, SHOWN on the disc
 //   import-memory make-claims PATH            a small design file whose 40 pictures claim
 //                                             4000 x 4000 pixels each
-#include "disc/DiscFile.h"
-#include "disc/FrameImport.h"
+#include "disc/frames/FrameDecoding.h"
+#include "disc/frames/FrameImport.h"
+#include "disc/output/DiscFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -96,7 +97,7 @@ void MakeDesign(const QString& path, int frames, int side, int shown)
     DiscDesign design;
     for (int f = 0; f < frames; ++f)
         design.sequence.Append(Picture(side, f, frames));
-    design.frames = design.sequence.DiscFrames(shown, path);
+    design.frames = DiscFrames(design.sequence, shown, path);
     WriteDiscFile(path, design);
 }
 

@@ -6,7 +6,7 @@
 #include "designer/DesignDocument.h"
 #include "designer/DesignFiles.h"
 #include "designer/MainWindow.h"
-#include "disc/GifWriter.h"
+#include "disc/output/GifWriter.h"
 
 #include <QApplication>
 #include <QDir>

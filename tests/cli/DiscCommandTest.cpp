@@ -1,8 +1,8 @@
 // tessaline-render making discs, run as a process: outputs read back, the
 // design file renders as its options did, and bad input is one line, status 2.
-#include "disc/BlankDisc.h"
-#include "disc/DiscFile.h"
-#include "disc/FindDisc.h"
+#include "disc/paint/BlankDisc.h"
+#include "disc/output/DiscFile.h"
+#include "disc/scan/FindDisc.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"

@@ -2,8 +2,8 @@
 // rate, the summary's words, the camera film read back from its GIF (pictures
 // in place at N = 60 F / rpm, drifting by the stated rate otherwise), record
 // sizes, the design file, and bad values as one line with status 2.
-#include "disc/DiscGeometry.h"
-#include "disc/Turntable.h"
+#include "disc/design/DiscGeometry.h"
+#include "disc/design/Turntable.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/GifFile.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 // File > Export Camera Film: the film is written as a GIF of one turn in true
 // time.
 #include "designer/CameraExport.h"
-#include "disc/Turntable.h"
+#include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/GifFile.h"

@@ -8,7 +8,7 @@
 #include "designer/TimingHelper.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
-#include "disc/DiscProblem.h"
+#include "disc/design/DiscProblem.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

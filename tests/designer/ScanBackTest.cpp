@@ -2,11 +2,11 @@
 // a design that plays, a dropped scan, and the marks offered when printing.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
-#include "disc/BlankDisc.h"
-#include "disc/DiscGeometry.h"
-#include "disc/DiscOutputs.h"
-#include "disc/PicturePlacement.h"
-#include "disc/RegistrationMarks.h"
+#include "disc/paint/BlankDisc.h"
+#include "disc/design/DiscGeometry.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/design/PicturePlacement.h"
+#include "disc/paint/RegistrationMarks.h"
 
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedCode.h"

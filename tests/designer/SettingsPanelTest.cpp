@@ -5,7 +5,7 @@
 #include "designer/NumberBox.h"
 #include "designer/SettingsPanel.h"
 #include "tests/support/Animations.h"
-#include "disc/DiscProblem.h"
+#include "disc/design/DiscProblem.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "designer/NumberBox.h"
 #include "designer/TimingHelper.h"
 #include "tests/support/Animations.h"
-#include "disc/DiscProblem.h"
-#include "disc/Turntable.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/design/Turntable.h"
 
 #include <QComboBox>
 #include <QLabel>

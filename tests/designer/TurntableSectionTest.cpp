@@ -2,8 +2,8 @@
 // the rate, and "Make a turntable disc" sets the design as one undo step.
 #include "designer/DesignDocument.h"
 #include "designer/TurntableSection.h"
-#include "disc/DiscProblem.h"
-#include "disc/Turntable.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // Small animations the disc tests make for themselves: a red ball bouncing on
 // a white ground (or a transparent one), each frame also carrying its number
 // in coloured blocks along the top, so a test can tell which frame it sees.
-#include "disc/DiscDesign.h"
+#include "disc/design/DiscDesign.h"
 
 #include <QImage>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "tests/support/CraftedCode.h"
-#include "disc/DiscProblem.h"
-#include "disc/RegistrationMarks.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/paint/RegistrationMarks.h"
 
 #include <QPainter>
 

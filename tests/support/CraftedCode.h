@@ -3,7 +3,7 @@
 // be made, as a crafted or doctored file would: the code of a printed page
 // painted over with another. Every way a scan comes in must refuse them with
 // the one gate's reason (DiscProblem).
-#include "disc/SettingsCode.h"
+#include "disc/paint/SettingsCode.h"
 #include "tests/support/DrawnDisc.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 // person would, through the engine's own placement: in frame k's box a dark
 // red dot at a place of its own and the frame number in black. What comes
 // back from a scan of it is measured against the same places.
-#include "disc/DiscDesign.h"
-#include "disc/PageLayout.h"
+#include "disc/design/DiscDesign.h"
+#include "disc/output/PageLayout.h"
 
 #include <QImage>
 #include <QPointF>

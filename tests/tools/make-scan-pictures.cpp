@@ -2,11 +2,11 @@
 // same page drawn on (by the tests' helper) and photographed at an angle, and
 // the view through the slits of what came back from the photo:
 //   make-scan-pictures FOLDER
-#include "disc/BlankDisc.h"
-#include "disc/DiscOutputs.h"
-#include "disc/FindDisc.h"
-#include "disc/ScanFile.h"
-#include "disc/ScanToDesign.h"
+#include "disc/paint/BlankDisc.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/scan/FindDisc.h"
+#include "disc/scan/ScanFile.h"
+#include "disc/scan/ScanToDesign.h"
 #include "platform/SafeFile.h"
 #include "tests/support/DrawnDisc.h"
 #include "tests/support/SyntheticScan.h"

@@ -1,6 +1,0 @@
-#pragma once
-// The classic template, eight rings and a spoke per frame, drawn under the
-// pictures as a light guide, its spokes on the sector borders.
-#include "disc/DiscCanvas.h"
-
-void PaintGuideWeb(DiscCanvas& canvas, double diameterMm, int frames);

@@ -1,0 +1,49 @@
+#include "disc/design/DiscDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+int SlitCount(const DiscSettings& settings, int frames)
+{
+    if (settings.noSlits)
+        return 0;
+    return settings.slitCount > 0 ? settings.slitCount : frames;
+}
+
+double SlitWidthMm(const DiscSettings& settings)
+{
+    if (settings.noSlits)
+        return 0;
+    return settings.slitWidthMm > 0 ? settings.slitWidthMm : settings.diameterMm * 0.015;
+}
+
+double SlitLengthMm(const DiscSettings& settings)
+{
+    if (settings.noSlits)
+        return 0;
+    return settings.slitLengthMm > 0 ? settings.slitLengthMm : settings.diameterMm * 0.125;
+}
+
+double BandGap(double diameterMm)
+{
+    return std::max(1.0, diameterMm * 0.015);
+}
+
+QString Counted(int count, const QString& singular, const QString& plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
+}
+
+double PicturesPerSecond(const DiscSettings& settings, int frames)
+{
+    return SlitCount(settings, frames) * settings.turnsPerSecond;
+}
+
+double SecondsPerWalk(const DiscSettings& settings, int frames)
+{
+    const int slits = SlitCount(settings, frames);
+    if (slits == frames || slits == 0 || frames <= 0)
+        return 0;
+    const double glimpses = double(frames) * slits / std::abs(frames - slits);
+    return glimpses / PicturesPerSecond(settings, frames);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A phenakistiscope disc as its maker describes it: an outer diameter, a ring
+// of pictures (the frames), viewing slits at the rim, a centre hole, and
+// options. Lengths are in millimetres; a length of 0 means "scaled from the
+// diameter", so that a disc made larger keeps its proportions.
+#include "disc/design/FrameSequence.h"
+#include "disc/design/TurntableSettings.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+struct DiscSettings {
+    double diameterMm = 180;   // prints whole on one A4 or Letter page
+    int slitCount = 0;         // 0: as many slits as frames
+    bool noSlits = false;      // none at all: a camera or a strobe light does their work
+    double slitWidthMm = 0;    // 0: 1.5 % of the diameter (3 mm on a 200 mm disc)
+    double slitLengthMm = 0;   // 0: 12.5 % of the diameter (25 mm on a 200 mm disc)
+    double holeMm = 7;         // a pencil
+    bool mirror = false;       // pictures flipped left to right
+    bool frameNumbers = false;
+    bool guideWeb = false;
+    bool registrationMarks = false; // marks and a settings code around the disc, to find a scan of it (FindDisc)
+    bool drawingGuides = false; // a box, top mark and ground line per sector, for drawing by hand
+    double turnsPerSecond = 1.5;
+    TurntableSettings turntable{};
+
+    bool operator==(const DiscSettings&) const = default;
+};
+
+struct DiscDesign {
+    DiscSettings settings;
+    QList<QImage> frames;   // on the disc, in animation order; transparent pixels show white
+    FrameSequence sequence; // what they were chosen from; empty when they are the sequence
+
+    int FrameCount() const { return int(frames.size()); }
+};
+
+constexpr int MinDiscFrames = 1;
+constexpr int MaxDiscFrames = 360;
+constexpr double MinDiscDiameterMm = 20;
+constexpr double MaxDiscDiameterMm = 2000;
+constexpr double MinTurnsPerSecond = 0.001; // one turn in a quarter of an hour
+constexpr double MaxTurnsPerSecond = 100;
+// A long animation is cut down to at most this many pictures unless asked otherwise.
+constexpr int MaxAutomaticFrames = 36;
+
+// The values in force, with the scaled defaults filled in.
+int SlitCount(const DiscSettings& settings, int frames);
+double SlitWidthMm(const DiscSettings& settings);
+double SlitLengthMm(const DiscSettings& settings);
+
+// "1 frame", "12 frames".
+QString Counted(int count, const QString& singular, const QString& plural);
+
+// The gap between the slits' inner ends and the pictures, and around the hole.
+double BandGap(double diameterMm);
+
+// Pictures seen per second, and the seconds one walk round the disc takes
+// (0 when the figure animates in place).
+double PicturesPerSecond(const DiscSettings& settings, int frames);
+double SecondsPerWalk(const DiscSettings& settings, int frames);

@@ -1,0 +1,87 @@
+#include "disc/design/DiscSettingsJson.h"
+#include "disc/design/TurntableJson.h"
+
+#include <QJsonValue>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Automatic lengths and counts are written as null.
+QJsonValue Auto(double value)
+{
+    return value > 0 ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+
+[[noreturn]] void Bad(const QString& key, const QString& what)
+{
+    throw std::invalid_argument(QStringLiteral("\"%1\" %2").arg(key, what).toStdString());
+}
+
+double Number(const QJsonObject& json, const QString& key, double low, double high, bool nullable)
+{
+    const QJsonValue value = json.value(key);
+    if (value.isUndefined())
+        Bad(key, QStringLiteral("is missing."));
+    if (value.isNull() && nullable)
+        return 0;
+    if (!value.isDouble())
+        Bad(key, QStringLiteral("must be a number."));
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number < low || number > high)
+        Bad(key, QStringLiteral("must be from %1 to %2, not %3.").arg(low).arg(high).arg(number));
+    return number;
+}
+
+bool Flag(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isBool())
+        Bad(key, QStringLiteral("must be true or false."));
+    return value.toBool();
+}
+
+} // namespace
+
+QJsonObject SettingsToJson(const DiscSettings& s)
+{
+    QJsonObject json{
+        {QStringLiteral("diameterMm"), s.diameterMm},
+        {QStringLiteral("slits"), s.slitCount > 0 ? QJsonValue(s.slitCount) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("slitWidthMm"), Auto(s.slitWidthMm)},
+        {QStringLiteral("slitLengthMm"), Auto(s.slitLengthMm)},
+        {QStringLiteral("holeMm"), s.holeMm},
+        {QStringLiteral("mirror"), s.mirror},
+        {QStringLiteral("frameNumbers"), s.frameNumbers},
+        {QStringLiteral("guideWeb"), s.guideWeb},
+        {QStringLiteral("turnsPerSecond"), s.turnsPerSecond},
+    };
+    // Optional keys, written only when on, so older files stay as they were.
+    if (s.drawingGuides)
+        json.insert(QStringLiteral("drawingGuides"), true);
+    if (s.registrationMarks)
+        json.insert(QStringLiteral("registrationMarks"), true);
+    InsertTurntableJson(json, s);
+    return json;
+}
+
+DiscSettings SettingsFromJson(const QJsonObject& json)
+{
+    DiscSettings s;
+    s.diameterMm = Number(json, QStringLiteral("diameterMm"), MinDiscDiameterMm, MaxDiscDiameterMm, false);
+    const double slits = Number(json, QStringLiteral("slits"), 1, MaxDiscFrames, true);
+    if (slits != std::floor(slits))
+        Bad(QStringLiteral("slits"), QStringLiteral("must be a whole number."));
+    s.slitCount = int(slits);
+    s.slitWidthMm = Number(json, QStringLiteral("slitWidthMm"), 0.01, MaxDiscDiameterMm, true);
+    s.slitLengthMm = Number(json, QStringLiteral("slitLengthMm"), 0.01, MaxDiscDiameterMm, true);
+    s.holeMm = Number(json, QStringLiteral("holeMm"), 0, MaxDiscDiameterMm, false);
+    s.mirror = Flag(json, QStringLiteral("mirror"));
+    s.frameNumbers = Flag(json, QStringLiteral("frameNumbers"));
+    s.guideWeb = Flag(json, QStringLiteral("guideWeb"));
+    s.turnsPerSecond = Number(json, QStringLiteral("turnsPerSecond"), MinTurnsPerSecond, MaxTurnsPerSecond, false);
+    s.drawingGuides = json.contains(QStringLiteral("drawingGuides")) && Flag(json, QStringLiteral("drawingGuides"));
+    s.registrationMarks = json.contains(QStringLiteral("registrationMarks")) && Flag(json, QStringLiteral("registrationMarks"));
+    ReadTurntableJson(json, s);
+    return s;
+}

@@ -1,0 +1,56 @@
+#include "disc/design/FrameSequence.h"
+#include "disc/design/Limits.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <cmath>
+#include <new>
+
+QList<int> ResampledIndices(int available, int wanted)
+{
+    // With more pictures than frames the whole loop goes round as often as it
+    // fits; the pictures left over are spread evenly as frames shown twice.
+    const qint64 rounds = available > 0 && wanted > available ? wanted / available : 1;
+    QList<int> indices;
+    for (int i = 0; i < wanted && available > 0; ++i)
+        indices << int(qint64(i) * available * rounds / wanted % available);
+    return indices;
+}
+
+QString RoundsText(int available, int wanted)
+{
+    if (available <= 0 || wanted <= available)
+        return QString();
+    if (available == 1)
+        return QStringLiteral("the one frame on all %1 pictures").arg(wanted);
+    const int rounds = wanted / available, twice = wanted - rounds * available;
+    QString text = rounds == 1 ? QStringLiteral("the %1 frames go round once").arg(available)
+                               : QStringLiteral("the %1 frames go round %2 times").arg(available).arg(rounds);
+    if (twice > 0)
+        text += QStringLiteral(", %1 of them shown twice, spread evenly")
+                    .arg(twice == 1 ? QStringLiteral("one") : QString::number(twice));
+    return text;
+}
+
+int DiscPictureSide(int frames)
+{
+    const double side = std::sqrt(double(DecodedPixelBudget) / std::max(frames, 1));
+    return std::min(KeptPictureSide, int(side));
+}
+
+QByteArray FrameSequence::EncodePng(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(80); // zlib's fast levels: a long animation is kept in moments, and small
+    if (!writer.write(picture))
+        throw std::bad_alloc(); // a picture in memory fails to encode only for lack of memory
+    return bytes;
+}
+
+QList<int> FrameSequence::DiscIndices(int frames) const
+{
+    return ResampledIndices(Count(), frames);
+}

@@ -1,0 +1,236 @@
+#include "disc/output/DiscFile.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/design/DiscSettingsJson.h"
+#include "disc/frames/FrameDecoding.h"
+#include "disc/design/FrameImportError.h"
+#include "disc/design/Limits.h"
+#include "platform/SafeFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <set>
+#include <zip.h>
+
+namespace {
+
+// A file that claims more than these is refused before anything is unpacked.
+constexpr zip_uint64_t MaxEntryBytes = MaxDesignEntryBytes;
+constexpr zip_uint64_t MaxTotalBytes = MaxDesignFileBytes;
+
+const char* const DesignEntry = "design.json";
+const char* const MimeTypeEntry = "mimetype";
+
+[[noreturn]] void Fail(const QString& name, const QString& reason)
+{
+    throw DiscFileError(QStringLiteral("%1: %2").arg(name, reason));
+}
+
+struct ZipCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ZipCloser>;
+
+// One entry whole, within the bounds above.
+QByteArray ReadEntry(zip_t* archive, const char* entry, const QString& name, zip_uint64_t& total)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, entry, 0, &stat) != 0)
+        Fail(name, QStringLiteral("\"%1\" is missing from the design file.").arg(QString::fromUtf8(entry)));
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > MaxEntryBytes || (total += stat.size) > MaxTotalBytes)
+        Fail(name, QStringLiteral("\"%1\" is too large.").arg(QString::fromUtf8(entry)));
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive, entry, 0), zip_fclose);
+    if (!file)
+        Fail(name, QStringLiteral("\"%1\" cannot be unpacked (%2).").arg(QString::fromUtf8(entry),
+                                                                         QString::fromUtf8(zip_strerror(archive))));
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(file.get(), bytes.data(), stat.size);
+    if (read < 0 || zip_uint64_t(read) != stat.size)
+        Fail(name, QStringLiteral("\"%1\" is damaged.").arg(QString::fromUtf8(entry)));
+    return bytes;
+}
+
+// Checks a frame's PNG header; nothing is decoded until the frame is on the disc.
+void CheckFrame(const QByteArray& png, const QString& entry, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > KeptPictureSide || size.height() > KeptPictureSide)
+        Fail(name, QStringLiteral("frame \"%1\" is not a PNG picture of at most %2 pixels a side.")
+                       .arg(entry).arg(KeptPictureSide));
+}
+
+QJsonObject ReadDesignJson(zip_t* archive, const QString& name, zip_uint64_t& total)
+{
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(ReadEntry(archive, DesignEntry, name, total), &error);
+    if (!json.isObject())
+        Fail(name, error.error == QJsonParseError::NoError
+                       ? QStringLiteral("the design is damaged (design.json holds no object).")
+                       : QStringLiteral("the design is damaged (%1).").arg(error.errorString()));
+    const QJsonObject design = json.object();
+    if (design.value(QStringLiteral("format")).toString() != u"tessaline-disc")
+        Fail(name, QStringLiteral("not a Tessaline design file."));
+    const QJsonValue version = design.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
+        Fail(name, QStringLiteral("the design's version is damaged."));
+    if (version.toDouble() > DiscFileVersion)
+        Fail(name, QStringLiteral("made by a newer Tessaline (design version %1; this one reads up to %2).")
+                       .arg(version.toDouble()).arg(DiscFileVersion));
+    return design;
+}
+
+// How many of the sequence's frames the disc shows.
+int DiscFrameCount(const QJsonObject& json, int listed, const QString& name)
+{
+    const QJsonValue count = json.value(QStringLiteral("discFrames"));
+    if (count.isUndefined() && json.value(QStringLiteral("version")).toInt() == 1)
+        return listed;
+    const double n = count.toDouble(-1);
+    if (!count.isDouble() || n != std::floor(n) || n < MinDiscFrames || n > MaxDiscFrames)
+        Fail(name, QStringLiteral("the design is damaged: \"discFrames\" must be a whole number from %1 to %2.")
+                       .arg(MinDiscFrames).arg(MaxDiscFrames));
+    return int(n);
+}
+
+} // namespace
+
+QByteArray EncodeDiscFile(const DiscDesign& design)
+{
+    FrameSequence sequence = design.sequence;
+    if (sequence.IsEmpty())
+        for (const QImage& frame : design.frames)
+            sequence.Append(frame);
+    QJsonArray frameNames;
+    for (int i = 0; i < sequence.Count(); ++i)
+        frameNames << QStringLiteral("frames/%1.png").arg(i + 1, 3, 10, QLatin1Char('0'));
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("tessaline-disc")},
+                           {QStringLiteral("version"), DiscFileVersion},
+                           {QStringLiteral("settings"), SettingsToJson(design.settings)},
+                           {QStringLiteral("frames"), frameNames},
+                           {QStringLiteral("discFrames"), design.FrameCount()}};
+    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray mime(DiscFileMimeType);
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = memory ? zip_open_from_source(memory, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        if (memory)
+            zip_source_free(memory);
+        throw Exception(QStringLiteral("The design could not be packed: %1").arg(zip_error_strerror(&error)));
+    }
+    zip_source_keep(memory);
+    const auto add = [&](const QByteArray& name, const QByteArray& data, bool compress) {
+        zip_source_t* source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        return zip_set_file_compression(archive, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) == 0;
+    };
+    bool packed = add(MimeTypeEntry, mime, false) && add(DesignEntry, json, true);
+    for (int i = 0; packed && i < sequence.Count(); ++i)
+        packed = add(frameNames[i].toString().toUtf8(), sequence.Png(i), false); // PNG is compressed already
+    if (!packed || zip_close(archive) != 0) {
+        const QString reason = QString::fromUtf8(zip_strerror(archive));
+        zip_discard(archive);
+        zip_source_free(memory);
+        throw Exception(QStringLiteral("The design could not be packed: %1").arg(reason));
+    }
+    QByteArray bytes;
+    zip_stat_t stat;
+    if (zip_source_open(memory) == 0) {
+        if (zip_source_stat(memory, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+            bytes.resize(qsizetype(stat.size));
+            if (zip_source_read(memory, bytes.data(), stat.size) != zip_int64_t(stat.size))
+                bytes.clear();
+        }
+        zip_source_close(memory);
+    }
+    zip_source_free(memory);
+    if (bytes.isEmpty())
+        throw Exception(QStringLiteral("The design could not be packed."));
+    return bytes;
+}
+
+DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr);
+    if (!archive) {
+        if (source)
+            zip_source_free(source);
+        // A zip's first entry is where ours begins: a file that starts as one is ours, cut short or garbled.
+        if (bytes.startsWith(QByteArrayLiteral("PK\x03\x04")))
+            Fail(name, QStringLiteral("the design file is damaged or cut short (%1).").arg(zip_error_strerror(&error)));
+        Fail(name, QStringLiteral("not a Tessaline design file (%1).").arg(zip_error_strerror(&error)));
+    }
+    zip_uint64_t total = 0;
+    if (zip_name_locate(archive.get(), MimeTypeEntry, 0) < 0 ||
+        ReadEntry(archive.get(), MimeTypeEntry, name, total) != DiscFileMimeType)
+        Fail(name, QStringLiteral("not a Tessaline design file."));
+    const QJsonObject json = ReadDesignJson(archive.get(), name, total);
+    DiscDesign design;
+    try {
+        design.settings = SettingsFromJson(json.value(QStringLiteral("settings")).toObject());
+    } catch (const std::invalid_argument& bad) {
+        Fail(name, QStringLiteral("the design is damaged: %1").arg(QString::fromStdString(bad.what())));
+    }
+    const QJsonValue frames = json.value(QStringLiteral("frames"));
+    if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxDiscFrames)
+        Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxDiscFrames));
+    std::set<QString> listed;
+    for (const QJsonValue& entry : frames.toArray()) {
+        if (!entry.isString())
+            Fail(name, QStringLiteral("the design's list of frames is damaged."));
+        const QString frame = entry.toString();
+        if (!listed.insert(frame).second)
+            Fail(name, QStringLiteral("frame \"%1\" is listed twice.").arg(frame));
+        QByteArray png = ReadEntry(archive.get(), frame.toUtf8().constData(), name, total);
+        CheckFrame(png, frame, name);
+        design.sequence.Append(std::move(png));
+    }
+    const int discFrames = DiscFrameCount(json, design.sequence.Count(), name);
+    // Refused before any frame is decoded for it.
+    if (const QString problem = DiscProblem(design.settings, discFrames); !problem.isEmpty())
+        Fail(name, problem);
+    try {
+        design.frames = DiscFrames(design.sequence, discFrames, name);
+    } catch (const FrameImportError& error) {
+        throw DiscFileError(error.Message);
+    } catch (const std::bad_alloc&) {
+        Fail(name, QStringLiteral("there is not enough memory to decode its frames."));
+    }
+    return design;
+}
+
+void WriteDiscFile(const QString& path, const DiscDesign& design)
+{
+    WriteFileSafely(path, EncodeDiscFile(design));
+}
+
+DiscDesign ReadDiscFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(path, file.errorString() + u'.');
+    if (file.size() > qint64(MaxTotalBytes))
+        Fail(path, QStringLiteral("too large for a design file."));
+    if (file.size() == 0)
+        Fail(path, QStringLiteral("the file is empty."));
+    return DecodeDiscFile(file.readAll(), path);
+}

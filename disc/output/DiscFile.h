@@ -1,0 +1,35 @@
+#pragma once
+// Design files (.tessaline): one self-contained file with every setting and
+// the frames themselves, so a disc can be mailed and opens the same elsewhere.
+//
+// A zip archive (libzip) holding, in this order:
+//   mimetype       "application/x-tessaline-disc", stored uncompressed
+//   design.json    {"format": "tessaline-disc", "version": 2, "settings": {...},
+//                   "frames": ["frames/001.png", ...], "discFrames": 12}
+//   frames/NNN.png the sequence in animation order, with its transparency
+// The disc shows `discFrames` of the sequence, evenly spaced (FrameSequence),
+// so a reopened design resamples exactly as before. Version 1 had no
+// "discFrames": the disc showed every frame listed.
+#include "disc/design/DiscDesign.h"
+
+#include <QByteArray>
+#include <stdexcept>
+
+constexpr int DiscFileVersion = 2;
+inline constexpr char DiscFileMimeType[] = "application/x-tessaline-disc";
+
+// A design file that cannot be read: the message names the file and the reason.
+class DiscFileError : public std::runtime_error {
+public:
+    explicit DiscFileError(const QString& message)
+        : std::runtime_error(message.toStdString()), Message(message) {}
+    const QString Message;
+};
+
+QByteArray EncodeDiscFile(const DiscDesign& design);
+// `name` is the file's name for messages.
+DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name);
+
+// Safely replaces `path` (EFCreateError on failure) / reads it (DiscFileError).
+void WriteDiscFile(const QString& path, const DiscDesign& design);
+DiscDesign ReadDiscFile(const QString& path);

@@ -1,0 +1,100 @@
+#include "disc/output/DiscOutputs.h"
+#include "disc/paint/DiscPainter.h"
+#include "disc/output/GifWriter.h"
+#include "disc/paint/PainterDiscCanvas.h"
+#include "disc/output/PdfViewerPreferences.h"
+#include "disc/paint/RegistrationMarks.h"
+#include "disc/paint/SvgDiscCanvas.h"
+#include "disc/output/ViewGifPlan.h"
+#include "disc/simulate/ViewSimulation.h"
+#include "platform/SysUtils.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
+{
+    const QPageSize paperSize = PaperPageSize(paper);
+    const QList<DiscPage> pages = LayOutPages(design.settings, paperSize.size(QPageSize::Millimeter));
+    const auto layoutOf = [&](const DiscPage& page) {
+        return QPageLayout(paperSize, page.orientation, QMarginsF(0, 0, 0, 0));
+    };
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Tessaline"));
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageLayout(layoutOf(pages[0]));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw Exception(QStringLiteral("The PDF could not be started."));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layoutOf(pages[i]));
+            writer.newPage();
+        }
+        painter.resetTransform();
+        painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
+        PaintDiscPage(painter, design, pages[i]);
+    }
+    painter.end();
+    buffer.close();
+    return WithPrintScalingNone(bytes);
+}
+
+QByteArray DiscSvg(const DiscDesign& design, const QString& title)
+{
+    SvgDiscCanvas canvas;
+    PaintDisc(canvas, design);
+    return canvas.Document(PaintedExtent(design.settings), title);
+}
+
+long long DiscImagePixels(double diameterMm, int dpi)
+{
+    const long long side = std::llround(diameterMm / 25.4 * dpi);
+    return side * side;
+}
+
+long long DiscImagePixels(const DiscSettings& settings, int dpi)
+{
+    const QRectF extent = PaintedExtent(settings);
+    return std::llround(extent.width() / 25.4 * dpi) * std::llround(extent.height() / 25.4 * dpi);
+}
+
+QImage DiscImage(const DiscDesign& design, int dpi)
+{
+    const QRectF extent = PaintedExtent(design.settings);
+    const QSize size(int(std::lround(extent.width() / 25.4 * dpi)), int(std::lround(extent.height() / 25.4 * dpi)));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw Exception(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(size.width()).arg(size.height()));
+    image.fill(Qt::transparent);
+    const int perMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    PaintDiscExtent(image, design, extent);
+    return image;
+}
+
+QByteArray DiscPng(const DiscDesign& design, int dpi)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(DiscImage(design, dpi)))
+        throw Exception(QStringLiteral("The PNG could not be encoded: %1").arg(writer.errorString()));
+    return bytes;
+}
+
+QByteArray ViewGif(const DiscDesign& design, int side)
+{
+    const ViewGifPlan plan = PlanViewGif(design);
+    const ViewSimulation view(design, side);
+    return EncodeGif(plan.frames, QSize(side, side), [&](int f) { return view.Glimpse(f * plan.step); }, plan.delaysCs);
+}

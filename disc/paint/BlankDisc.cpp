@@ -1,0 +1,45 @@
+#include "disc/paint/BlankDisc.h"
+#include "disc/design/PicturePlacement.h"
+
+#include <algorithm>
+
+DiscDesign BlankDesign(const DiscSettings& settings, int frames)
+{
+    DiscDesign design;
+    design.settings = settings;
+    design.settings.drawingGuides = true;
+    design.settings.frameNumbers = true;
+    design.settings.registrationMarks = true; // what is drawn on it comes back only if its page is found
+    QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    for (int k = 0; k < frames; ++k)
+        design.frames << empty;
+    return design;
+}
+
+void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design, const DiscGeometry& g)
+{
+    const Stroke line{GuideBlue, std::clamp(design.settings.diameterMm * 0.0012, 0.15, 0.6)};
+    for (int k = 0; k < design.FrameCount(); ++k) {
+        if (!HasPicture(design, k))
+            continue;
+        const PicturePlacement picture = PlacePicture(design, g, k);
+        const QRectF& box = picture.box;
+        QPainterPath outline;
+        outline.addRect(box);
+        canvas.DrawPath(picture.placement.map(outline), line, Qt::transparent);
+
+        // Which way is up: a small triangle under the middle of the top side.
+        const double size = std::max(1.5, box.width() * 0.1);
+        QPainterPath top(QPointF(box.center().x(), box.top()));
+        top.lineTo(box.center().x() + size / 2, box.top() + size * 0.8);
+        top.lineTo(box.center().x() - size / 2, box.top() + size * 0.8);
+        top.closeSubpath();
+        canvas.DrawPath(picture.placement.map(top), Stroke{Qt::transparent}, GuideBlue);
+
+        const double groundY = box.bottom() - box.height() / 5;
+        QPainterPath ground(QPointF(box.left(), groundY));
+        ground.lineTo(box.right(), groundY);
+        canvas.DrawPath(picture.placement.map(ground), line, Qt::transparent);
+    }
+}

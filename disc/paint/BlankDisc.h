@@ -1,0 +1,21 @@
+#pragma once
+// A disc to draw on by hand: every sector's picture left empty (a transparent
+// square), so that placement, numbers and every output work as for any
+// design, and the drawing guides printed where the pictures go.
+#include "disc/paint/DiscCanvas.h"
+#include "disc/design/DiscDesign.h"
+#include "disc/design/DiscGeometry.h"
+
+// Non-photo blue: light enough (about 80 % lightness) that a pencil or pen
+// line stays far darker than it, and of a hue that graphite, black ink and
+// most felt-tip colours are not, so a scan can turn it white again. It is the
+// colour illustrators' "non-photo blue" pencils have (around #a4dded).
+inline const QColor GuideBlue{159, 211, 240};
+
+// `frames` empty square pictures with the drawing guides, frame numbers and
+// registration marks on.
+DiscDesign BlankDesign(const DiscSettings& settings, int frames);
+
+// Each sector's picture box in GuideBlue, a mark inside its top (outward)
+// side and a ground line a fifth of the way up. For PaintDisc.
+void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design, const DiscGeometry& g);

@@ -1,0 +1,34 @@
+#pragma once
+// The settings a printed disc page carries for a program to read back: our
+// own compact binary code (a version, every setting at the precision the
+// design file keeps, the frame count, the pictures' aspect, a CRC-32), printed
+// as a grid of dark and light cells beside the registration marks. A misread
+// is refused, never read as other settings.
+#include "disc/design/DiscDesign.h"
+
+#include <QList>
+#include <optional>
+
+// What a printed page says of its disc.
+struct PrintedDisc {
+    DiscSettings settings;
+    int frames = 1;
+    double pictureAspect = 1; // width / height of the pictures (DiscGeometry::PlaceFor)
+
+    bool operator==(const PrintedDisc&) const = default;
+};
+
+// The code's bits, SettingsCodeCapacity() of them, ready to print cell by
+// cell (already whitened and repeated: print them as they come).
+QList<bool> SettingsCodeBits(const PrintedDisc& disc);
+// The disc these bits say, or nothing when no copy in them passes its check.
+// What it says is read as printed: whether such a disc can be made is
+// DiscProblem's to say, as for every other way a design comes in.
+std::optional<PrintedDisc> ReadSettingsCode(const QList<bool>& bits);
+
+// How many cells the printed code has.
+int SettingsCodeCapacity();
+
+// What a design's page would say: its settings, frame count and the first
+// picture's aspect (1 when it has none).
+PrintedDisc PrintedDiscOf(const DiscDesign& design);

@@ -1,0 +1,52 @@
+#include "disc/scan/PdfPage.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace {
+
+// lib/tessaline beside the running program's folder, installed (bin/../lib)
+// or in the build (cli/../lib): found from where the program runs, so an
+// installed program never loads a module from wherever it was built.
+QString ModuleFolder()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(program).absolutePath() + QStringLiteral("/../lib/tessaline");
+}
+
+struct Module {
+    RenderFirstPdfPageFunction function = nullptr;
+    QString problem;
+};
+
+Module Load()
+{
+    Module loaded;
+    QLibrary module(ModuleFolder() + QStringLiteral("/tessaline_pdfpage"));
+    if (!module.load())
+        loaded.problem = module.errorString();
+    else if (!(loaded.function = reinterpret_cast<RenderFirstPdfPageFunction>(module.resolve(RenderFirstPdfPageSymbol))))
+        loaded.problem = module.errorString();
+    return loaded;
+}
+
+// Loaded once for the process; a static's first use is thread-safe, so
+// threads that read PDFs at once load it once.
+const Module& LoadedModule()
+{
+    static const Module module = Load();
+    return module;
+}
+
+} // namespace
+
+RenderedPdfPage RenderFirstPdfPage(const QByteArray& pdf, long long maxPixels)
+{
+    const Module& module = LoadedModule();
+    if (!module.function)
+        return {QImage(), QStringLiteral("PDF scans cannot be read: this installation lacks its PDF module (%1).")
+                              .arg(module.problem)};
+    RenderedPdfPage page;
+    module.function(pdf, maxPixels, page);
+    return page;
+}

@@ -1,0 +1,124 @@
+#include "disc/scan/ScanToDesign.h"
+#include "disc/paint/BlankDisc.h"
+#include "disc/design/DiscGeometry.h"
+#include "disc/design/Limits.h"
+#include "disc/scan/PaperLight.h"
+#include "disc/design/PicturePlacement.h"
+#include "disc/paint/RegistrationMarks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A pixel at this fraction of the paper's white or lighter is paper.
+constexpr float PaperKnee = 0.9f;
+// How far (of full scale) a pixel may lie from the line between the guides'
+// blue and white and still be a guide.
+constexpr float GuideTolerance = 0.08f;
+
+// Whether a colour, as a fraction of the paper's white, is the guides' blue
+// (or the guides' blue faded into white by blur or a thin line).
+bool IsGuide(float r, float g, float b)
+{
+    const float gr = GuideBlue.redF(), gg = GuideBlue.greenF(), gb = GuideBlue.blueF();
+    const float t = (1 - r) / (1 - gr); // how much guide: 0 white, 1 the printed blue
+    if (t < 0.05f || t > 1.4f)
+        return false;
+    return std::abs(g - (1 - t * (1 - gg))) < GuideTolerance && std::abs(b - (1 - t * (1 - gb))) < GuideTolerance;
+}
+
+// The scan's colour at a point between pixels; paper white beyond its edges.
+void Sample(const QImage& scan, double x, double y, float rgb[3])
+{
+    x -= 0.5;
+    y -= 0.5;
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    if (x0 < 0 || y0 < 0 || x0 + 1 >= scan.width() || y0 + 1 >= scan.height()) {
+        rgb[0] = rgb[1] = rgb[2] = -1; // outside
+        return;
+    }
+    const float fx = float(x - x0), fy = float(y - y0);
+    const QRgb* top = reinterpret_cast<const QRgb*>(scan.constScanLine(y0)) + x0;
+    const QRgb* bottom = reinterpret_cast<const QRgb*>(scan.constScanLine(y0 + 1)) + x0;
+    const auto mix = [&](int (*channel)(QRgb)) {
+        const float upper = channel(top[0]) * (1 - fx) + channel(top[1]) * fx;
+        const float lower = channel(bottom[0]) * (1 - fx) + channel(bottom[1]) * fx;
+        return upper * (1 - fy) + lower * fy;
+    };
+    rgb[0] = mix(qRed);
+    rgb[1] = mix(qGreen);
+    rgb[2] = mix(qBlue);
+}
+
+QRgb PaperCorrected(const float rgb[3], const PaperWhite& white, bool guides)
+{
+    if (rgb[0] < 0)
+        return qRgb(255, 255, 255);
+    const float r = rgb[0] / white.red, g = rgb[1] / white.green, b = rgb[2] / white.blue;
+    if (guides && IsGuide(r, g, b))
+        return qRgb(255, 255, 255);
+    const auto level = [](float v) { return int(std::lround(std::clamp(v / PaperKnee, 0.0f, 1.0f) * 255)); };
+    return qRgb(level(r), level(g), level(b));
+}
+
+// Scan pixels per millimetre at a point of the disc, through `toScan`.
+double PixelsPerMm(const QTransform& toScan, QPointF at)
+{
+    const QPointF o = toScan.map(at);
+    const QPointF dx = toScan.map(at + QPointF(1, 0)) - o, dy = toScan.map(at + QPointF(0, 1)) - o;
+    return std::sqrt(std::abs(dx.x() * dy.y() - dx.y() * dy.x()));
+}
+
+// One picture cut out upright from its box on the scan.
+QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box, const QTransform& boxToScan,
+                  int largestSide, bool guides)
+{
+    const double pxPerMm = PixelsPerMm(boxToScan, box.center());
+    double scale = pxPerMm;
+    if (std::max(box.width(), box.height()) * scale > largestSide)
+        scale = largestSide / std::max(box.width(), box.height());
+    const int w = std::max(1, int(std::lround(box.width() * scale)));
+    const int h = std::max(1, int(std::lround(box.height() * scale)));
+    QImage picture(w, h, QImage::Format_RGB32);
+    // Picture pixel centres to the box, then to the scan.
+    const QTransform toScan = QTransform::fromTranslate(0.5, 0.5) *
+                              QTransform::fromScale(box.width() / w, box.height() / h) *
+                              QTransform::fromTranslate(box.left(), box.top()) * boxToScan;
+    float rgb[3];
+    for (int j = 0; j < h; ++j) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(j));
+        // Along a row the projective map's three terms grow linearly.
+        double x = toScan.m21() * j + toScan.m31(), y = toScan.m22() * j + toScan.m32(),
+               z = toScan.m23() * j + toScan.m33();
+        for (int i = 0; i < w; ++i, x += toScan.m11(), y += toScan.m12(), z += toScan.m13()) {
+            const double sx = x / z, sy = y / z;
+            Sample(scan, sx, sy, rgb);
+            line[i] = PaperCorrected(rgb, light.At(sx, sy), guides);
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found)
+{
+    const QImage scan = scanned.format() == QImage::Format_RGB32 ? scanned
+                                                                 : scanned.convertToFormat(QImage::Format_RGB32);
+    DiscDesign design;
+    design.settings = found.disc.settings;
+    design.settings.drawingGuides = false;
+    design.settings.registrationMarks = false;
+    const int frames = found.disc.frames;
+    const DiscGeometry g = ComputeGeometry(design.settings, frames);
+    const PaperLight light(scan, found.discToScan, MarkedExtent(found.disc.settings));
+    const int largestSide = std::min(KeptPictureSide, DiscPictureSide(frames));
+    // Only a page printed with the guides has them to drop: elsewhere a light blue is the picture's own.
+    const bool guides = found.disc.settings.drawingGuides;
+    for (int k = 0; k < frames; ++k) {
+        const PicturePlacement place = PlacePicture(design.settings, g, k, found.disc.pictureAspect);
+        design.frames << CutPicture(scan, light, place.box, place.placement * found.discToScan, largestSide, guides);
+    }
+    return design;
+}

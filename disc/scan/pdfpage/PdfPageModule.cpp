@@ -1,0 +1,59 @@
+// The module behind RenderFirstPdfPage: the first page of a PDF drawn by poppler.
+#include "disc/scan/PdfPage.h"
+
+#include <poppler-qt6.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr double MaxDpi = 300; // finer than any drawing needs to come back
+
+// Poppler reports a damaged file on stderr by default; the caller says it in one line instead.
+void Quiet(const QString&, const QVariant&) {}
+
+void Render(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& result)
+{
+    Poppler::setDebugErrorFunction(Quiet, QVariant());
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
+    if (!document) {
+        result.problem = QStringLiteral("the PDF file is damaged or not a PDF.");
+        return;
+    }
+    if (document->isLocked()) {
+        result.problem = QStringLiteral("the PDF file is protected by a password.");
+        return;
+    }
+    if (document->numPages() < 1) {
+        result.problem = QStringLiteral("the PDF file has no pages.");
+        return;
+    }
+    const std::unique_ptr<Poppler::Page> page = document->page(0);
+    const QSizeF inches = page ? page->pageSizeF() / 72.0 : QSizeF();
+    if (!page || !(inches.width() > 0) || !(inches.height() > 0)) {
+        result.problem = QStringLiteral("the PDF file's first page cannot be read.");
+        return;
+    }
+    const double dpi = std::min(MaxDpi, std::sqrt(double(maxPixels) / (inches.width() * inches.height())));
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    document->setPaperColor(Qt::white);
+    result.image = page->renderToImage(dpi, dpi);
+    if (result.image.isNull())
+        result.problem = QStringLiteral("the PDF file's first page cannot be drawn.");
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void tessaline_render_first_pdf_page(const QByteArray& pdf, long long maxPixels,
+                                                              RenderedPdfPage& result)
+{
+    try {
+        Render(pdf, maxPixels, result);
+    } catch (const std::bad_alloc&) {
+        result.image = QImage();
+        result.problem = QStringLiteral("there is not enough memory to draw the PDF file's first page.");
+    }
+}

@@ -1,0 +1,221 @@
+// Design files: what is written reads back the same; every kind of damage is named.
+#include "disc/output/DiscFile.h"
+#include "disc/design/DiscSettingsJson.h"
+#include "disc/frames/FrameDecoding.h"
+#include "disc/frames/FrameImport.h"
+#include "platform/SysUtils.h"
+#include "tests/support/Animations.h"
+#include "tests/support/CraftedCode.h"
+#include "tests/support/TempDir.h"
+
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+DiscDesign Sample()
+{
+    DiscDesign design;
+    design.settings.diameterMm = 150.5;
+    design.settings.slitCount = 13;
+    design.settings.holeMm = 4;
+    design.settings.mirror = true;
+    design.settings.turnsPerSecond = 0.75;
+    for (const QImage& frame : BouncingBall(12, QSize(48, 64), true))
+        design.frames << frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return design;
+}
+
+// A zip of the given entries, in order, as a design file would be made by hand.
+QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& entries)
+{
+    CurrentTempDir dir;
+    int error = 0;
+    zip_t* archive = zip_open(dir.File("made.zip").toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, bytes] : entries)
+        zip_file_add(archive, name, zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0), 0);
+    zip_close(archive);
+    return ReadAll(dir.File("made.zip"));
+}
+
+QByteArray Json(QJsonObject design)
+{
+    return QJsonDocument(design).toJson();
+}
+
+QJsonObject GoodJson()
+{
+    return QJsonDocument::fromJson(R"({"format": "tessaline-disc", "version": 1,
+        "settings": {"diameterMm": 180, "slits": null, "slitWidthMm": null, "slitLengthMm": null,
+                     "holeMm": 7, "mirror": false, "frameNumbers": false, "guideWeb": false,
+                     "turnsPerSecond": 1.5},
+        "frames": ["frames/001.png"]})").object();
+}
+
+QByteArray Png(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    return bytes;
+}
+
+QByteArray Frame()
+{
+    CurrentTempDir dir;
+    BouncingBall(1)[0].save(dir.File("f.png"));
+    return ReadAll(dir.File("f.png"));
+}
+
+std::string ErrorOf(const QByteArray& bytes)
+{
+    try {
+        DecodeDiscFile(bytes, QStringLiteral("disc.tessaline"));
+    } catch (const DiscFileError& error) {
+        return error.Message.toStdString();
+    }
+    return "no error";
+}
+
+QJsonObject With(const char* key, const QJsonValue& value)
+{
+    QJsonObject json = GoodJson(), settings = json["settings"].toObject();
+    settings[key] = value;
+    json["settings"] = settings;
+    return json;
+}
+
+} // namespace
+
+TEST(DiscFile, WhatIsWrittenReadsBackTheSame)
+{
+    CurrentTempDir dir;
+    const DiscDesign design = Sample();
+    WriteDiscFile("disc.tessaline", design);
+    const DiscDesign back = ReadDiscFile("disc.tessaline");
+    EXPECT_TRUE(back.settings == design.settings);
+    ASSERT_EQ(back.FrameCount(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(back.frames[i], design.frames[i]) << "frame " << i;
+    EXPECT_EQ(ReadAll(dir.File("disc.tessaline")).mid(30, 8), "mimetype") << "the first entry, for file(1)";
+}
+
+TEST(DiscFile, TheSequenceTravelsWithTheDesignSoItResamplesAsBefore)
+{
+    CurrentTempDir dir;
+    WriteGif("ball.gif", BouncingBall(40));
+    ImportRequest request;
+    request.paths = {"ball.gif"};
+    request.frames = 5;
+    request.keepSequence = true;
+    const ImportedFrames imported = ImportFrames(request);
+    DiscDesign design;
+    design.frames = imported.frames;
+    design.sequence = imported.sequence;
+    WriteDiscFile("five.tessaline", design);
+
+    const DiscDesign back = ReadDiscFile("five.tessaline");
+    EXPECT_EQ(back.FrameCount(), 5);
+    EXPECT_EQ(back.sequence.Count(), 40);
+    EXPECT_EQ(FrameNumbersIn(back.frames), (QList<int>{0, 8, 16, 24, 32}));
+    // Set back to twelve, it shows twelve different frames, not five repeated.
+    EXPECT_EQ(FrameNumbersIn(DiscFrames(back.sequence, 12, "five.tessaline")),
+              (QList<int>{0, 3, 6, 10, 13, 16, 20, 23, 26, 30, 33, 36}));
+}
+
+TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
+{
+    const QByteArray frame = Frame(), mime = DiscFileMimeType;
+    const auto file = [&](const QJsonObject& json) {
+        return Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}});
+    };
+    QJsonObject newer = GoodJson();
+    newer["version"] = 3;
+    QJsonObject noCount = GoodJson();
+    noCount["version"] = 2;
+    QJsonObject twice = GoodJson();
+    twice["frames"] = QJsonArray{"frames/001.png", "frames/001.png"};
+    QImage tooLarge(4000, 4000, QImage::Format_Mono);
+    tooLarge.fill(0);
+    QJsonObject foreign = GoodJson();
+    foreign["format"] = "something-else";
+    QJsonObject twoFrames = GoodJson();
+    twoFrames["frames"] = QJsonArray{"frames/001.png", "frames/002.png"};
+    const struct {
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"just text", "disc.tessaline: not a Tessaline design file (Not a zip archive)."},
+        {Zip({{"mimetype", "text/plain"}}), "disc.tessaline: not a Tessaline design file."},
+        {Zip({{"mimetype", mime}}), "disc.tessaline: \"design.json\" is missing from the design file."},
+        {Zip({{"mimetype", mime}, {"design.json", "{ not json"}}),
+         "disc.tessaline: the design is damaged (unterminated object)."},
+        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 3; this one reads up to 2)."},
+        {file(noCount), "disc.tessaline: the design is damaged: \"discFrames\" must be a whole number from 1 to 360."},
+        {file(twice), "disc.tessaline: frame \"frames/001.png\" is listed twice."},
+        {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", Png(tooLarge)}}),
+         "disc.tessaline: frame \"frames/001.png\" is not a PNG picture of at most 1024 pixels a side."},
+        {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", frame.left(frame.size() - 40)}}),
+         "disc.tessaline: frame 1 is damaged (Unable to read image data)."},
+        {file(foreign), "disc.tessaline: not a Tessaline design file."},
+        {file(With("diameterMm", "big")), "disc.tessaline: the design is damaged: \"diameterMm\" must be a number."},
+        {file(With("diameterMm", -5)), "disc.tessaline: the design is damaged: \"diameterMm\" must be from 20 to 2000, not -5."},
+        {file(With("holeMm", 1e308)), "disc.tessaline: the design is damaged: \"holeMm\" must be from 0 to 2000, not 1e+308."},
+        {file(With("slits", 12.5)), "disc.tessaline: the design is damaged: \"slits\" must be a whole number."},
+        {file(With("mirror", 1)), "disc.tessaline: the design is damaged: \"mirror\" must be true or false."},
+        {file(With("holeMm", 150)),
+         "disc.tessaline: A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
+        {file(twoFrames), "disc.tessaline: \"frames/002.png\" is missing from the design file."},
+        {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", "not a png"}}),
+         "disc.tessaline: frame \"frames/001.png\" is not a PNG picture of at most 1024 pixels a side."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.bytes), c.error);
+    EXPECT_EQ(ErrorOf(file(GoodJson())), "no error") << "the fixture itself is good";
+    // A design file cut short (a download or a copy that stopped) is ours, damaged.
+    const QByteArray good = file(GoodJson());
+    for (const qsizetype kept : {good.size() / 2, good.size() - 10, qsizetype(40)})
+        EXPECT_EQ(ErrorOf(good.left(kept)), "disc.tessaline: the design file is damaged or cut short (Not a zip archive).")
+            << kept << " bytes kept";
+}
+
+// The settings a crafted scan's code carries, written into a design file
+// instead: refused as damaged or as a disc that cannot be made, never read.
+TEST(DiscFile, SettingsOutOfRangeAreRefusedBeforeAnyFrameIsDecoded)
+{
+    const QByteArray frame = Frame(), mime = DiscFileMimeType;
+    for (const CraftedCode& c : CraftedCodes()) {
+        if (c.said.settings == DiscSettings{})
+            continue; // the frame count and the pictures' aspect are the file's own frames
+        QJsonObject json = GoodJson();
+        QJsonObject settings = SettingsToJson(c.said.settings);
+        // Written as they are: the writer keeps lengths below 0 out, a file need not.
+        settings["slitWidthMm"] = c.said.settings.slitWidthMm == 0 ? QJsonValue() : c.said.settings.slitWidthMm;
+        settings["slitLengthMm"] = c.said.settings.slitLengthMm == 0 ? QJsonValue() : c.said.settings.slitLengthMm;
+        json["settings"] = settings;
+        const std::string error = ErrorOf(Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}}));
+        EXPECT_TRUE(error.starts_with("disc.tessaline: ")) << c.name << ": " << error;
+        EXPECT_TRUE(QString::fromStdString(error).contains(QString::fromUtf8(c.field).left(4), Qt::CaseInsensitive) ||
+                    error.find("damaged") != std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(DiscFile, AFileThatCannotBeWrittenLeavesTheOldOne)
+{
+    CurrentTempDir dir;
+    WriteAll(dir.File("old.tessaline"), "old");
+    QDir().mkdir("in-the-way.tessaline");
+    EXPECT_THROW(WriteDiscFile("in-the-way.tessaline", Sample()), EFCreateError);
+    try {
+        ReadDiscFile("missing.tessaline");
+        ADD_FAILURE();
+    } catch (const DiscFileError& error) {
+        EXPECT_EQ(error.Message, "missing.tessaline: No such file or directory.");
+    }
+}

@@ -1,0 +1,117 @@
+// The settings code a marked page carries: every setting read back exactly
+// as the design file keeps it, and damage refused rather than misread.
+#include "disc/paint/RegistrationMarks.h"
+#include "disc/paint/SettingsCode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CodeCase {
+    const char* name;
+    PrintedDisc disc;
+    bool twice = true; // short enough to be printed twice
+};
+
+QList<CodeCase> Cases()
+{
+    QList<CodeCase> cases;
+    cases << CodeCase{"defaults", PrintedDisc{}};
+    PrintedDisc precise;
+    precise.settings.diameterMm = 180.34, precise.settings.slitWidthMm = 2.57, precise.settings.slitLengthMm = 23.125;
+    precise.settings.holeMm = 0, precise.settings.slitCount = 13, precise.frames = 12, precise.pictureAspect = 0.75;
+    precise.settings.mirror = true, precise.settings.frameNumbers = true, precise.settings.registrationMarks = true;
+    cases << CodeCase{"lengths to the hundredth", precise};
+    PrintedDisc turntable = precise;
+    turntable.settings.turnsPerSecond = 5.0 / 9; // 33 1/3 rpm: no short decimal
+    turntable.settings.turntable.onTurntable = true, turntable.settings.turntable.cameraFps = 29.97;
+    turntable.settings.turntable.strobeMainsHz = 50, turntable.settings.turntable.syncRing = true;
+    turntable.settings.turntable.syncPhase = -0.25, turntable.settings.turntable.shutterSeconds = 1.0 / 3;
+    turntable.settings.noSlits = true, turntable.settings.drawingGuides = true, turntable.settings.guideWeb = true;
+    turntable.frames = 360, turntable.pictureAspect = 16.0 / 9;
+    cases << CodeCase{"turntable, thirds and ninths", turntable, false};
+    PrintedDisc large;
+    large.settings.diameterMm = 2000, large.settings.slitWidthMm = 1999.99, large.frames = 1, large.pictureAspect = 1e-3;
+    cases << CodeCase{"largest", large};
+    return cases;
+}
+
+TEST(SettingsCode, RoundTripsEverySetting)
+{
+    for (const CodeCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const QList<bool> bits = SettingsCodeBits(c.disc);
+        ASSERT_EQ(bits.size(), SettingsCodeCapacity());
+        const auto read = ReadSettingsCode(bits);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, c.disc);
+    }
+}
+
+TEST(SettingsCode, WholeGridIsAboutHalfDark)
+{
+    const QList<bool> bits = SettingsCodeBits(PrintedDisc{});
+    const auto dark = std::count(bits.begin(), bits.end(), true);
+    EXPECT_GT(dark, bits.size() * 4 / 10);
+    EXPECT_LT(dark, bits.size() * 6 / 10);
+}
+
+// Damage to one copy is read past; damage to both is refused, never misread.
+TEST(SettingsCode, RefusesFlippedBits)
+{
+    const int capacity = SettingsCodeCapacity();
+    for (const CodeCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const QList<bool> bits = SettingsCodeBits(c.disc);
+        for (int cell = 0; cell < capacity / 2; ++cell) {
+            QList<bool> one = bits;
+            one[cell] = !one[cell];
+            const auto read = ReadSettingsCode(one);
+            if (read) {
+                EXPECT_EQ(*read, c.disc) << "cell " << cell;
+            }
+            QList<bool> both = one;
+            both[capacity - 1 - cell] = !both[capacity - 1 - cell];
+            const auto misread = ReadSettingsCode(both);
+            if (misread) {
+                EXPECT_EQ(*misread, c.disc) << "cells " << cell << " and " << capacity - 1 - cell;
+            }
+        }
+        QList<bool> first = bits, last = bits;
+        first[0] = !first[0], last[capacity - 1] = !last[capacity - 1];
+        EXPECT_EQ(ReadSettingsCode(first).has_value(), c.twice) << "the second copy stands in";
+        first[capacity - 1] = !first[capacity - 1];
+        EXPECT_FALSE(ReadSettingsCode(first)) << "both copies damaged";
+    }
+}
+
+TEST(SettingsCode, RefusesNoise)
+{
+    quint32 state = 12345;
+    int read = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        QList<bool> bits;
+        for (int i = 0; i < SettingsCodeCapacity(); ++i) {
+            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+            bits << bool(state & 1);
+        }
+        read += ReadSettingsCode(bits).has_value();
+    }
+    EXPECT_EQ(read, 0);
+    EXPECT_FALSE(ReadSettingsCode({}));
+    EXPECT_FALSE(ReadSettingsCode(QList<bool>(SettingsCodeCapacity(), false)));
+    EXPECT_FALSE(ReadSettingsCode(QList<bool>(SettingsCodeCapacity(), true)));
+}
+
+TEST(SettingsCode, PrintedDiscOfADesign)
+{
+    DiscDesign design;
+    design.settings.diameterMm = 150;
+    design.frames = {QImage(), QImage(40, 30, QImage::Format_RGB32), QImage(10, 10, QImage::Format_RGB32)};
+    const PrintedDisc disc = PrintedDiscOf(design);
+    EXPECT_EQ(disc.settings, design.settings);
+    EXPECT_EQ(disc.frames, 3);
+    EXPECT_DOUBLE_EQ(disc.pictureAspect, 40.0 / 30);
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+// A disc page with registration marks, printed as a real PDF and drawn by
+// pdftoppm, turned into scans and photos (SyntheticScan) and found again:
+// the settings read back from the code, and the disc's centre and points
+// round it where they lie in the scan, within 1 mm on scans and 2 mm on
+// photos. Bad inputs say what is wrong in one clause.
+#include "disc/output/DiscOutputs.h"
+#include "disc/scan/FindDisc.h"
+#include "disc/output/PageLayout.h"
+#include "disc/paint/RegistrationMarks.h"
+#include "tests/support/Animations.h"
+#include "tests/support/CraftedCode.h"
+#include "tests/support/SyntheticScan.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double FindPageDpi = 200;
+
+DiscDesign MarkedDisc(double diameterMm, int frames)
+{
+    DiscDesign design;
+    design.settings.diameterMm = diameterMm;
+    design.settings.registrationMarks = true;
+    design.settings.frameNumbers = true;
+    design.settings.holeMm = 6.35;
+    design.frames = BouncingBall(frames);
+    return design;
+}
+
+// The first page of the design's PDF as pdftoppm draws it, and where the disc lies on it.
+struct Page {
+    QImage image;
+    QTransform discToPage; // disc mm -> page pixels
+};
+
+Page PrintedPage(const DiscDesign& design, Paper paper)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("disc.pdf");
+    QFile file(pdf);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DiscPdf(design, paper, "marked"));
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {"-r", QString::number(FindPageDpi), "-png", "-singlefile", pdf, dir.filePath("page")});
+    EXPECT_TRUE(process.waitForFinished(120000));
+    const DiscPage page = LayOutPages(design.settings, PaperPageSize(paper).size(QPageSize::Millimeter)).first();
+    const double perMm = FindPageDpi / 25.4;
+    return {QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32),
+            QTransform::fromTranslate(page.discAt.x(), page.discAt.y()) * QTransform::fromScale(perMm, perMm)};
+}
+
+const Page& A4Page()
+{
+    static const Page page = PrintedPage(MarkedDisc(180, 12), Paper::A4);
+    return page;
+}
+
+// The largest distance, in mm at the page, between where the found map and
+// the true one put the disc's centre and points round it.
+double LargestErrorMm(const QTransform& found, const QTransform& truth, double dpi)
+{
+    double largest = 0;
+    for (const QPointF p : {QPointF(0, 0), QPointF(60, 0), QPointF(-60, 0), QPointF(0, 60), QPointF(0, -60),
+                            QPointF(85, 0), QPointF(0, -85)}) {
+        const QPointF d = found.map(p) - truth.map(p);
+        largest = std::max(largest, std::hypot(d.x(), d.y()) / (dpi / 25.4));
+    }
+    return largest;
+}
+
+void ExpectFound(const ScanLook& look, double toleranceMm)
+{
+    SCOPED_TRACE(look.name.toStdString());
+    const Page& page = A4Page();
+    const SyntheticScan scan = MakeScan(page.image, FindPageDpi, look);
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    const DiscDesign design = MarkedDisc(180, 12);
+    EXPECT_EQ(result.found->disc.settings, design.settings);
+    EXPECT_EQ(result.found->disc.frames, 12);
+    EXPECT_DOUBLE_EQ(result.found->disc.pictureAspect, 48.0 / 64);
+    EXPECT_LT(LargestErrorMm(result.found->discToScan, page.discToPage * scan.pageToScan, look.dpi), toleranceMm);
+    EXPECT_LT(result.found->largestResidualMm, toleranceMm);
+}
+
+TEST(FindDisc, FindsFlatbedScans)
+{
+    for (const ScanLook& look : FlatbedScans())
+        ExpectFound(look, 1);
+}
+
+TEST(FindDisc, FindsPhonePhotos)
+{
+    for (const ScanLook& look : PhonePhotos())
+        ExpectFound(look, 2);
+}
+
+// A page with some of it painted over, scanned straight at 200 dpi.
+FindDiscResult FindCovered(const QList<QRectF>& coveredMm)
+{
+    const Page& page = A4Page();
+    QImage covered = page.image;
+    QPainter painter(&covered);
+    for (const QRectF& area : coveredMm)
+        painter.fillRect(page.discToPage.mapRect(area), Qt::white);
+    painter.end();
+    ScanLook look;
+    look.dpi = 200;
+    return FindDisc(MakeScan(covered, FindPageDpi, look).image);
+}
+
+QRectF Around(QPointF centre, double side)
+{
+    return QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side);
+}
+
+TEST(FindDisc, SaysWhatIsWrong)
+{
+    const DiscSettings settings = MarkedDisc(180, 12).settings;
+    const QList<QPointF> marks = RegistrationMarkCentres(settings);
+    struct Case {
+        const char* name;
+        QList<QRectF> covered;
+        QString problem;
+    };
+    const QList<Case> cases{
+        {"marks covered", {Around(marks[0], 12), Around(marks[3], 12)}, "only 4 of the 6 registration marks found"},
+        {"a top corner covered", {Around(marks[1], 12)}, "only 5 of the 6 registration marks found"},
+        {"a bottom corner covered", {Around(marks[2], 12)}, "only 5 of the 6 registration marks found"},
+        {"all but two covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[2], 12), Around(marks[3], 12)},
+         "only 2 of the 6 registration marks found"},
+        {"code covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1)}, "the settings code cannot be read"},
+        {"everything covered", {MarkedExtent(settings)}, "no registration marks found"},
+    };
+    for (const Case& c : cases) {
+        const FindDiscResult result = FindCovered(c.covered);
+        EXPECT_FALSE(result.found) << c.name;
+        EXPECT_EQ(result.problem, c.problem) << c.name;
+    }
+}
+
+// One code mark covered: the other says the diameter.
+TEST(FindDisc, FindsFiveMarks)
+{
+    const QList<QPointF> marks = RegistrationMarkCentres(MarkedDisc(180, 12).settings);
+    const FindDiscResult result = FindCovered({Around(marks[5], 12)});
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_LT(result.found->largestResidualMm, 0.5);
+}
+
+// Children draw squares in squares too: eight lookalikes inside the disc.
+TEST(FindDisc, FindsMarksAmongLookalikes)
+{
+    const Page& page = A4Page();
+    QImage drawn = page.image;
+    QPainter painter(&drawn);
+    painter.setTransform(page.discToPage);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        const QPointF at(-50 + (i % 4) * 33, -25 + (i / 4) * 50);
+        const double side = 7 + i; // some the marks' size, some larger
+        for (const auto& [scale, colour] : {std::pair{1.0, Qt::black}, {5.0 / 7, Qt::white}, {3.0 / 7, Qt::black}}) {
+            painter.setBrush(colour);
+            painter.drawRect(QRectF(at - QPointF(side, side) * scale / 2, QSizeF(side, side) * scale));
+        }
+    }
+    painter.end();
+    ScanLook look;
+    look.dpi = 150, look.degrees = 200;
+    const SyntheticScan scan = MakeScan(drawn, FindPageDpi, look);
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_LT(LargestErrorMm(result.found->discToScan, page.discToPage * scan.pageToScan, look.dpi), 1);
+}
+
+// A marked corner moved 10 mm, as on a page that is not ours.
+TEST(FindDisc, RefusesMarksThatDoNotFit)
+{
+    const Page& page = A4Page();
+    const QList<QPointF> marks = RegistrationMarkCentres(MarkedDisc(180, 12).settings);
+    const QRect from = page.discToPage.mapRect(Around(marks[1], 11)).toAlignedRect();
+    const QImage mark = page.image.copy(from);
+    QImage moved = page.image;
+    QPainter painter(&moved);
+    painter.fillRect(from, Qt::white);
+    painter.drawImage(from.topLeft() + QPoint(int(8 / 25.4 * FindPageDpi), int(6 / 25.4 * FindPageDpi)), mark);
+    painter.end();
+    ScanLook look;
+    look.dpi = 200;
+    const FindDiscResult result = FindDisc(MakeScan(moved, FindPageDpi, look).image);
+    EXPECT_FALSE(result.found) << (result.found ? result.found->largestResidualMm : 0);
+    EXPECT_TRUE(result.problem.startsWith("the marks do not fit a disc page") ||
+                result.problem == "only 5 of the 6 registration marks found")
+        << result.problem.toStdString();
+}
+
+// The code of a 150 mm disc on the page of a 180 mm one: its marks say one
+// size, its code another.
+TEST(FindDisc, RefusesCodeOfAnotherSize)
+{
+    const Page& page = A4Page();
+    const Page other = PrintedPage(MarkedDisc(150, 12), Paper::A4);
+    const QRect from = other.discToPage.mapRect(SettingsCodeRect(MarkedDisc(150, 12).settings)).toAlignedRect();
+    const QRect to = page.discToPage.mapRect(SettingsCodeRect(MarkedDisc(180, 12).settings)).toAlignedRect();
+    QImage mixed = page.image;
+    QPainter painter(&mixed);
+    painter.drawImage(to.topLeft(), other.image.copy(from));
+    painter.end();
+    ScanLook look;
+    look.dpi = 200;
+    const FindDiscResult result = FindDisc(MakeScan(mixed, FindPageDpi, look).image);
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(result.problem, "this is not a disc page of ours");
+}
+
+TEST(FindDisc, RefusesPicturesOfSomethingElse)
+{
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(QColor(130, 100, 70));
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 40; ++i) { // rings with dots, squares, text: a busy table
+        const QPointF at(40 + (i * 397) % 1500, 40 + (i * 251) % 1100);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, 30 + i % 7 * 5, 30 + i % 5 * 4);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(at, 5, 5);
+        painter.drawRect(QRectF(at + QPointF(50, 0), QSizeF(20, 20)));
+        painter.drawText(at + QPointF(0, 60), QStringLiteral("Tessaline @ 8"));
+    }
+    painter.end();
+    const FindDiscResult result = FindDisc(photo);
+    EXPECT_FALSE(result.found);
+    EXPECT_FALSE(result.problem.isEmpty());
+}
+
+TEST(FindDisc, RefusesTinyAndEmptyImages)
+{
+    for (const QImage& image : {QImage(), QImage(1, 1, QImage::Format_RGB32), QImage(7, 3, QImage::Format_Grayscale8),
+                                QImage(40, 40, QImage::Format_Mono)}) {
+        const FindDiscResult result = FindDisc(image);
+        EXPECT_FALSE(result.found);
+        EXPECT_EQ(result.problem, "no registration marks found");
+    }
+}
+
+// The marks found on any format a loader gives: grey, 24-bit, with alpha.
+TEST(FindDisc, ReadsEveryPixelFormat)
+{
+    ScanLook look;
+    look.dpi = 150;
+    const QImage scan = MakeScan(A4Page().image, FindPageDpi, look).image;
+    for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_RGB888, QImage::Format_ARGB32,
+                                        QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8,
+                                        QImage::Format_RGBA64}) {
+        const FindDiscResult result = FindDisc(scan.convertToFormat(format));
+        EXPECT_TRUE(result.found) << int(format) << ": " << result.problem.toStdString();
+    }
+}
+
+} // namespace
+
+// A code that reads well but asks for a disc that cannot be made (a hole of
+// -1,000,000 mm, a million slits, a picture aspect of 1e-300...) is refused
+// with the gate's reason, before anything is cut out or painted for it.
+TEST(FindDisc, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
+{
+    const Page& page = A4Page();
+    const struct PrintedPage printed{page.image, FindPageDpi, page.discToPage}; // the function of that name is the fixture's
+    for (const CraftedCode& c : CraftedCodes()) {
+        SCOPED_TRACE(c.name);
+        const FindDiscResult result = FindDisc(WithSettingsCode(printed, MarkedDisc(180, 12).settings, c.said));
+        EXPECT_FALSE(result.found);
+        EXPECT_TRUE(result.cannotBeMade);
+        EXPECT_EQ(result.problem, RefusalOf(c.said));
+        EXPECT_TRUE(result.problem.contains(QString::fromUtf8(c.field), Qt::CaseInsensitive))
+            << result.problem.toStdString();
+    }
+    // The same page with an honest code is found: the overprint itself reads.
+    const PrintedDisc honest{MarkedDisc(180, 12).settings, 12, 1.25};
+    const FindDiscResult result = FindDisc(WithSettingsCode(printed, honest.settings, honest));
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_EQ(result.found->disc, honest);
+}

@@ -1,0 +1,188 @@
+// A blank disc printed as a real PDF, drawn on by a test helper, turned into
+// scans and photos (SyntheticScan) and read back: every picture where it was
+// drawn, in frame order, within 1 mm on scans and 2 mm on photos; paper white
+// stays white, with no cast, and the blue guides are gone.
+#include "disc/paint/BlankDisc.h"
+#include "disc/scan/FindDisc.h"
+#include "disc/scan/ScanToDesign.h"
+#include "tests/support/DrawnDisc.h"
+#include "tests/support/SyntheticScan.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PageDpi = 200;
+
+DiscDesign Blank()
+{
+    DiscSettings settings;
+    settings.slitCount = 13;
+    return BlankDesign(settings, 12);
+}
+
+const PrintedPage& DrawnPage()
+{
+    static PrintedPage page = [] {
+        PrintedPage printed = PrintPage(Blank(), Paper::A4, PageDpi);
+        DrawIntoBoxes(printed, Blank());
+        return printed;
+    }();
+    return page;
+}
+
+// A scanner's lamp and sensor: everything a little dim and yellow.
+void Cast(QImage& image, double red, double green, double blue)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(int(qRed(line[x]) * red), int(qGreen(line[x]) * green), int(qBlue(line[x]) * blue));
+    }
+}
+
+int DarkestGrey(const QImage& picture, const QRectF& part)
+{
+    int darkest = 255;
+    for (int y = int(part.top() * picture.height()); y < int(part.bottom() * picture.height()); ++y)
+        for (int x = int(part.left() * picture.width()); x < int(part.right() * picture.width()); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+struct Case {
+    ScanLook look;
+    double toleranceMm;
+    bool cast = false;
+};
+
+ScanLook Look(const char* name, double degrees, double dpi)
+{
+    ScanLook look;
+    look.name = name;
+    look.degrees = degrees;
+    look.dpi = dpi;
+    return look;
+}
+
+ScanLook Photo(const char* name, double degrees, double tilt, double towards, double falloff)
+{
+    ScanLook look = Look(name, degrees, 150);
+    look.tiltDegrees = tilt;
+    look.tiltTowardsDegrees = towards;
+    look.lightFalloff = falloff;
+    look.blurPx = 1;
+    look.noise = 4;
+    look.jpegQuality = 75;
+    look.background = QColor(90, 80, 70);
+    return look;
+}
+
+void ExpectDrawingBack(const Case& c)
+{
+    SCOPED_TRACE(c.look.name.toStdString());
+    SyntheticScan scan = MakeScan(DrawnPage().image, PageDpi, c.look);
+    if (c.cast)
+        Cast(scan.image, 0.86, 0.84, 0.76);
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    EXPECT_LT(result.found->largestResidualMm, c.toleranceMm);
+    const DiscDesign design = ScanToDesign(scan.image, *result.found);
+    DiscSettings expected = Blank().settings;
+    expected.drawingGuides = false;
+    expected.registrationMarks = false;
+    EXPECT_EQ(design.settings, expected);
+    ASSERT_EQ(design.FrameCount(), 12);
+    EXPECT_TRUE(design.sequence.IsEmpty());
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QImage& picture = design.frames[k];
+        const QSizeF box = PictureBoxMm(Blank(), k);
+        EXPECT_NEAR(double(picture.width()) / picture.height(), box.width() / box.height(), 0.02);
+        const QPointF dot = FoundDotPlace(picture), drawn = DrawnDotPlace(k, 12);
+        ASSERT_GE(dot.x(), 0) << "the dot is there";
+        EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()),
+                  c.toleranceMm);
+        // Paper stays white without a cast; the top mark and ground line are gone.
+        for (const QRectF part : {QRectF(0.05, 0.03, 0.9, 0.1), QRectF(0.45, 0.74, 0.5, 0.12)}) {
+            const QColor mean = MeanColour(picture, part);
+            EXPECT_GE(std::min({mean.red(), mean.green(), mean.blue()}), 244) << mean.name().toStdString();
+            EXPECT_LE(std::max({mean.red(), mean.green(), mean.blue()}) - std::min({mean.red(), mean.green(), mean.blue()}),
+                      5) << mean.name().toStdString();
+        }
+        EXPECT_LT(DarkestGrey(picture, QRectF(0.08, 0.57, 0.24, 0.18)), 110) << "the number is there";
+    }
+}
+
+} // namespace
+
+TEST(ScanToDesign, ScansComeBackWithinAMillimetre)
+{
+    ScanLook lid = Look("200 dpi, turned 95 degrees, a grey lid, a yellow cast, JPEG", 95, 200);
+    lid.background = QColor(120, 120, 120);
+    lid.jpegQuality = 85;
+    const Case cases[] = {
+        {Look("300 dpi, 7 degrees crooked", 7, 300), 1},
+        {Look("150 dpi, upside down and crooked", 183, 150), 1},
+        {lid, 1, true},
+        {Look("600 dpi, nearly straight", -1.5, 600), 1},
+    };
+    for (const Case& c : cases)
+        ExpectDrawingBack(c);
+}
+
+TEST(ScanToDesign, PhotosComeBackWithinTwoMillimetres)
+{
+    const Case cases[] = {
+        {Photo("photo tilted 30 degrees, uneven light", 20, 30, 45, 0.45), 2},
+        {Photo("photo tilted 20 degrees the other way, turned", -110, 20, 200, 0.3), 2},
+    };
+    for (const Case& c : cases)
+        ExpectDrawingBack(c);
+}
+
+TEST(ScanToDesign, AMirroredDiscComesBackAsItsPictures)
+{
+    // Pictures of a mirrored disc are printed flipped: cut back, they are the pictures again.
+    DiscSettings settings;
+    settings.mirror = true;
+    settings.diameterMm = 150;
+    const DiscDesign blank = BlankDesign(settings, 9);
+    PrintedPage page = PrintPage(blank, Paper::Letter, 150);
+    DrawIntoBoxes(page, blank);
+    const SyntheticScan scan = MakeScan(page.image, 150, Look("mirrored, 150 dpi, 40 degrees", 40, 150));
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    const DiscDesign design = ScanToDesign(scan.image, *result.found);
+    ASSERT_EQ(design.FrameCount(), 9);
+    EXPECT_TRUE(design.settings.mirror);
+    for (int k = 0; k < 9; ++k) {
+        const QPointF dot = FoundDotPlace(design.frames[k]), drawn = DrawnDotPlace(k, 9);
+        const QSizeF box = PictureBoxMm(blank, k);
+        EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), 1) << k;
+    }
+}
+
+TEST(ScanToDesign, PicturesOfAMarkedDiscKeepTheirLightBlue)
+{
+    // No guides were printed on it, so a sky in the guides' own blue is the picture's.
+    DiscDesign marked;
+    marked.settings.registrationMarks = true;
+    for (int k = 0; k < 8; ++k) {
+        QImage sky(40, 30, QImage::Format_RGB32);
+        sky.fill(GuideBlue);
+        marked.frames << sky;
+    }
+    const PrintedPage page = PrintPage(marked, Paper::A4, 150);
+    const SyntheticScan scan = MakeScan(page.image, 150, Look("a marked disc, 150 dpi", 12, 150));
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    const DiscDesign design = ScanToDesign(scan.image, *result.found);
+    ASSERT_EQ(design.FrameCount(), 8);
+    for (const QImage& picture : design.frames) {
+        EXPECT_NEAR(double(picture.width()) / picture.height(), 4.0 / 3, 0.02);
+        const QColor middle = MeanColour(picture, QRectF(0.3, 0.3, 0.4, 0.4));
+        EXPECT_GT(middle.blue() - middle.red(), 40) << middle.name().toStdString();
+    }
+}
