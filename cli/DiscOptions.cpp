@@ -1,6 +1,7 @@
 #include "cli/DiscOptions.h"
 #include "cli/OptionTable.h"
 #include "cli/OptionValues.h"
+#include "cli/ScanOptions.h"
 #include "cli/TurntableOptions.h"
 
 #include <QDir>
@@ -10,20 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::optional<DiscFormat> DiscFormatNamed(const QString& name)
-{
-    const QString n = name.toLower();
-    if (n == u"pdf")
-        return DiscFormat::Pdf;
-    if (n == u"svg")
-        return DiscFormat::Svg;
-    if (n == u"png")
-        return DiscFormat::Png;
-    if (n == u"tessaline")
-        return DiscFormat::Design;
-    return std::nullopt;
-}
 
 // Named after the input: "ball.gif" gives "ball.pdf", the folder "frames/"
 // (or ".", or "frames/.") gives "frames.pdf", in the working folder.
@@ -40,22 +27,6 @@ bool IsDeviceOrPipe(const QString& path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
-}
-
-// The extension a format's files have.
-QString Extension(DiscFormat format)
-{
-    switch (format) {
-    case DiscFormat::Svg:
-        return QStringLiteral("svg");
-    case DiscFormat::Png:
-        return QStringLiteral("png");
-    case DiscFormat::Design:
-        return QStringLiteral("tessaline");
-    case DiscFormat::Pdf:
-        break;
-    }
-    return QStringLiteral("pdf");
 }
 
 // What the command line said; the format is settled once the output is known.
@@ -113,7 +84,9 @@ const QList<DiscEntry>& DiscTable()
 {
     using A = DiscArguments;
     static const QStringList papers = {QStringLiteral("a4"), QStringLiteral("letter"), QStringLiteral("a3")};
-    static const QList<DiscEntry> table = {
+    // The disc's own options, with the scan's and the turntable's tables in their places in --help.
+    static const QList<DiscEntry> table = [] {
+    QList<DiscEntry> t = {
         {QStringLiteral("--frames"), {}, QStringLiteral("N"),
          QStringLiteral("resample the animation to N pictures (1 to 360; default:\n"
                         "all that fit, or an evenly spaced 36 or fewer)"),
@@ -167,11 +140,9 @@ const QList<DiscEntry>& DiscTable()
                    QStringLiteral("registration marks and the settings code round the disc,\n"
                                   "so that a scan of the printed page comes back (--scan)"),
                    [](DiscSettings& s) { s.registrationMarks = true; }),
-        {QStringLiteral("--scan"), {}, {},
-         QStringLiteral("the inputs are scans or photos of discs printed with --blank\n"
-                        "or --marks: each becomes a design (default -o: the scan's\n"
-                        "name as .tessaline; several scans: -o a folder)"),
-         [](A& a, const QString&) { a.options.source = DiscSource::Scans; return QString(); }},
+    };
+    t += Within<A>(ScanTable(), [](A& a) -> DiscOptions& { return a.options; });
+    t += QList<DiscEntry>{
         {QStringLiteral("--paper"), {}, QStringLiteral("P"),
          QStringLiteral("a4, letter or a3 for PDF (default a4); larger discs are\n"
                         "tiled over several pages with overlap and marks"),
@@ -195,53 +166,16 @@ const QList<DiscEntry>& DiscTable()
                  return QString();
              }
              a.options.rpsFromSource = false;
-             bool ok = false;
-             const double rps = v.toDouble(&ok);
-             if (!ok || !std::isfinite(rps) || rps < MinTurnsPerSecond || rps > MaxTurnsPerSecond)
+             const auto rps = DecimalInRange(v, MinTurnsPerSecond, MaxTurnsPerSecond);
+             if (!rps)
                  return QStringLiteral("--rps %1: give turns per second from %2 to %3, such as 1.5")
                      .arg(v).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
-             Override(a, [rps](DiscSettings& s) { s.turnsPerSecond = rps; });
+             Override(a, [rps = *rps](DiscSettings& s) { s.turnsPerSecond = rps; });
              return QString();
          }},
-        {QStringLiteral("--turntable"), {}, QStringLiteral("RPM"),
-         QStringLiteral("a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits\n"
-                        "(unless --slits), 60 x FPS / RPM pictures (unless --frames),\n"
-                        "a 7.24 mm spindle hole (unless --hole)"),
-         [](A& a, const QString& v) { return ReadTurntableSpeed(v, a.options.turntable, a.options.overrides); }},
-        {QStringLiteral("--fps"), {}, QStringLiteral("F"),
-         QStringLiteral("camera frames (or strobe flashes) a second (default 30)"),
-         [](A& a, const QString& v) { return ReadCameraFps(v, a.options.turntable, a.options.overrides); }},
-        {QStringLiteral("--shutter"), {}, QStringLiteral("1/T"),
-         QStringLiteral("the camera's exposure, 1/T or seconds (default 1/500)"),
-         [](A& a, const QString& v) { return ReadShutter(v, a.options.overrides); }},
-        {QStringLiteral("--rolling-shutter"), {}, QStringLiteral("MS"),
-         QStringLiteral("the sensor's readout time in ms (default 20, as phones;\n0: a global shutter)"),
-         [](A& a, const QString& v) { return ReadRollingShutter(v, a.options.overrides); }},
-        {QStringLiteral("--strobe"), {}, QStringLiteral("HZ"),
-         QStringLiteral("a speed-check ring of bars at the rim that stands still\n"
-                        "under 50 or 60 Hz mains light at the disc's speed"),
-         [](A& a, const QString& v) { return ReadStrobe(v, a.options.overrides); }},
-        FlagOption(QStringLiteral("--sync-ring"),
-                   QStringLiteral("one mark per picture at the rim, for a photo sensor that\nfires a strobe light"),
-                   [](DiscSettings& s) { s.turntable.syncRing = true; }),
-        {QStringLiteral("--sync-duty"), {}, QStringLiteral("PERCENT"),
-         QStringLiteral("a sync mark's share of a picture's angle (default 10)"),
-         [](A& a, const QString& v) { return ReadSyncDuty(v, a.options.overrides); }},
-        {QStringLiteral("--sync-phase"), {}, QStringLiteral("PERCENT"),
-         QStringLiteral("where a sync mark starts, in % of a picture's angle\n"
-                        "counter-clockwise from the picture's centre (default 0)"),
-         [](A& a, const QString& v) { return ReadSyncPhase(v, a.options.overrides); }},
-        {QStringLiteral("--rpm-error"), {}, QStringLiteral("PERCENT"),
-         QStringLiteral("the turntable runs this much fast (below 0: slow), for\n"
-                        "trying: the camera film and the summary"),
-         [](A& a, const QString& v) { return ReadRpmError(v, a.options.turntable); }},
-        {QStringLiteral("--camera"), {}, QStringLiteral("FILE.gif"),
-         QStringLiteral("also write what the camera films of the disc spinning,\n"
-                        "seen from above, in true time"),
-         [](A& a, const QString& v) { return ReadCamera(v, a.options.turntable); }},
-        {QStringLiteral("--camera-size"), {}, QStringLiteral("PX"),
-         QStringLiteral("the camera film's side in pixels (default 600)"),
-         [](A& a, const QString& v) { return ReadCameraSide(v, a.options.turntable); }},
+    };
+    t += Within<A>(TurntableTable(), [](A& a) { return TurntableArguments{a.options.turntable, a.options.overrides}; });
+    t += QList<DiscEntry>{
         {QStringLiteral("--view"), {}, QStringLiteral("FILE.gif"),
          QStringLiteral("also write the simulated view through the slits"),
          [](A& a, const QString& v) {
@@ -265,6 +199,8 @@ const QList<DiscEntry>& DiscTable()
                                    "--diameter 180mm");
          }},
     };
+    return t;
+    }();
     return table;
 }
 
@@ -279,34 +215,9 @@ QString CheckSource(const DiscArguments& a, const QStringList& arguments)
     if (o.source == DiscSource::Pictures && o.inputs.isEmpty())
         return QStringLiteral("--marks goes on a disc: give its animation or pictures, or --blank for a disc "
                               "to draw on");
-    if (o.source == DiscSource::Scans && o.inputs.isEmpty())
-        return QStringLiteral("--scan needs a scan or photo to read, such as --scan scan.jpg");
-    if (o.source != DiscSource::Pictures && !o.range.IsAll())
-        return QStringLiteral("--range is for animations, not for %1")
-            .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
-    if (o.source == DiscSource::Scans && o.inputs.size() > 1 && !o.view.isEmpty())
-        return QStringLiteral("--view writes one view: give it with one scan");
-    if (o.source == DiscSource::Scans && o.frames > 0)
-        return QStringLiteral("--frames is read from the scan's code; leave it out with --scan");
-    return QString();
-}
-
-// Several scans write one output each into a folder: the one -o names, else
-// the working folder; one scan without -o is named after itself. Either way
-// the format is --format's, else a design file.
-QString SettleScanOutputs(DiscArguments& a)
-{
-    DiscOptions& o = a.options;
-    o.outputIsFolder = !o.output.isEmpty() || o.inputs.size() > 1; // -o named a folder, or there is none
-    if (o.output.isEmpty() && o.outputIsFolder)
-        o.output = QStringLiteral(".");
-    const auto asked = a.format.isEmpty() ? std::optional(DiscFormat::Design) : DiscFormatNamed(a.format);
-    if (!asked)
-        return QStringLiteral("--format %1: give pdf, svg, png or tessaline for a disc").arg(a.format);
-    o.format = *asked;
-    if (!o.outputIsFolder)
-        o.output = ScanOutputName(o, o.inputs[0]);
-    return QString();
+    if (o.source == DiscSource::Blank && !o.range.IsAll())
+        return QStringLiteral("--range is for animations, not for --blank");
+    return ScanSourceProblem(o);
 }
 
 // The output's format: from --format, else from the file's extension.
@@ -319,7 +230,7 @@ QString SettleFormat(DiscArguments& a)
             return QStringLiteral("--output %1: several scans write one design each; name a folder, such as -o out/")
                 .arg(o.output);
         if (folder || o.output.isEmpty())
-            return SettleScanOutputs(a);
+            return SettleScanOutputs(a.options, a.format);
     }
     if (o.output.isEmpty())
         o.output = o.source == DiscSource::Blank ? QStringLiteral("blank.pdf") : DefaultOutputName(o.inputs[0]);
@@ -344,6 +255,36 @@ QString SettleFormat(DiscArguments& a)
 }
 
 } // namespace
+
+std::optional<DiscFormat> DiscFormatNamed(const QString& name)
+{
+    const QString n = name.toLower();
+    if (n == u"pdf")
+        return DiscFormat::Pdf;
+    if (n == u"svg")
+        return DiscFormat::Svg;
+    if (n == u"png")
+        return DiscFormat::Png;
+    if (n == u"tessaline")
+        return DiscFormat::Design;
+    return std::nullopt;
+}
+
+QString DiscFormatExtension(DiscFormat format)
+{
+    switch (format) {
+    case DiscFormat::Svg:
+        return QStringLiteral("svg");
+    case DiscFormat::Png:
+        return QStringLiteral("png");
+    case DiscFormat::Design:
+        return QStringLiteral("tessaline");
+    case DiscFormat::Pdf:
+        break;
+    }
+    return QStringLiteral("pdf");
+}
+
 ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
 {
     ParsedDiscArguments parsed;
@@ -389,12 +330,4 @@ QStringList DiscOptionNames()
     for (const auto& entry : DiscTable())
         names << entry.name;
     return names;
-}
-
-QString ScanOutputName(const DiscOptions& o, const QString& scan)
-{
-    if (!o.outputIsFolder && !o.output.isEmpty())
-        return o.output;
-    const QString name = QFileInfo(scan).completeBaseName() + u'.' + Extension(o.format);
-    return o.outputIsFolder && o.output != u"." ? QDir(o.output).filePath(name) : name;
 }

@@ -13,6 +13,10 @@
 
 enum class DiscFormat { Pdf, Svg, Png, Design };
 
+// "pdf", "svg", "png" or "tessaline", in any case; and back.
+std::optional<DiscFormat> DiscFormatNamed(const QString& name);
+QString DiscFormatExtension(DiscFormat format);
+
 // What the disc is made from: pictures (or a design file), nothing (a blank
 // to draw on), or scans and photos of printed discs.
 enum class DiscSource { Pictures, Blank, Scans };
@@ -36,10 +40,6 @@ struct DiscOptions {
     bool oneScale = false;       // --one-scale: several animations at one scale
     bool rpsFromSource = false;  // --rps source: the turns a second that play the animation at its own speed
 };
-
-// Where the disc made from `scan` goes: the output itself, or in the output
-// folder under the scan's name.
-QString ScanOutputName(const DiscOptions& options, const QString& scan);
 
 struct ParsedDiscArguments {
     bool isDisc = false; // inputs were given: a disc, not the template

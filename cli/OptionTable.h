@@ -1,5 +1,6 @@
 #pragma once
-// tessaline-render's options as one table per use (the template, a disc):
+// tessaline-render's options as one table per concern (the template, a disc,
+// a turntable, scans):
 // each option's names, its value, its --help text and what it does with the
 // value. One loop reads any command line by a table, and --help is printed
 // from it, so an option is described in exactly one place.
@@ -87,4 +88,19 @@ QStringList NamesTakingValues(const QList<OptionEntry<Options>>& table)
         if (!entry.value.isEmpty())
             names << entry.name << (entry.shortName.isEmpty() ? QStringList() : QStringList{entry.shortName});
     return names;
+}
+
+// One concern's table read into its part of a larger whole: `part(whole)`
+// gives the part (a struct of references) each option fills.
+template <class Whole, class Part, class PartOf>
+QList<OptionEntry<Whole>> Within(const QList<OptionEntry<Part>>& table, PartOf part)
+{
+    QList<OptionEntry<Whole>> within;
+    for (const auto& entry : table)
+        within.append({entry.name, entry.shortName, entry.value, entry.help,
+                       [apply = entry.apply, part](Whole& whole, const QString& value) {
+                           decltype(auto) into = part(whole);
+                           return apply(into, value);
+                       }});
+    return within;
 }

@@ -18,6 +18,17 @@ QString WholeNumberError(const QString& name, const QString& value, int low, int
     return QStringLiteral("%1 %2: give a whole number from %3 to %4").arg(name, value).arg(low).arg(high);
 }
 
+std::optional<double> DecimalInRange(const QString& text, double low, double high)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    const double value = text.toDouble();
+    if (!(value >= low && value <= high))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> LengthInMm(const QString& text, bool unitRequired)
 {
     static const QRegularExpression pattern(QStringLiteral("^([0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(mm|cm|in)?$"),

@@ -1,9 +1,9 @@
 #include "cli/Render.h"
 #include "drawing/Web.h"
 #include "platform/Bitmap.h"
-#include "platform/SafeFile.h"
 #include "platform/BmpFormat.h"
 #include "platform/PdfCanvas.h"
+#include "platform/SafeFile.h"
 #include "platform/SvgCanvas.h"
 
 #include <QBuffer>

@@ -1,5 +1,6 @@
 #include "cli/ScanRender.h"
 #include "cli/DiscRender.h"
+#include "cli/ScanOptions.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanToDesign.h"

@@ -1,6 +1,6 @@
 #include "cli/TurntableOptions.h"
-#include "disc/design/DiscProblem.h"
 #include "cli/OptionValues.h"
+#include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 
 #include <QRegularExpression>
@@ -8,21 +8,10 @@
 
 namespace {
 
-// A plain decimal number ("30", "29.97", "-1.5"), or nothing.
-std::optional<double> Decimal(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    return text.toDouble();
-}
-
 void Add(SettingsOverrides& overrides, std::function<void(DiscSettings&)> apply)
 {
     overrides.push_back(std::move(apply));
 }
-
-} // namespace
 
 QString ReadTurntableSpeed(const QString& value, TurntableRequest& request, SettingsOverrides& overrides)
 {
@@ -45,8 +34,8 @@ QString ReadTurntableSpeed(const QString& value, TurntableRequest& request, Sett
 
 QString ReadCameraFps(const QString& value, TurntableRequest& request, SettingsOverrides& overrides)
 {
-    const auto fps = Decimal(value);
-    if (!fps || *fps < MinCameraFps || *fps > MaxCameraFps)
+    const auto fps = DecimalInRange(value, MinCameraFps, MaxCameraFps);
+    if (!fps)
         return QStringLiteral("--fps %1: give frames (or flashes) a second from %2 to %3, such as 30")
             .arg(value).arg(MinCameraFps).arg(MaxCameraFps);
     request.fps = *fps;
@@ -58,7 +47,9 @@ QString ReadShutter(const QString& value, SettingsOverrides& overrides)
 {
     static const QRegularExpression fraction(QStringLiteral("^1/([0-9]+(\\.[0-9]*)?)$"));
     const QRegularExpressionMatch match = fraction.match(value);
-    std::optional<double> seconds = match.hasMatch() ? std::optional(1 / match.captured(1).toDouble()) : Decimal(value);
+    const std::optional<double> seconds = match.hasMatch()
+        ? std::optional(1 / match.captured(1).toDouble())
+        : DecimalInRange(value, MinShutterSeconds, MaxShutterSeconds);
     if (!seconds || !std::isfinite(*seconds) || *seconds < MinShutterSeconds || *seconds > MaxShutterSeconds)
         return QStringLiteral("--shutter %1: give the exposure as 1/T or in seconds, from 1/100000 to 1, such as 1/500")
             .arg(value);
@@ -66,66 +57,103 @@ QString ReadShutter(const QString& value, SettingsOverrides& overrides)
     return QString();
 }
 
-QString ReadRollingShutter(const QString& value, SettingsOverrides& overrides)
+// A percentage option that sets one turntable setting as a fraction.
+QString ReadPercent(const QString& value, double low, double high, const QString& error,
+                    SettingsOverrides& overrides, double TurntableSettings::*setting)
 {
-    const auto ms = Decimal(value);
-    if (!ms || *ms < 0 || *ms > MaxRollingShutterMs)
-        return QStringLiteral("--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) to %2, "
-                              "such as 20").arg(value).arg(MaxRollingShutterMs);
-    Add(overrides, [ms = *ms](DiscSettings& s) { s.turntable.rollingShutterMs = ms; });
+    const auto percent = DecimalInRange(value, low, high);
+    if (!percent)
+        return error.arg(value);
+    Add(overrides, [fraction = *percent / 100, setting](DiscSettings& s) { s.turntable.*setting = fraction; });
     return QString();
 }
 
-QString ReadStrobe(const QString& value, SettingsOverrides& overrides)
-{
-    if (value != u"50" && value != u"60")
-        return QStringLiteral("--strobe %1: give the mains frequency, 50 or 60").arg(value);
-    Add(overrides, [hz = value.toInt()](DiscSettings& s) { s.turntable.strobeMainsHz = hz; });
-    return QString();
-}
+} // namespace
 
-QString ReadSyncDuty(const QString& value, SettingsOverrides& overrides)
+const QList<OptionEntry<TurntableArguments>>& TurntableTable()
 {
-    const auto percent = Decimal(value);
-    if (!percent || *percent < 0.1 || *percent > 99.9)
-        return QStringLiteral("--sync-duty %1: give the mark's share of a picture's angle in %, from 0.1 to 99.9, "
-                              "such as 10").arg(value);
-    Add(overrides, [duty = *percent / 100](DiscSettings& s) { s.turntable.syncDuty = duty; });
-    return QString();
-}
-
-QString ReadSyncPhase(const QString& value, SettingsOverrides& overrides)
-{
-    const auto percent = Decimal(value);
-    if (!percent || *percent < 0 || *percent > 100)
-        return QStringLiteral("--sync-phase %1: give where the mark starts, in % of a picture's angle past its "
-                              "centre, from 0 to 100, such as 0").arg(value);
-    Add(overrides, [phase = *percent / 100](DiscSettings& s) { s.turntable.syncPhase = phase; });
-    return QString();
-}
-
-QString ReadRpmError(const QString& value, TurntableRequest& request)
-{
-    const auto percent = Decimal(value);
-    if (!percent || *percent < -50 || *percent > 50)
-        return QStringLiteral("--rpm-error %1: give how far the turntable runs fast (or slow, below 0) in %, "
-                              "from -50 to 50, such as 0.5").arg(value);
-    request.rpmErrorPercent = *percent;
-    return QString();
-}
-
-QString ReadCamera(const QString& value, TurntableRequest& request)
-{
-    request.camera = value;
-    return value.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)
-        ? QString() : QStringLiteral("--camera %1: name a .gif file").arg(value);
-}
-
-QString ReadCameraSide(const QString& value, TurntableRequest& request)
-{
-    const auto side = WholeNumber(value, 16, 2000);
-    request.cameraSide = side.value_or(600);
-    return side ? QString() : WholeNumberError(QStringLiteral("--camera-size"), value, 16, 2000);
+    using A = TurntableArguments;
+    static const QList<OptionEntry<A>> table = {
+        {QStringLiteral("--turntable"), {}, QStringLiteral("RPM"),
+         QStringLiteral("a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits\n"
+                        "(unless --slits), 60 x FPS / RPM pictures (unless --frames),\n"
+                        "a 7.24 mm spindle hole (unless --hole)"),
+         [](A& a, const QString& v) { return ReadTurntableSpeed(v, a.request, a.overrides); }},
+        {QStringLiteral("--fps"), {}, QStringLiteral("F"),
+         QStringLiteral("camera frames (or strobe flashes) a second (default 30)"),
+         [](A& a, const QString& v) { return ReadCameraFps(v, a.request, a.overrides); }},
+        {QStringLiteral("--shutter"), {}, QStringLiteral("1/T"),
+         QStringLiteral("the camera's exposure, 1/T or seconds (default 1/500)"),
+         [](A& a, const QString& v) { return ReadShutter(v, a.overrides); }},
+        {QStringLiteral("--rolling-shutter"), {}, QStringLiteral("MS"),
+         QStringLiteral("the sensor's readout time in ms (default 20, as phones;\n0: a global shutter)"),
+         [](A& a, const QString& v) {
+             const auto ms = DecimalInRange(v, 0, MaxRollingShutterMs);
+             if (!ms)
+                 return QStringLiteral("--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) "
+                                       "to %2, such as 20").arg(v).arg(MaxRollingShutterMs);
+             Add(a.overrides, [ms = *ms](DiscSettings& s) { s.turntable.rollingShutterMs = ms; });
+             return QString();
+         }},
+        {QStringLiteral("--strobe"), {}, QStringLiteral("HZ"),
+         QStringLiteral("a speed-check ring of bars at the rim that stands still\n"
+                        "under 50 or 60 Hz mains light at the disc's speed"),
+         [](A& a, const QString& v) {
+             if (v != u"50" && v != u"60")
+                 return QStringLiteral("--strobe %1: give the mains frequency, 50 or 60").arg(v);
+             Add(a.overrides, [hz = v.toInt()](DiscSettings& s) { s.turntable.strobeMainsHz = hz; });
+             return QString();
+         }},
+        {QStringLiteral("--sync-ring"), {}, {},
+         QStringLiteral("one mark per picture at the rim, for a photo sensor that\nfires a strobe light"),
+         [](A& a, const QString&) {
+             Add(a.overrides, [](DiscSettings& s) { s.turntable.syncRing = true; });
+             return QString();
+         }},
+        {QStringLiteral("--sync-duty"), {}, QStringLiteral("PERCENT"),
+         QStringLiteral("a sync mark's share of a picture's angle (default 10)"),
+         [](A& a, const QString& v) {
+             return ReadPercent(v, 0.1, 99.9,
+                                QStringLiteral("--sync-duty %1: give the mark's share of a picture's angle in %, "
+                                               "from 0.1 to 99.9, such as 10"),
+                                a.overrides, &TurntableSettings::syncDuty);
+         }},
+        {QStringLiteral("--sync-phase"), {}, QStringLiteral("PERCENT"),
+         QStringLiteral("where a sync mark starts, in % of a picture's angle\n"
+                        "counter-clockwise from the picture's centre (default 0)"),
+         [](A& a, const QString& v) {
+             return ReadPercent(v, 0, 100,
+                                QStringLiteral("--sync-phase %1: give where the mark starts, in % of a picture's "
+                                               "angle past its centre, from 0 to 100, such as 0"),
+                                a.overrides, &TurntableSettings::syncPhase);
+         }},
+        {QStringLiteral("--rpm-error"), {}, QStringLiteral("PERCENT"),
+         QStringLiteral("the turntable runs this much fast (below 0: slow), for\n"
+                        "trying: the camera film and the summary"),
+         [](A& a, const QString& v) {
+             const auto percent = DecimalInRange(v, -50, 50);
+             a.request.rpmErrorPercent = percent.value_or(0);
+             return percent ? QString()
+                            : QStringLiteral("--rpm-error %1: give how far the turntable runs fast (or slow, below "
+                                             "0) in %, from -50 to 50, such as 0.5").arg(v);
+         }},
+        {QStringLiteral("--camera"), {}, QStringLiteral("FILE.gif"),
+         QStringLiteral("also write what the camera films of the disc spinning,\n"
+                        "seen from above, in true time"),
+         [](A& a, const QString& v) {
+             a.request.camera = v;
+             return v.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)
+                 ? QString() : QStringLiteral("--camera %1: name a .gif file").arg(v);
+         }},
+        {QStringLiteral("--camera-size"), {}, QStringLiteral("PX"),
+         QStringLiteral("the camera film's side in pixels (default 600)"),
+         [](A& a, const QString& v) {
+             const auto side = WholeNumber(v, 16, 2000);
+             a.request.cameraSide = side.value_or(600);
+             return side ? QString() : WholeNumberError(QStringLiteral("--camera-size"), v, 16, 2000);
+         }},
+    };
+    return table;
 }
 
 std::optional<double> DiameterInMm(const QString& value)

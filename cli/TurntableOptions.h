@@ -1,8 +1,9 @@
 #pragma once
 // tessaline-render's options for record-player discs: the speed, the camera
-// or strobe rate, the shutter, the rings, and the camera's film. Each reads
-// its value, says what is wrong in one line, and either changes the design's
-// settings (through `overrides`) or the request below.
+// or strobe rate, the shutter, the rings, and the camera's film, in a table of
+// their own. Each reads its value, says what is wrong in one line, and either
+// changes the design's settings (through `overrides`) or the request below.
+#include "cli/OptionTable.h"
 #include "disc/design/DiscDesign.h"
 
 #include <QString>
@@ -19,16 +20,14 @@ struct TurntableRequest {
 
 using SettingsOverrides = std::vector<std::function<void(DiscSettings&)>>;
 
-QString ReadTurntableSpeed(const QString& value, TurntableRequest& request, SettingsOverrides& overrides);
-QString ReadCameraFps(const QString& value, TurntableRequest& request, SettingsOverrides& overrides);
-QString ReadShutter(const QString& value, SettingsOverrides& overrides);
-QString ReadRollingShutter(const QString& value, SettingsOverrides& overrides);
-QString ReadStrobe(const QString& value, SettingsOverrides& overrides);
-QString ReadSyncDuty(const QString& value, SettingsOverrides& overrides);
-QString ReadSyncPhase(const QString& value, SettingsOverrides& overrides);
-QString ReadRpmError(const QString& value, TurntableRequest& request);
-QString ReadCamera(const QString& value, TurntableRequest& request);
-QString ReadCameraSide(const QString& value, TurntableRequest& request);
+// What the turntable's options change: the request, and the design's settings.
+struct TurntableArguments {
+    TurntableRequest& request;
+    SettingsOverrides& overrides;
+};
+
+// The turntable's options, in the order --help lists them.
+const QList<OptionEntry<TurntableArguments>>& TurntableTable();
 
 // A record's size by name ("12in": 302 mm), else a length as --diameter reads it.
 std::optional<double> DiameterInMm(const QString& value);

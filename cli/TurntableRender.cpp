@@ -1,7 +1,7 @@
 #include "cli/TurntableRender.h"
-#include "disc/output/CameraFilm.h"
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
+#include "disc/output/CameraFilm.h"
 
 #include <QFileInfo>
 #include <cmath>

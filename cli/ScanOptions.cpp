@@ -1,0 +1,53 @@
+#include "cli/ScanOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QList<OptionEntry<DiscOptions>>& ScanTable()
+{
+    static const QList<OptionEntry<DiscOptions>> table = {
+        {QStringLiteral("--scan"), {}, {},
+         QStringLiteral("the inputs are scans or photos of discs printed with --blank\n"
+                        "or --marks: each becomes a design (default -o: the scan's\n"
+                        "name as .tessaline; several scans: -o a folder)"),
+         [](DiscOptions& o, const QString&) { o.source = DiscSource::Scans; return QString(); }},
+    };
+    return table;
+}
+
+QString ScanSourceProblem(const DiscOptions& o)
+{
+    if (o.source != DiscSource::Scans)
+        return QString();
+    if (o.inputs.isEmpty())
+        return QStringLiteral("--scan needs a scan or photo to read, such as --scan scan.jpg");
+    if (!o.range.IsAll())
+        return QStringLiteral("--range is for animations, not for --scan");
+    if (o.inputs.size() > 1 && !o.view.isEmpty())
+        return QStringLiteral("--view writes one view: give it with one scan");
+    if (o.frames > 0)
+        return QStringLiteral("--frames is read from the scan's code; leave it out with --scan");
+    return QString();
+}
+
+QString SettleScanOutputs(DiscOptions& o, const QString& format)
+{
+    o.outputIsFolder = !o.output.isEmpty() || o.inputs.size() > 1; // -o named a folder, or there is none
+    if (o.output.isEmpty() && o.outputIsFolder)
+        o.output = QStringLiteral(".");
+    const auto asked = format.isEmpty() ? std::optional(DiscFormat::Design) : DiscFormatNamed(format);
+    if (!asked)
+        return QStringLiteral("--format %1: give pdf, svg, png or tessaline for a disc").arg(format);
+    o.format = *asked;
+    if (!o.outputIsFolder)
+        o.output = ScanOutputName(o, o.inputs[0]);
+    return QString();
+}
+
+QString ScanOutputName(const DiscOptions& o, const QString& scan)
+{
+    if (!o.outputIsFolder && !o.output.isEmpty())
+        return o.output;
+    const QString name = QFileInfo(scan).completeBaseName() + u'.' + DiscFormatExtension(o.format);
+    return o.outputIsFolder && o.output != u"." ? QDir(o.output).filePath(name) : name;
+}
