@@ -3,11 +3,11 @@
 // strobe ring), what preparing the camera costs, and a 54-picture 302 mm
 // turntable disc from a 512 px GIF to PDF against today's 24-picture 180 mm
 // disc (time per picture in the counters).
-#include "disc/simulate/CameraSimulation.h"
-#include "disc/output/DiscOutputs.h"
-#include "disc/frames/FrameImport.h"
-#include "disc/output/GifWriter.h"
 #include "disc/design/Turntable.h"
+#include "disc/frames/FrameImport.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/output/GifWriter.h"
+#include "disc/simulate/CameraSimulation.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "designer/CameraViewer.h"
-#include "disc/design/Turntable.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/design/Turntable.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "designer/SettingsPanel.h"
-#include "designer/RingSettings.h"
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
+#include "designer/RingSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

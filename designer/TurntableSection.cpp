@@ -1,7 +1,7 @@
 #include "designer/TurntableSection.h"
 #include "designer/DesignDocument.h"
-#include "disc/design/Turntable.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/design/Turntable.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,8 +1,8 @@
 // The design file reader: any bytes either give a design that passes every
 // check, or a DiscFileError naming the file; nothing else escapes.
-#include "fuzz/ArtifactsOutside.h"
-#include "disc/output/DiscFile.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/output/DiscFile.h"
+#include "fuzz/ArtifactsOutside.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,10 +4,10 @@
 // bounded before decoding), and what comes back is searched. It finds a disc
 // whose map is finite and whose code passed its check and asks for a disc that
 // can be made (DiscProblem), or names a problem; nothing else.
-#include "fuzz/ArtifactsOutside.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
+#include "fuzz/ArtifactsOutside.h"
 
 #include <cmath>
 #include <cstdint>

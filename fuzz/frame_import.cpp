@@ -1,8 +1,8 @@
 // Frame import from any bytes: frames within the kept size and count, or a
 // FrameImportError naming the input; nothing else escapes.
-#include "fuzz/ArtifactsOutside.h"
-#include "disc/frames/FrameImport.h"
 #include "disc/design/Limits.h"
+#include "disc/frames/FrameImport.h"
+#include "fuzz/ArtifactsOutside.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // tessaline-render's argument parsers (template and disc): any argument list
 // either gives a one-line error or options within the documented ranges.
-#include "fuzz/ArtifactsOutside.h"
 #include "cli/DiscOptions.h"
 #include "cli/RenderOptions.h"
+#include "fuzz/ArtifactsOutside.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // scan (turned 2 degrees, JPEG) in a child process, then reads it and finds the
 // disc three times, printing the decode and the best find in ms and this
 // process's peak memory (the decoded scan plus the finder's working copies).
-#include "disc/scan/FindDisc.h"
 #include "disc/output/PageLayout.h"
+#include "disc/scan/FindDisc.h"
 
 #include <QElapsedTimer>
 #include <QFile>

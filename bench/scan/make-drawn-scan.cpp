@@ -2,9 +2,9 @@
 //   make-drawn-scan OUT.jpg DPI
 // An A4 page with a 180 mm blank of 12 frames, a dark dot drawn in each box,
 // turned 1.5 degrees on the glass, a slight grey-yellow cast, JPEG quality 90.
-#include "disc/paint/BlankDisc.h"
-#include "disc/output/PageLayout.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/output/PageLayout.h"
+#include "disc/paint/BlankDisc.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "disc/frames/DecoderBudget.h"
-#include "disc/frames/JpegLayout.h"
 #include "disc/design/Limits.h"
+#include "disc/frames/JpegLayout.h"
 #include "disc/frames/PdfImages.h"
 #include "disc/frames/TiffLayout.h"
 

@@ -7,9 +7,9 @@
 // natural order (frame2 before frame10). Only the frames that are kept are
 // decoded, onto one common canvas so a figure keeps its size from frame to
 // frame, so memory follows what is kept, never the animation's length.
-#include "disc/frames/AnimationDecoder.h"
 #include "disc/design/DiscDesign.h"
 #include "disc/design/FrameSequence.h"
+#include "disc/frames/AnimationDecoder.h"
 #include "disc/frames/NaturalOrder.h"
 
 #include <QImage>

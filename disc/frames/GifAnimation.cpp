@@ -1,8 +1,8 @@
 // Animated GIFs through giflib's record interface: one pass counts the frames
 // without decompressing them, the next decodes them one by one onto a canvas,
 // by the rules browsers follow (disposal to background clears to transparent).
-#include "disc/frames/AnimationDecoder.h"
 #include "disc/design/Limits.h"
+#include "disc/frames/AnimationDecoder.h"
 
 #include <QByteArray>
 #include <algorithm>

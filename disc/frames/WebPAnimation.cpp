@@ -1,8 +1,8 @@
 // WebP, still or animated, through libwebp's demuxer (the canvas and frame
 // count, read from the container before anything is decoded) and its
 // animation decoder (each frame coalesced onto the canvas).
-#include "disc/frames/AnimationDecoder.h"
 #include "disc/design/Limits.h"
+#include "disc/frames/AnimationDecoder.h"
 
 #include <QByteArray>
 #include <webp/demux.h>

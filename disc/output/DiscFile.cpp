@@ -1,9 +1,9 @@
 #include "disc/output/DiscFile.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/DiscSettingsJson.h"
-#include "disc/frames/FrameDecoding.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
+#include "disc/frames/FrameDecoding.h"
 #include "platform/SafeFile.h"
 
 #include <QBuffer>

@@ -2,9 +2,9 @@
 // A disc to draw on by hand: every sector's picture left empty (a transparent
 // square), so that placement, numbers and every output work as for any
 // design, and the drawing guides printed where the pictures go.
-#include "disc/paint/DiscCanvas.h"
 #include "disc/design/DiscDesign.h"
 #include "disc/design/DiscGeometry.h"
+#include "disc/paint/DiscCanvas.h"
 
 // Non-photo blue: light enough (about 80 % lightness) that a pencil or pen
 // line stays far darker than it, and of a hue that graphite, black ink and

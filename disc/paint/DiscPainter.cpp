@@ -1,11 +1,11 @@
 #include "disc/paint/DiscPainter.h"
 #include "disc/design/Angles.h"
-#include "disc/paint/BlankDisc.h"
 #include "disc/design/DiscGeometry.h"
-#include "disc/paint/GuideWeb.h"
 #include "disc/design/PicturePlacement.h"
-#include "disc/paint/RimRings.h"
+#include "disc/paint/BlankDisc.h"
+#include "disc/paint/GuideWeb.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/paint/RimRings.h"
 #include "disc/paint/SpinArrow.h"
 
 #include <cmath>

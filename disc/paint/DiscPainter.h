@@ -1,8 +1,8 @@
 #pragma once
 // The one routine that draws a disc: pictures, marks and guides on the print
 // layer, the outline, slits and hole on the cut layer, in millimetres.
-#include "disc/paint/DiscCanvas.h"
 #include "disc/design/DiscDesign.h"
+#include "disc/paint/DiscCanvas.h"
 
 // The design must be free of problems (DiscProblem).
 void PaintDisc(DiscCanvas& canvas, const DiscDesign& design);

@@ -1,9 +1,9 @@
 #include "disc/scan/FindDisc.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/paint/RegistrationMarks.h"
 #include "disc/scan/Homography.h"
 #include "disc/scan/MarkCandidates.h"
 #include "disc/scan/ReducedGrey.h"
-#include "disc/paint/RegistrationMarks.h"
 
 #include <QPolygonF>
 #include <algorithm>

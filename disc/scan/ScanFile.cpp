@@ -1,9 +1,9 @@
 #include "disc/scan/ScanFile.h"
-#include "disc/frames/DecoderBudget.h"
 #include "disc/design/Limits.h"
-#include "disc/scan/PdfPage.h"
+#include "disc/frames/DecoderBudget.h"
 #include "disc/frames/PngPicture.h"
 #include "disc/frames/QuietDecoding.h"
+#include "disc/scan/PdfPage.h"
 
 #include <QFile>
 #include <QImageReader>

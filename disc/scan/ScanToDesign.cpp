@@ -1,10 +1,10 @@
 #include "disc/scan/ScanToDesign.h"
-#include "disc/paint/BlankDisc.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/Limits.h"
-#include "disc/scan/PaperLight.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/scan/PaperLight.h"
 
 #include <algorithm>
 #include <cmath>

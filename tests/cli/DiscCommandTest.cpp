@@ -1,7 +1,7 @@
 // tessaline-render making discs, run as a process: outputs read back, the
 // design file renders as its options did, and bad input is one line, status 2.
-#include "disc/paint/BlankDisc.h"
 #include "disc/output/DiscFile.h"
+#include "disc/paint/BlankDisc.h"
 #include "disc/scan/FindDisc.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"

@@ -1,7 +1,7 @@
 // tessaline-render run as a process: every format read back, and its errors.
 #include "drawing/Web.h"
-#include "tests/cli/RenderProcess.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/cli/RenderProcess.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/PdfCatalog.h"
 #include "tests/support/PdfInfo.h"

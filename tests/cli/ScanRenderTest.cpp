@@ -2,8 +2,8 @@
 // tessaline-render --blank printed and a test helper drew on: designs back
 // with their pictures in place, several scans into a folder, and bad scans
 // one line each with status 2 and nothing written.
-#include "disc/paint/BlankDisc.h"
 #include "disc/output/DiscFile.h"
+#include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"

@@ -6,9 +6,9 @@
 #include "designer/NumberBox.h"
 #include "designer/SettingsPanel.h"
 #include "designer/TimingHelper.h"
+#include "disc/design/DiscProblem.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
-#include "disc/design/DiscProblem.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

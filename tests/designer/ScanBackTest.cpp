@@ -2,10 +2,10 @@
 // a design that plays, a dropped scan, and the marks offered when printing.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
-#include "disc/paint/BlankDisc.h"
 #include "disc/design/DiscGeometry.h"
-#include "disc/output/DiscOutputs.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
 
 #include "tests/support/Animations.h"

@@ -4,8 +4,8 @@
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 #include "designer/SettingsPanel.h"
-#include "tests/support/Animations.h"
 #include "disc/design/DiscProblem.h"
+#include "tests/support/Animations.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 #include "designer/TimingHelper.h"
-#include "tests/support/Animations.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
+#include "tests/support/Animations.h"
 
 #include <QComboBox>
 #include <QLabel>

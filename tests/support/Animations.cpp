@@ -1,6 +1,6 @@
 #include "tests/support/Animations.h"
-#include "disc/output/GifWriter.h"
 #include "disc/design/Turntable.h"
+#include "disc/output/GifWriter.h"
 #include "tests/support/TempDir.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "tests/support/DrawnDisc.h"
 #include "disc/design/DiscGeometry.h"
-#include "disc/output/DiscOutputs.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/output/DiscOutputs.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // same page drawn on (by the tests' helper) and photographed at an angle, and
 // the view through the slits of what came back from the photo:
 //   make-scan-pictures FOLDER
-#include "disc/paint/BlankDisc.h"
 #include "disc/output/DiscOutputs.h"
+#include "disc/paint/BlankDisc.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanToDesign.h"

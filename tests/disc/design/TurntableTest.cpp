@@ -3,10 +3,10 @@
 // rings as printed, and the settings in a design file.
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/DiscProblem.h"
-#include "disc/output/DiscOutputs.h"
 #include "disc/design/DiscSettingsJson.h"
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
+#include "disc/output/DiscOutputs.h"
 
 #include <QJsonDocument>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Design files: what is written reads back the same; every kind of damage is named.
-#include "disc/output/DiscFile.h"
 #include "disc/design/DiscSettingsJson.h"
 #include "disc/frames/FrameDecoding.h"
 #include "disc/frames/FrameImport.h"
+#include "disc/output/DiscFile.h"
 #include "platform/SysUtils.h"
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedCode.h"

@@ -1,7 +1,7 @@
 // Every output read back: pictures where they belong, the SVG's layers, the PDF
 // at exact size with its ruler, tiles for a large disc, the PNG's resolution.
-#include "disc/output/DiscOutputs.h"
 #include "disc/design/DiscGeometry.h"
+#include "disc/output/DiscOutputs.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "tests/support/PdfCatalog.h"
 #include "tests/support/PdfInfo.h"

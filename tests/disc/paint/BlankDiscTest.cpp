@@ -1,11 +1,11 @@
 // The blank disc to draw on: empty pictures, each sector's box, top mark and
 // ground line in non-photo blue, frame numbers in ink, and the setting kept
 // in a design's JSON.
-#include "disc/paint/BlankDisc.h"
 #include "disc/design/DiscProblem.h"
-#include "disc/output/DiscOutputs.h"
 #include "disc/design/DiscSettingsJson.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/paint/BlankDisc.h"
 
 #include <gtest/gtest.h>
 

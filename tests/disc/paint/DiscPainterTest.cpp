@@ -1,7 +1,7 @@
 // The one drawing of a disc, recorded call by call: the spin arrow goes where
 // it covers no picture and no frame number, or is left out.
-#include "disc/paint/DiscPainter.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/paint/DiscPainter.h"
 #include "disc/paint/SpinArrow.h"
 
 #include <QPainterPathStroker>

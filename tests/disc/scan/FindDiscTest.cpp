@@ -4,9 +4,9 @@
 // round it where they lie in the scan, within 1 mm on scans and 2 mm on
 // photos. Bad inputs say what is wrong in one clause.
 #include "disc/output/DiscOutputs.h"
-#include "disc/scan/FindDisc.h"
 #include "disc/output/PageLayout.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/scan/FindDisc.h"
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedCode.h"
 #include "tests/support/SyntheticScan.h"

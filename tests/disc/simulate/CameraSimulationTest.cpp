@@ -3,11 +3,11 @@
 // GIF), the smear's length against the exposure, the rolling shutter's lean
 // against the readout time, and the strobe ring standing still at the true
 // speed and drifting at a wrong one.
-#include "disc/output/CameraFilm.h"
-#include "disc/simulate/CameraSimulation.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
+#include "disc/output/CameraFilm.h"
+#include "disc/simulate/CameraSimulation.h"
 #include "tests/support/GifFile.h"
 
 #include <cmath>
