@@ -16,7 +16,7 @@ RingSettings::RingSettings(DesignDocument* document, QWidget* parent)
     Strobe->addItem(tr("None"), 0);
     Strobe->addItem(tr("50 Hz mains light"), 50);
     Strobe->addItem(tr("60 Hz mains light"), 60);
-    Sync = new QCheckBox(tr("Sync ring, one mark per picture"));
+    Sync = new QCheckBox(tr("S&ync ring, one mark per picture"));
     const auto percent = [] {
         auto* box = new QDoubleSpinBox;
         box->setRange(0, 100);
@@ -32,10 +32,11 @@ RingSettings::RingSettings(DesignDocument* document, QWidget* parent)
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Strobe ring:"), Strobe);
+    // Letters the rest of the window leaves free (see SettingsPanel).
+    form->addRow(tr("Strobe r&ing:"), Strobe);
     form->addRow(Sync);
-    form->addRow(tr("Mark's share:"), Duty);
-    form->addRow(tr("Mark's phase:"), Phase);
+    form->addRow(tr("Mark's si&ze:"), Duty);
+    form->addRow(tr("Mar&k's phase:"), Phase);
     form->addRow(Problem);
 
     connect(Strobe, &QComboBox::currentIndexChanged, this, [this] { Change(tr("Strobe ring")); });

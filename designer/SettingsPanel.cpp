@@ -62,7 +62,9 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     slitRow->addWidget(Slits);
     slitRow->addWidget(SlitMotion, 1);
     Controls = new QWidget;
-    // Menu mnemonics are File, Edit and Help: the labels take other letters.
+    // An Alt letter works once in the whole window: the menus take F, E, H; these labels D, A, S, W, L, O, M,
+    // N, G; the rings I, Y, Z, K; the timing helper V, T, P, U and its turntable part R, C, X, B. No label holds
+    // another free letter, so the helper's Slits, Presets and Play go without (Tab reaches them).
     auto* form = new QFormLayout(Controls);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("&Diameter:"), Diameter);

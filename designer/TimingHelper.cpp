@@ -66,7 +66,7 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
         Cameras->addItem(tr("%1 fps").arg(fps), double(fps));
     UseSlits = new QPushButton(tr("&Use this slit count"));
     UseSlits->setToolTip(tr("Puts these slits and turns a second on the disc, as one step"));
-    OwnSpeed = new QPushButton(tr("Pla&y at the animation's own speed"));
+    OwnSpeed = new QPushButton(tr("Play at the animation's own speed"));
     OwnSpeed->setToolTip(tr("Works out the turns a second that play the animation as fast as its frame delays say"));
     SpeedAgainst = new QLabel;
     SpeedAgainst->setWordWrap(true);
@@ -81,13 +81,14 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     slitRow->addWidget(SlitsExactly, 1);
     auto* form = new QFormLayout(this);
     form->addRow(TurntableFigures);
-    form->addRow(tr("Wor&k out:"), Solve);
+    form->addRow(tr("Sol&ve for:"), Solve);
     form->addRow(tr("&Turns a second:"), Turns);
     form->addRow(tr("&Pictures a second:"), Pictures);
-    auto* slitLabel = new QLabel(tr("Sl&its:"));
+    // No Alt letter is left for this Slits, Presets or Play (see SettingsPanel).
+    auto* slitLabel = new QLabel(tr("Slits:"));
     slitLabel->setBuddy(Slits);
     form->addRow(slitLabel, slitRow);
-    form->addRow(tr("P&resets:"), Speeds);
+    form->addRow(tr("Presets:"), Speeds);
     form->addRow(QString(), Cameras);
     form->addRow(OwnSpeed);
     form->addRow(SpeedAgainst);

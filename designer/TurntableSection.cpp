@@ -29,16 +29,17 @@ TurntableSection::TurntableSection(DesignDocument* document, QWidget* parent)
     Shutter->setCurrentIndex(3);
     Outcome = new QLabel;
     Outcome->setWordWrap(true);
-    Apply = new QPushButton(tr("Make a turntable disc"));
+    Apply = new QPushButton(tr("Make a turnta&ble disc"));
     Apply->setToolTip(tr("No slits, a 7.24 mm spindle hole, this many pictures, this speed and camera: one step"));
     Problem = new QLabel;
     Problem->setWordWrap(true);
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Speed:"), Speed);
-    form->addRow(tr("Camera or strobe:"), Rate);
-    form->addRow(tr("Shutter:"), Shutter);
+    // Letters the rest of the window leaves free (see SettingsPanel).
+    form->addRow(tr("&Record speed:"), Speed);
+    form->addRow(tr("&Camera or strobe:"), Rate);
+    form->addRow(tr("E&xposure:"), Shutter);
     form->addRow(Outcome);
     form->addRow(Apply);
     form->addRow(Problem);

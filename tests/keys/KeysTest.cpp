@@ -3,8 +3,10 @@
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
 #include "designer/NumberBox.h"
+#include "designer/RingSettings.h"
 #include "designer/SettingsPanel.h"
 #include "designer/TimingHelper.h"
+#include "designer/TurntableSection.h"
 #include "tests/keys/XServer.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -212,4 +215,37 @@ TEST_F(Keys, NoShortcutOrMnemonicIsUsedTwice)
             EXPECT_EQ(it.value().size(), 1) << menu->title().toStdString() << ": "
                                             << it.value().join(", ").toStdString();
     }
+}
+
+// Every control of the turntable and the rings can be reached by an Alt letter of
+// its own (NoShortcutOrMnemonicIsUsedTwice sees that no letter is used twice).
+TEST_F(Keys, EachTurntableAndRingControlHasAnAltLetter)
+{
+    auto* turntable = window->findChild<TurntableSection*>();
+    auto* rings = window->findChild<RingSettings*>();
+    ASSERT_TRUE(turntable && rings);
+    const auto letter = [&](QWidget* control) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            return Mnemonic(button->text());
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy() == control)
+                return Mnemonic(label->text());
+        return QKeySequence();
+    };
+    const struct {
+        QWidget* control;
+        const char* letter;
+    } cases[] = {
+        {turntable->Speed, "Alt+R"}, {turntable->Rate, "Alt+C"}, {turntable->Shutter, "Alt+X"},
+        {turntable->Apply, "Alt+B"}, {rings->Strobe, "Alt+I"},   {rings->Sync, "Alt+Y"},
+        {rings->Duty, "Alt+Z"},      {rings->Phase, "Alt+K"},
+    };
+    QStringList seen;
+    for (const auto& c : cases) {
+        EXPECT_EQ(letter(c.control), QKeySequence(c.letter)) << c.control->metaObject()->className();
+        EXPECT_TRUE(c.control->isVisible()) << c.letter;
+        seen << letter(c.control).toString();
+    }
+    seen.removeDuplicates();
+    EXPECT_EQ(seen.size(), 8);
 }

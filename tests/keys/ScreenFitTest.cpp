@@ -5,12 +5,17 @@
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
 #include "designer/NumberBox.h"
+#include "designer/RingSettings.h"
 #include "designer/SettingsPanel.h"
+#include "designer/TurntableSection.h"
 #include "tests/keys/XServer.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -98,6 +103,38 @@ TEST_F(Screen, AFieldReachedByItsLetterIsScrolledIntoView)
     ASSERT_TRUE(QTest::qWaitFor([&] { return hole->hasFocus(); }, Patience));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPart(hole).size() == hole->size(); }, Patience))
         << "shown: " << ShownPart(hole).height() << " of " << hole->height() << " pixels";
+}
+
+// The turntable's and the rings' letters, pressed as a person presses them.
+TEST_F(Screen, EachTurntableAndRingControlIsReachedByItsOwnLetter)
+{
+    auto* turntable = window->findChild<TurntableSection*>();
+    auto* rings = window->findChild<RingSettings*>();
+    ASSERT_TRUE(turntable && rings);
+    window->Settings()->Diameter->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Settings()->Diameter->hasFocus(); }, Patience));
+    ASSERT_TRUE(PressKeys({"alt+b"})); // Make a turnta&ble disc
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Document()->Design().settings.noSlits; }, Patience));
+    const struct {
+        const char* keys;
+        QWidget* control;
+    } cases[] = {
+        {"alt+r", turntable->Speed},  {"alt+c", turntable->Rate}, {"alt+x", turntable->Shutter},
+        {"alt+i", rings->Strobe},     {"alt+y", rings->Sync},     {"alt+z", rings->Duty},
+        {"alt+k", rings->Phase},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ASSERT_TRUE(PressKeys({c.keys}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.control->hasFocus(); }, Patience))
+            << "the focus is on " << QApplication::focusWidget()->metaObject()->className();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPart(c.control).size() == c.control->size(); }, Patience))
+            << "shown: " << ShownPart(c.control).height() << " of " << c.control->height() << " pixels";
+        if (c.control == rings->Sync) { // ticked, which lets the mark's size and phase be set
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rings->Duty->isEnabled(); }, Patience))
+                << "Alt+Y ticks the sync ring";
+        }
+    }
 }
 
 TEST_F(Screen, EveryFieldTheTabKeyReachesIsShown)
