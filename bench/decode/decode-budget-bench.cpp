@@ -4,6 +4,7 @@
 // folder of 1,100 frames read with at most 1,024 files open.
 //   decode-budget-bench            all of it
 //   decode-budget-bench CASE       one case, in this process (what the first runs)
+#include "bench/support/PeakMemory.h"
 #include "disc/frames/FrameImport.h"
 #include "disc/scan/ScanFile.h"
 #include "tests/support/CraftedPictures.h"
@@ -22,12 +23,7 @@ namespace {
 
 long long PeakResidentMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
-    return -1;
+    return PeakResidentKiB() / 1024;
 }
 
 struct Crafted {

@@ -2,6 +2,7 @@
 // scan (turned 2 degrees, JPEG) in a child process, then reads it and finds the
 // disc three times, printing the decode and the best find in ms and this
 // process's peak memory (the decoded scan plus the finder's working copies).
+#include "bench/support/PeakMemory.h"
 #include "disc/output/PageLayout.h"
 #include "disc/scan/FindDisc.h"
 
@@ -16,16 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-long long PeakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 DiscDesign MarkedDisc()
 {

@@ -9,6 +9,7 @@
 //                                             a design file of FRAMES pictures, SHOWN on the disc
 //   import-memory make-claims PATH            a small design file whose 40 pictures claim
 //                                             4000 x 4000 pixels each
+#include "bench/support/PeakMemory.h"
 #include "disc/frames/FrameDecoding.h"
 #include "disc/frames/FrameImport.h"
 #include "disc/output/DiscFile.h"
@@ -25,18 +26,6 @@
 #include <vector>
 
 namespace {
-
-// This process's own peak (VmHWM): unlike getrusage, it does not carry over
-// what the parent held before the exec.
-long long PeakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
 
 // A white canvas with a red ball that moves down one step a frame; each
 // frame after the first is only the ball's square.

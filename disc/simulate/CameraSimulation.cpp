@@ -1,6 +1,7 @@
 #include "disc/simulate/CameraSimulation.h"
 #include "disc/design/Angles.h"
 #include "disc/paint/PainterDiscCanvas.h"
+#include "disc/simulate/PolarDisc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,33 +37,18 @@ CameraSimulation::CameraSimulation(const DiscDesign& design, int side, const Cam
     Radii = std::max(1, int(std::ceil(side / 2.0)));
     Angles = std::max(64, int(std::ceil(2 * Pi * Radii)));
     Running.resize(size_t(Radii) * size_t(Angles + 1));
-    const double centre = side / 2.0;
-    for (int r = 0; r < Radii; ++r) {
+    SampleRings(disc, Radii, Angles, 0.5, [&](int r, int a, QRgb c) {
         Sums* sums = Running.data() + size_t(r) * size_t(Angles + 1);
-        for (int a = 0; a < Angles; ++a) {
-            const double angle = 2 * Pi * (a + 0.5) / Angles, radius = r + 0.5;
-            const int x = std::clamp(int(centre + radius * std::cos(angle)), 0, side - 1);
-            const int y = std::clamp(int(centre - radius * std::sin(angle)), 0, side - 1);
-            const QRgb c = reinterpret_cast<const QRgb*>(disc.constScanLine(y))[x];
-            sums[a + 1] = {sums[a].r + qRed(c), sums[a].g + qGreen(c), sums[a].b + qBlue(c)};
-        }
-    }
+        sums[a + 1] = {sums[a].r + qRed(c), sums[a].g + qGreen(c), sums[a].b + qBlue(c)};
+    });
 
     RowOf.assign(size_t(side) * size_t(side), -1);
     AngleOf.assign(size_t(side) * size_t(side), 0);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const double dx = x + 0.5 - centre, dy = centre - (y + 0.5);
-            const double radius = std::hypot(dx, dy);
-            if (radius >= Radii)
-                continue;
-            double angle = std::atan2(dy, dx);
-            if (angle < 0)
-                angle += 2 * Pi;
-            const size_t at = size_t(y) * size_t(side) + size_t(x);
-            RowOf[at] = int(radius) * (Angles + 1);
-            AngleOf[at] = float(std::min(angle / (2 * Pi) * Angles, Angles - 1e-3));
-        }
+    MapViewToRings(side, Radii, Angles, false, [&](int x, int y, double radius, double sample) {
+        const size_t at = size_t(y) * size_t(side) + size_t(x);
+        RowOf[at] = int(radius) * (Angles + 1);
+        AngleOf[at] = float(std::min(sample, Angles - 1e-3));
+    });
     if (Camera.mainsHz != 0)
         PrepareLight();
 }

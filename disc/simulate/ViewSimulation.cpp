@@ -2,6 +2,7 @@
 #include "disc/design/Angles.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/paint/PainterDiscCanvas.h"
+#include "disc/simulate/PolarDisc.h"
 
 #include <cmath>
 #include <numbers>
@@ -57,32 +58,18 @@ ViewSimulation::ViewSimulation(const DiscDesign& design, int side)
     const QImage picture = DiscPicture(design, side);
 
     Polar.resize(size_t(Radii) * size_t(Angles));
-    const double centre = side / 2.0;
-    for (int r = 0; r < Radii; ++r)
-        for (int a = 0; a < Angles; ++a) {
-            const double angle = 2 * Pi * a / Angles, radius = r + 0.5;
-            const int x = std::clamp(int(centre + radius * std::cos(angle)), 0, side - 1);
-            const int y = std::clamp(int(centre - radius * std::sin(angle)), 0, side - 1);
-            Polar[size_t(r) * size_t(Angles) + size_t(a)] = picture.pixel(x, y);
-        }
+    SampleRings(picture, Radii, Angles, 0, [&](int r, int a, QRgb colour) {
+        Polar[size_t(r) * size_t(Angles) + size_t(a)] = colour;
+    });
     // While the slit is open the disc turns by the slit's width seen from the centre.
     const double openAngle = g.slitWidth / ((g.radius + g.slitInnerRadius) / 2);
     BlurAlongAngle(Polar, Angles, Radii, int(std::lround(openAngle / (2 * Pi) * Angles)));
 
     // In the mirror, left and right change places.
     Lookup.assign(size_t(side) * size_t(side), -1);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const double dx = -(x + 0.5 - centre), dy = centre - (y + 0.5);
-            const double radius = std::hypot(dx, dy);
-            if (radius >= Radii)
-                continue;
-            double angle = std::atan2(dy, dx);
-            if (angle < 0)
-                angle += 2 * Pi;
-            const int a = int(angle / (2 * Pi) * Angles) % Angles;
-            Lookup[size_t(y) * size_t(side) + size_t(x)] = int(radius) * Angles + a;
-        }
+    MapViewToRings(side, Radii, Angles, true, [&](int x, int y, double radius, double sample) {
+        Lookup[size_t(y) * size_t(side) + size_t(x)] = int(radius) * Angles + int(sample) % Angles;
+    });
 }
 
 void ViewSimulation::RenderGlimpse(int glimpse, QImage& target) const
