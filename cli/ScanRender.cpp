@@ -49,6 +49,7 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
     }
     DiscDesign design;
     double residualMm = 0;
+    QList<int> hidden;
     try {
         LoadedScan loaded = LoadScan(scan);
         if (loaded.image.isNull())
@@ -58,13 +59,16 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             return Fail(err, QStringLiteral("%1: %2").arg(scan, result.problem));
         design = ScanToDesign(loaded.image, *result.found);
         residualMm = result.found->largestResidualMm;
+        hidden = result.found->hiddenMarks;
     } catch (const std::bad_alloc&) {
         return Fail(err, QStringLiteral("%1: not enough memory to read it").arg(scan));
     }
     for (const auto& apply : o.overrides)
         apply(design.settings);
-    const QString note = QStringLiteral("; from %1, the marks fit within %2 mm")
-                             .arg(QFileInfo(scan).fileName()).arg(residualMm, 0, 'f', 2);
+    QString note = QStringLiteral("; from %1, the marks fit within %2 mm")
+                       .arg(QFileInfo(scan).fileName()).arg(residualMm, 0, 'f', 2);
+    if (!hidden.isEmpty())
+        note += QStringLiteral("; ") + HiddenMarksWords(hidden);
     return WriteDisc(o, design, design.FrameCount(), note, out, err);
 }
 

@@ -126,12 +126,23 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
             throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
         scanned->design = ScanToDesign(scan.image, *result.found);
         scanned->largestResidualMm = result.found->largestResidualMm;
+        scanned->hiddenMarks = result.found->hiddenMarks;
     });
     scanned->ok = outcome.end == WorkEnd::Done;
     scanned->problem = outcome.error;
     if (outcome.end == WorkEnd::Failed && (showProblem || scanned->cannotBeMade))
         ShowError(parent, tr("Cannot open the scan"), outcome.error);
     return *scanned;
+}
+
+QString ScanNotice(const ScannedDesign& scanned, const QString& path)
+{
+    QString notice = tr("%1 from %2; the marks fit within %3 mm")
+                         .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")), QFileInfo(path).fileName())
+                         .arg(scanned.largestResidualMm, 0, 'f', 2);
+    if (!scanned.hiddenMarks.isEmpty())
+        notice += QStringLiteral("; ") + HiddenMarksWords(scanned.hiddenMarks);
+    return notice;
 }
 
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design)

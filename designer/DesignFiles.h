@@ -31,10 +31,14 @@ struct ScannedDesign {
     bool ok = false;
     DiscDesign design;
     double largestResidualMm = 0; // how well the marks fitted
+    QList<int> hiddenMarks;       // the marks not seen (RegistrationMarkCentres' order)
     QString problem;
     bool cannotBeMade = false; // the page's code was read, and refused
 };
 ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem);
+// What the window's notice line says of a scan opened: its pictures, how well
+// the marks fitted, and the marks that were hidden.
+QString ScanNotice(const ScannedDesign& scanned, const QString& path);
 
 // Each returns false after showing why it failed; the old file stays whole.
 // A design that cannot be made is not written: the reason is shown.

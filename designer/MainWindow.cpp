@@ -261,9 +261,7 @@ bool MainWindow::OpenScanPath(const QString& path)
     if (!scanned.ok)
         return false;
     Doc->Reset(scanned.design, QString(), {path});
-    Tell(tr("%1 from %2; the marks fit within %3 mm")
-             .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")), QFileInfo(path).fileName())
-             .arg(scanned.largestResidualMm, 0, 'f', 2));
+    Tell(ScanNotice(scanned, path));
     return true;
 }
 
@@ -295,8 +293,7 @@ void MainWindow::OpenDropped(const QStringList& paths)
         if (!MaybeSave())
             return;
         Doc->Reset(scanned.design, QString(), paths);
-        Tell(tr("%1 from the scan %2")
-                 .arg(Counted(scanned.design.FrameCount(), tr("picture"), tr("pictures")), QFileInfo(paths[0]).fileName()));
+        Tell(ScanNotice(scanned, paths[0]));
     } else if (!scanned.cannotBeMade && OpenPaths(paths)) {
         Tell(tr("Opened as a picture: %1").arg(scanned.problem));
     }

@@ -2,13 +2,35 @@
 //   make-drawn-scan OUT.jpg DPI
 // An A4 page with a 180 mm blank of 12 frames, a dark dot drawn in each box,
 // turned 1.5 degrees on the glass, a slight grey-yellow cast, JPEG quality 90.
+//   make-drawn-scan OUT.jpg photo
+// The same page as a phone photographs it: 4000 x 3000 pixels, on a brown
+// table, tilted about 15 degrees.
 #include "disc/design/PicturePlacement.h"
 #include "disc/output/PageLayout.h"
 #include "disc/paint/BlankDisc.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 #include <cstdio>
+
+// The page drawn into a 4000 x 3000 photo, its far edge narrower.
+QImage Photographed(const QImage& page)
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(120, 90, 60));
+    const QPolygonF from{QPointF(0, 0), QPointF(page.width(), 0), QPointF(page.width(), page.height()),
+                         QPointF(0, page.height())};
+    const QPolygonF to{QPointF(1250, 200), QPointF(2750, 230), QPointF(2900, 2800), QPointF(1100, 2780)};
+    QTransform toPhoto;
+    QTransform::quadToQuad(from, to, toPhoto);
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(toPhoto);
+    painter.drawImage(0, 0, page);
+    return photo;
+}
 
 int main(int argc, char** argv)
 {
@@ -17,7 +39,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make-drawn-scan OUT.jpg DPI\n");
         return 2;
     }
-    const double dpi = QString::fromLocal8Bit(argv[2]).toDouble(), perMm = dpi / 25.4;
+    const bool photo = QByteArray(argv[2]) == "photo";
+    const double dpi = photo ? 300 : QString::fromLocal8Bit(argv[2]).toDouble(), perMm = dpi / 25.4;
     DiscSettings settings;
     settings.registrationMarks = true;
     const DiscDesign blank = BlankDesign(settings, 12);
@@ -47,6 +70,8 @@ int main(int argc, char** argv)
             painter.restore();
         }
     }
+    if (photo)
+        image = Photographed(image);
     image.setDotsPerMeterX(int(dpi / 0.0254));
     image.setDotsPerMeterY(int(dpi / 0.0254));
     if (!image.save(QString::fromLocal8Bit(argv[1]), "jpg", 90))

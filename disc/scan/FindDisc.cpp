@@ -1,213 +1,34 @@
 #include "disc/scan/FindDisc.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/paint/RegistrationMarks.h"
-#include "disc/scan/Homography.h"
-#include "disc/scan/MarkCandidates.h"
+#include "disc/scan/MarkPattern.h"
 #include "disc/scan/ReducedGrey.h"
 
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
-// The marks' order (RegistrationMarkCentres): four corners of the disc's
-// square, then the code strip's left and right ends. The corners alone fix
-// a projective map up to the square's size; the code marks then say the
-// diameter (their distance from the square's centre line, in its units) and,
-// lying below the square, which way up the page is.
+// The pages are the pattern's guesses (MarkPattern) whose code reads, the
+// most marks first; the code, checked by its CRC, says whether a guess was a
+// page and, when only four marks are seen, which diameter it has.
 
 namespace {
 
-constexpr int FindingSide = 2000;   // long side of the reduced copy
-constexpr int MostCandidates = 16;
-constexpr double MostResidualMm = 1; // true scans and photos fit within hundredths
+constexpr int FindingSide = 2000;    // long side of the reduced copy
+constexpr int MostCandidates = 30;   // three pages' marks and a dozen lookalikes
+constexpr int MostGuessesRead = 24;  // guesses whose code is read, at most
 const QString MarkWords = QStringLiteral("registration marks");
 
-enum Mark { TopLeft, TopRight, BottomLeft, BottomRight, CodeLeft, CodeRight };
-
-struct Hypothesis {
-    std::array<int, 6> found{-1, -1, -1, -1, -1, -1}; // candidate for each mark, -1: not seen
-    double diameterMm = 0;
-    int count = 0;
-    double error = 0; // squared distances, normalised units
-};
-
-DiscSettings WithDiameter(double diameterMm)
+// Each cell dark or light: its mean grey against the level halfway from ink
+// to paper, as the marks show them (the code's own marks where they are seen).
+std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const MarkRoles& roles,
+                                    const DiscSettings& s, const QTransform& discToScan)
 {
-    DiscSettings s;
-    s.diameterMm = diameterMm;
-    return s;
-}
-
-// How far the code marks lie from the square's centre line, in half the
-// square's side, for diameters from the least to the most.
-struct AcrossTable {
-    std::array<double, 512> diameters{}, across{};
-    AcrossTable()
-    {
-        for (size_t i = 0; i < diameters.size(); ++i) {
-            diameters[i] = MinDiscDiameterMm * std::pow(MaxDiscDiameterMm / MinDiscDiameterMm, double(i) / (diameters.size() - 1));
-            const QList<QPointF> m = RegistrationMarkCentres(WithDiameter(diameters[i]));
-            across[i] = m[CodeRight].x() / m[TopRight].x();
-        }
-    }
-};
-
-// The diameter whose code marks lie at `across`; 0 when none does.
-double DiameterFor(double across)
-{
-    static const AcrossTable table;
-    // `across` falls as the diameter grows.
-    if (!(across <= table.across.front() * 1.05 && across >= table.across.back() * 0.95))
-        return 0;
-    for (size_t i = 1; i < table.across.size(); ++i)
-        if (table.across[i] <= across) {
-            const double t = (table.across[i - 1] - across) / (table.across[i - 1] - table.across[i]);
-            return table.diameters[i - 1] + std::clamp(t, 0.0, 1.0) * (table.diameters[i] - table.diameters[i - 1]);
-        }
-    return table.diameters.back();
-}
-
-// Where a code mark lies for a diameter, in the square's units.
-QPointF CodeMarkAt(double diameterMm, Mark mark)
-{
-    const QList<QPointF> m = RegistrationMarkCentres(WithDiameter(diameterMm));
-    return m[mark] / m[TopRight].x();
-}
-
-bool ClockwiseConvex(const QPolygonF& quad)
-{
-    for (int i = 0; i < 4; ++i) {
-        const QPointF a = quad[i], b = quad[(i + 1) % 4], c = quad[(i + 2) % 4];
-        const QPointF u = b - a, v = c - b;
-        if (u.x() * v.y() - u.y() * v.x() <= 0)
-            return false;
-    }
-    return true;
-}
-
-// The candidates for the corners given, and the code marks sought below them.
-std::optional<Hypothesis> Try(const QList<MarkCandidate>& marks, const std::array<int, 4>& corners)
-{
-    QPolygonF quad;
-    for (const int i : corners)
-        quad << marks[i].centre;
-    if (!ClockwiseConvex(quad))
-        return std::nullopt;
-    const double side = std::sqrt(std::fabs(quad.boundingRect().width() * quad.boundingRect().height()));
-    double smallest = 1e300, largest = 0;
-    for (const int i : corners)
-        smallest = std::min(smallest, marks[i].side), largest = std::max(largest, marks[i].side);
-    if (largest > 2 * smallest || side < 2 * smallest)
-        return std::nullopt;
-    const QPolygonF square{QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)};
-    QTransform toScan;
-    if (!QTransform::quadToQuad(square, quad, toScan))
-        return std::nullopt;
-    bool invertible = false;
-    const QTransform toSquare = toScan.inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    // The code marks: below the square, one each side of its centre line.
-    QList<int> lefts{-1}, rights{-1};
-    QList<QPointF> inSquare;
-    for (int i = 0; i < int(marks.size()); ++i) {
-        inSquare << toSquare.map(marks[i].centre);
-        if (std::find(corners.begin(), corners.end(), i) != corners.end() || inSquare[i].y() <= 1)
-            continue;
-        (inSquare[i].x() < 0 ? lefts : rights) << i;
-    }
-    Hypothesis best;
-    for (const int left : lefts)
-        for (const int right : rights) {
-            if (left < 0 && right < 0)
-                continue;
-            const QPointF l = left >= 0 ? inSquare[left] : QPointF();
-            const QPointF r = right >= 0 ? inSquare[right] : QPointF();
-            const double across = left >= 0 && right >= 0 ? (r.x() - l.x()) / 2 : left >= 0 ? -l.x() : r.x();
-            const double diameter = DiameterFor(across);
-            if (diameter <= 0)
-                continue;
-            Hypothesis h;
-            h.diameterMm = diameter;
-            const double tolerance = 0.6 * smallest / side * 2; // a bit over half a mark, square units
-            bool fits = true;
-            for (const auto& [index, at, mark] : {std::tuple{left, l, CodeLeft}, std::tuple{right, r, CodeRight}}) {
-                if (index < 0)
-                    continue;
-                const QPointF expected = CodeMarkAt(diameter, mark);
-                const double d = std::hypot(at.x() - expected.x(), at.y() - expected.y());
-                fits = fits && d < tolerance;
-                h.error += d * d;
-                h.found[mark] = index;
-            }
-            if (!fits)
-                continue;
-            h.count = 4 + (left >= 0) + (right >= 0);
-            if (h.count > best.count || (h.count == best.count && h.error < best.error))
-                best = h;
-        }
-    if (best.count == 0)
-        return std::nullopt;
-    for (int k = 0; k < 4; ++k)
-        best.found[k] = corners[k];
-    return best;
-}
-
-std::optional<Hypothesis> BestHypothesis(const QList<MarkCandidate>& marks)
-{
-    std::optional<Hypothesis> best;
-    const int n = int(marks.size());
-    for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b)
-            for (int c = 0; c < n; ++c)
-                for (int d = 0; d < n; ++d) {
-                    if (a == b || a == c || a == d || b == c || b == d || c == d)
-                        continue;
-                    // The square's corners in turn: top left, top right, bottom right, bottom left.
-                    const auto h = Try(marks, {a, b, c, d});
-                    if (h && (!best || h->count > best->count || (h->count == best->count && h->error < best->error)))
-                        best = h;
-                }
-    if (best) { // Try() saw the corners in turn round the square; the marks' order is TL, TR, BL, BR
-        std::swap(best->found[BottomLeft], best->found[BottomRight]);
-    }
-    return best;
-}
-
-struct Fit {
-    QTransform discToScan;
-    double largestResidualMm = 0;
-};
-
-std::optional<Fit> FitMarks(const QList<MarkCandidate>& marks, const std::array<int, 6>& found, const DiscSettings& s)
-{
-    const QList<QPointF> model = RegistrationMarkCentres(s);
-    QList<QPointF> from, to;
-    for (int k = 0; k < RegistrationMarkCount; ++k)
-        if (found[k] >= 0)
-            from << model[k], to << marks[found[k]].centre;
-    const auto h = FitHomography(from, to);
-    if (!h)
-        return std::nullopt;
-    bool invertible = false;
-    const QTransform back = h->inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    Fit fit{*h, 0};
-    for (qsizetype i = 0; i < from.size(); ++i) {
-        const QPointF d = back.map(to[i]) - from[i];
-        fit.largestResidualMm = std::max(fit.largestResidualMm, std::hypot(d.x(), d.y()));
-    }
-    return fit;
-}
-
-// Each cell dark or light: its mean grey against the level halfway from
-// ink to paper, as the code marks at its two ends show them.
-std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const QList<MarkCandidate>& marks,
-                                    const std::array<int, 6>& found, const DiscSettings& s, const QTransform& discToScan)
-{
-    const MarkCandidate& left = marks[found[CodeLeft] >= 0 ? found[CodeLeft] : found[CodeRight]];
-    const MarkCandidate& right = marks[found[CodeRight] >= 0 ? found[CodeRight] : found[CodeLeft]];
+    int anySeen = 0;
+    while (roles[anySeen] < 0)
+        ++anySeen;
+    const int leftSeen = roles[CodeLeft] >= 0 ? roles[CodeLeft] : roles[CodeRight] >= 0 ? roles[CodeRight] : roles[anySeen];
+    const int rightSeen = roles[CodeRight] >= 0 ? roles[CodeRight] : leftSeen;
+    const MarkCandidate &left = marks[leftSeen], &right = marks[rightSeen];
     const int cells = SettingsCodeCapacity();
     QList<double> levels;
     for (int i = 0; i < cells; ++i) {
@@ -243,46 +64,77 @@ QString Clause(QString sentence)
     return sentence;
 }
 
-QString Only(int count)
+QString NotFitting(double largestMm)
 {
-    return QStringLiteral("only %1 of the %2 %3 found").arg(count).arg(RegistrationMarkCount).arg(MarkWords);
+    return QStringLiteral("the marks do not fit a disc page (largest residual %1 mm)").arg(largestMm, 0, 'f', 1);
 }
 
-QString NotFitting(const std::optional<Fit>& fit)
+QList<int> Hidden(const MarkRoles& roles)
 {
-    if (!fit)
-        return QStringLiteral("the marks do not fit a disc page");
-    return QStringLiteral("the marks do not fit a disc page (largest residual %1 mm)").arg(fit->largestResidualMm, 0, 'f', 1);
+    QList<int> hidden;
+    for (int k = 0; k < RegistrationMarkCount; ++k)
+        if (roles[k] < 0)
+            hidden << k;
+    return hidden;
 }
 
-} // namespace
+// A problem with the hidden marks named, as the thing to set right first.
+QString WithHidden(const QString& problem, const MarkRoles& roles)
+{
+    const QList<int> hidden = Hidden(roles);
+    return hidden.isEmpty() ? problem
+                            : QStringLiteral("%1; %2: photograph the whole page").arg(problem, HiddenMarksWords(hidden));
+}
 
-FindDiscResult FindDisc(const QImage& scan)
+// A candidate near where a hidden mark belongs is that mark out of place: the
+// page is not ours, or not flat. Its distance from its place, or 0.
+double MisplacedMm(const QList<MarkCandidate>& marks, const MarkRoles& roles, const QTransform& toScan, double diameterMm)
+{
+    const QList<QPointF> model = MarkPattern(diameterMm);
+    bool invertible = false;
+    const QTransform back = toScan.inverted(&invertible);
+    if (!invertible)
+        return 0;
+    for (const int k : Hidden(roles))
+        for (int c = 0; c < int(marks.size()); ++c) {
+            const QPointF d = back.map(marks[c].centre) - model[k];
+            const double mm = std::hypot(d.x(), d.y());
+            const double size = marks[c].side / MarkSideMm / PatternPixelsPerMm(toScan, model[k]);
+            if (mm < 2 * MarkSideMm && size > 0.7 && size < 1.4)
+                return mm;
+        }
+    return 0;
+}
+
+// The code read through a guess's map. With five marks or more the diameter
+// is the fit's; with four it is sought by reading the code at diameters near
+// the guess's until one reads and says that diameter.
+FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const PatternGuess& guess)
 {
     FindDiscResult result;
-    const ReducedGrey grey = ReduceToGrey(scan, FindingSide);
-    const QList<MarkCandidate> marks = FindMarkCandidates(grey, scan, MostCandidates);
-    if (marks.isEmpty()) {
-        result.problem = QStringLiteral("no %1 found").arg(MarkWords);
-        return result;
+    std::optional<PrintedDisc> disc;
+    bool affine = false;  // the map that read the code was affine
+    bool another = false; // a code was read that said another diameter than the marks'
+    const int steps = guess.count >= 5 ? 1 : 121;
+    for (int i = 0; i < steps * 2 && !disc; ++i) {
+        // Outwards from the guess: 0, +1, -1, +2, -2..., projectively, then affinely.
+        affine = i >= steps;
+        const int j = i % steps, offset = (j + 1) / 2 * (j % 2 ? 1 : -1);
+        const double d = guess.diameterMm * std::pow(1.006, offset);
+        const auto fit = guess.count >= 5 && !affine ? std::optional(PatternFit{guess.discToScan})
+                                                     : FitPattern(marks, guess.roles, d, affine);
+        if (!fit || fit->largestMm > MostResidualMm)
+            continue;
+        disc = ReadCode(grey, marks, guess.roles, SettingsWithDiameter(d), fit->discToScan);
+        if (disc && !DiscProblem(disc->settings, disc->frames, disc->pictureAspect).isEmpty())
+            break;
+        if (disc && std::fabs(disc->settings.diameterMm - d) > 0.03 * disc->settings.diameterMm)
+            disc.reset(), another = true;
     }
-    const std::optional<Hypothesis> best = marks.size() >= 4 ? BestHypothesis(marks) : std::nullopt;
-    if (!best) {
-        result.problem = marks.size() < RegistrationMarkCount ? Only(int(marks.size()))
-                                                              : QStringLiteral("the marks do not fit a disc page");
-        return result;
-    }
-    // With a mark missing, a failed fit or code most likely comes of the lookalike
-    // that stood in for it: the missing mark is the thing to tell.
-    const bool someMissing = marks.size() < RegistrationMarkCount;
-    auto fit = FitMarks(marks, best->found, WithDiameter(best->diameterMm));
-    if (!fit || fit->largestResidualMm > MostResidualMm) {
-        result.problem = someMissing ? Only(int(marks.size())) : NotFitting(fit);
-        return result;
-    }
-    const auto disc = ReadCode(grey, marks, best->found, WithDiameter(best->diameterMm), fit->discToScan);
     if (!disc) {
-        result.problem = someMissing ? Only(int(marks.size())) : QStringLiteral("the settings code cannot be read");
+        result.problem = WithHidden(another ? QStringLiteral("this is not a disc page of ours")
+                                            : QStringLiteral("the settings code cannot be read"),
+                                    guess.roles);
         return result;
     }
     if (const QString problem = DiscProblem(disc->settings, disc->frames, disc->pictureAspect); !problem.isEmpty()) {
@@ -290,15 +142,122 @@ FindDiscResult FindDisc(const QImage& scan)
         result.cannotBeMade = true;
         return result;
     }
-    if (std::fabs(disc->settings.diameterMm - best->diameterMm) > 0.03 * disc->settings.diameterMm) {
-        result.problem = QStringLiteral("this is not a disc page of ours");
+    const auto fit = FitPattern(marks, guess.roles, disc->settings.diameterMm, affine);
+    if (!fit || fit->largestMm > MostResidualMm) {
+        result.problem = fit ? NotFitting(fit->largestMm) : QStringLiteral("the marks do not fit a disc page");
         return result;
     }
-    fit = FitMarks(marks, best->found, disc->settings);
-    if (!fit || fit->largestResidualMm > MostResidualMm) {
-        result.problem = NotFitting(fit);
+    if (const double off = MisplacedMm(marks, guess.roles, fit->discToScan, disc->settings.diameterMm); off > 0) {
+        result.problem = NotFitting(off);
         return result;
     }
-    result.found = FoundDisc{*disc, fit->discToScan, fit->largestResidualMm};
+    result.found = FoundDisc{*disc, fit->discToScan, fit->largestMm, Hidden(guess.roles)};
     return result;
+}
+
+
+// Too few marks for a page, said with what to do.
+QString TooFew(const QList<MarkCandidate>& marks)
+{
+    if (marks.isEmpty())
+        return QStringLiteral("no %1 found").arg(MarkWords);
+    if (marks.size() >= LeastMarks)
+        return QStringLiteral("the marks do not fit a disc page");
+    const QString only = QStringLiteral("only %1 of the %2 %3 found").arg(marks.size()).arg(RegistrationMarkCount).arg(MarkWords);
+    const QList<int> hidden = marks.size() == 3 ? HiddenOfThree(marks) : QList<int>();
+    if (hidden.isEmpty())
+        return QStringLiteral("%1: photograph the whole page, with its six squares").arg(only);
+    return QStringLiteral("%1: %2; photograph the whole page").arg(only, HiddenMarksWords(hidden));
+}
+
+const char* MarkName(int mark)
+{
+    static const char* const names[RegistrationMarkCount] = {"the top-left square", "the top-right square",
+                                                             "the bottom-left square", "the bottom-right square",
+                                                             "the square left of the code", "the square right of the code"};
+    return names[mark];
+}
+
+} // namespace
+
+QString HiddenMarksWords(const QList<int>& marks)
+{
+    QStringList names;
+    for (const int mark : marks)
+        if (mark >= 0 && mark < RegistrationMarkCount)
+            names << QString::fromLatin1(MarkName(mark));
+    if (names.isEmpty())
+        return QString();
+    const QString last = names.takeLast();
+    const QString list = names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return QStringLiteral("%1 %2 hidden").arg(list, marks.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+QList<FindDiscResult> FindDiscs(const QImage& scan)
+{
+    const ReducedGrey grey = ReduceToGrey(scan, FindingSide);
+    const QList<MarkCandidate> marks = FindMarkCandidates(grey, scan, MostCandidates);
+    const std::vector<PatternGuess> guesses = marks.size() >= LeastMarks ? GuessPages(marks) : std::vector<PatternGuess>();
+    struct Page {
+        double x = 0; // where it lies across the scan, to put the pages in order
+        FindDiscResult result;
+    };
+    QList<Page> pages;
+    QList<bool> used(marks.size(), false);
+    const auto usesAny = [&](const PatternGuess& guess) {
+        return std::any_of(guess.roles.begin(), guess.roles.end(), [&](int r) { return r >= 0 && used[r]; });
+    };
+    const auto use = [&](const PatternGuess& guess, const FindDiscResult& result) {
+        for (const int r : guess.roles)
+            if (r >= 0)
+                used[r] = true;
+        pages << Page{guess.discToScan.map(QPointF(0, 0)).x(), result};
+    };
+    QString firstProblem;
+    std::vector<std::pair<PatternGuess, FindDiscResult>> unread; // five marks or more in place: a page, if no other takes them
+    int read = 0;
+    for (const PatternGuess& guess : guesses) {
+        if (usesAny(guess))
+            continue;
+        if (++read > MostGuessesRead)
+            break;
+        FindDiscResult result = ReadPage(grey, marks, guess);
+        if (!result.found && !result.cannotBeMade) {
+            if (guess.count >= 5)
+                unread.emplace_back(guess, result);
+            if (firstProblem.isEmpty())
+                firstProblem = result.problem;
+            continue;
+        }
+        use(guess, result);
+        if (result.found) { // squares drawn on the page are not another page's marks
+            bool invertible = false;
+            const QTransform back = result.found->discToScan.inverted(&invertible);
+            const QRectF extent = MarkedExtent(result.found->disc.settings);
+            for (int c = 0; c < int(marks.size()); ++c)
+                used[c] = used[c] || (invertible && extent.contains(back.map(marks[c].centre)));
+        }
+    }
+    for (const auto& [guess, result] : unread)
+        if (!usesAny(guess))
+            use(guess, result);
+    if (pages.isEmpty()) {
+        FindDiscResult none;
+        none.problem = firstProblem.isEmpty() ? TooFew(marks) : firstProblem;
+        return {none};
+    }
+    std::stable_sort(pages.begin(), pages.end(), [](const Page& a, const Page& b) { return a.x < b.x; });
+    QList<FindDiscResult> results;
+    for (const Page& page : pages)
+        results << page.result;
+    return results;
+}
+
+FindDiscResult FindDisc(const QImage& scan)
+{
+    const QList<FindDiscResult> results = FindDiscs(scan);
+    for (const FindDiscResult& result : results)
+        if (result.found)
+            return result;
+    return results.first();
 }

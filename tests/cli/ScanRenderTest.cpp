@@ -98,6 +98,25 @@ TEST_F(ScanCommand, APhotoOfADrawnBlankBecomesADesignThatPlays)
     EXPECT_EQ(pdf.Status, 0) << pdf.Err.toStdString();
 }
 
+// Four of the six marks fix the page; the summary names the two that were hidden.
+TEST_F(ScanCommand, AScanWithTwoMarksHiddenComesBackAndNamesThem)
+{
+    QImage covered = page.image;
+    {
+        QPainter painter(&covered);
+        painter.setTransform(page.discToPage);
+        const QList<QPointF> marks = RegistrationMarkCentres(blank.settings);
+        for (int m : {0, 5})
+            painter.fillRect(QRectF(marks[m] - QPointF(8, 8), QSizeF(16, 16)), QColor(225, 190, 170));
+    }
+    Save("thumbs.jpg", Look(-8, 150), covered);
+    const Outcome run = Render({"--scan", "thumbs.jpg"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.endsWith("; the top-left square and the square right of the code are hidden\n"))
+        << run.Out.toStdString();
+    ExpectDrawnPictures("thumbs.tessaline", 1);
+}
+
 TEST_F(ScanCommand, SeveralScansWriteOneDesignEachAndABadOneIsNamed)
 {
     Save("a.jpg", Look(3, 200));

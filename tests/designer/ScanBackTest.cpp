@@ -144,6 +144,22 @@ TEST_F(ScanBack, AScanOpensAsADesignOfItsPicturesInFrameOrder)
     EXPECT_EQ(window.Document()->Problem(), QString());
 }
 
+TEST_F(ScanBack, AScanWithAMarkHiddenOpensAndTheNoticeNamesTheMark)
+{
+    QImage page = DrawnBlank(12, 3);
+    const DiscSettings settings{.registrationMarks = true};
+    const QPointF topLeft = (RegistrationMarkCentres(settings)[0] - MarkedExtent(settings).topLeft()) * PageDpi / 25.4;
+    QPainter painter(&page);
+    painter.fillRect(QRectF(topLeft - QPointF(25, 25), QSizeF(50, 50)), QColor(230, 200, 180)); // a thumb
+    painter.end();
+    ASSERT_TRUE(MakeScan(page, PageDpi, Look(12)).image.save(dir.File("thumb.png")));
+
+    ASSERT_TRUE(window.OpenScanPath(dir.File("thumb.png")));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    EXPECT_TRUE(window.Notice().startsWith("12 pictures from thumb.png; the marks fit within ")) << window.Notice().toStdString();
+    EXPECT_TRUE(window.Notice().endsWith("; the top-left square is hidden")) << window.Notice().toStdString();
+}
+
 TEST_F(ScanBack, AScanThatCannotBeReadIsShownAndTheDesignStays)
 {
     WriteAll(dir.File("scan.jpg"), "not a scan at all");

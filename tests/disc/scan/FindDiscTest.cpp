@@ -131,12 +131,14 @@ TEST(FindDisc, SaysWhatIsWrong)
         QString problem;
     };
     const QList<Case> cases{
-        {"marks covered", {Around(marks[0], 12), Around(marks[3], 12)}, "only 4 of the 6 registration marks found"},
-        {"a top corner covered", {Around(marks[1], 12)}, "only 5 of the 6 registration marks found"},
-        {"a bottom corner covered", {Around(marks[2], 12)}, "only 5 of the 6 registration marks found"},
+        {"three covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[4], 12)},
+         "only 3 of the 6 registration marks found: the top-left square and the top-right square are hidden; "
+         "photograph the whole page"},
         {"all but two covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[2], 12), Around(marks[3], 12)},
-         "only 2 of the 6 registration marks found"},
+         "only 2 of the 6 registration marks found: photograph the whole page, with its six squares"},
         {"code covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1)}, "the settings code cannot be read"},
+        {"code and a corner covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1), Around(marks[2], 12)},
+         "the settings code cannot be read; the bottom-left square is hidden: photograph the whole page"},
         {"everything covered", {MarkedExtent(settings)}, "no registration marks found"},
     };
     for (const Case& c : cases) {
@@ -146,13 +148,47 @@ TEST(FindDisc, SaysWhatIsWrong)
     }
 }
 
-// One code mark covered: the other says the diameter.
-TEST(FindDisc, FindsFiveMarks)
+// Any four of the six marks fix the page (a projective map needs four
+// points): each mark covered in turn, then pairs of them; the page is found
+// where it lies, and the hidden marks are named.
+TEST(FindDisc, FindsFourOrFiveMarks)
 {
     const QList<QPointF> marks = RegistrationMarkCentres(MarkedDisc(180, 12).settings);
-    const FindDiscResult result = FindCovered({Around(marks[5], 12)});
-    ASSERT_TRUE(result.found) << result.problem.toStdString();
-    EXPECT_LT(result.found->largestResidualMm, 0.5);
+    QList<QList<int>> coverings;
+    for (int k = 0; k < RegistrationMarkCount; ++k)
+        coverings << QList<int>{k};
+    coverings << QList<int>{0, 3} << QList<int>{1, 2} << QList<int>{0, 1} << QList<int>{2, 3} << QList<int>{4, 5}
+              << QList<int>{0, 4} << QList<int>{3, 5} << QList<int>{1, 4};
+    const Page& page = A4Page();
+    for (const QList<int>& covered : coverings) {
+        SCOPED_TRACE(testing::PrintToString(covered));
+        QList<QRectF> areas;
+        for (const int k : covered)
+            areas << Around(marks[k], 12);
+        QImage image = page.image;
+        QPainter painter(&image);
+        for (const QRectF& area : areas)
+            painter.fillRect(page.discToPage.mapRect(area), Qt::white);
+        painter.end();
+        ScanLook look;
+        look.dpi = 200, look.degrees = 31 * covered.first() + 7 * covered.size();
+        const SyntheticScan scan = MakeScan(image, FindPageDpi, look);
+        const FindDiscResult result = FindDisc(scan.image);
+        ASSERT_TRUE(result.found) << result.problem.toStdString();
+        EXPECT_EQ(result.found->disc.settings, MarkedDisc(180, 12).settings);
+        EXPECT_EQ(result.found->hiddenMarks, covered);
+        EXPECT_LT(result.found->largestResidualMm, 0.5);
+        EXPECT_LT(LargestErrorMm(result.found->discToScan, page.discToPage * scan.pageToScan, look.dpi), 1);
+    }
+}
+
+TEST(FindDisc, NamesHiddenMarks)
+{
+    EXPECT_EQ(HiddenMarksWords({}), "");
+    EXPECT_EQ(HiddenMarksWords({0}), "the top-left square is hidden");
+    EXPECT_EQ(HiddenMarksWords({3, 5}), "the bottom-right square and the square right of the code are hidden");
+    EXPECT_EQ(HiddenMarksWords({1, 2, 4}),
+              "the top-right square, the bottom-left square and the square left of the code are hidden");
 }
 
 // Children draw squares in squares too: eight lookalikes inside the disc.
