@@ -5,7 +5,6 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QThreadPool>
 #include <QVBoxLayout>
 #include <atomic>
@@ -20,15 +19,10 @@ struct CameraViewer::Channel {
     std::atomic<int> generation{0};
 };
 
-CameraViewer::CameraViewer(QWidget* parent) : QWidget(parent), Link(std::make_shared<Channel>())
+CameraViewer::CameraViewer(QWidget* parent)
+    : PlaybackView(8, tr("Camera film"), parent), Link(std::make_shared<Channel>())
 {
     Link->viewer = this;
-    setMinimumSize(200, 200);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(tr("Camera film"));
-    Timer.setTimerType(Qt::PreciseTimer);
-    Timer.setInterval(8);
-    connect(&Timer, &QTimer::timeout, this, &CameraViewer::Tick);
 }
 
 CameraViewer::~CameraViewer()
@@ -57,12 +51,6 @@ void CameraViewer::OffTheWindowsThread(std::function<std::function<void()>()> wo
                 done();
         }, Qt::QueuedConnection);
     });
-}
-
-void CameraViewer::SetDesign(const DiscDesign& design)
-{
-    Design = design;
-    Rebuild();
 }
 
 void CameraViewer::SetRpmError(double percent)
@@ -136,35 +124,10 @@ void CameraViewer::Tick()
     });
 }
 
-void CameraViewer::paintEvent(QPaintEvent*)
+QString CameraViewer::Waiting() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(40, 40, 40));
-    if (Frame.isNull()) {
-        if (Design.frames.isEmpty()) {
-            painter.setPen(QColor(200, 200, 200));
-            painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
-                             tr("Once there is a disc, it plays here as a camera films it on a record player."));
-        }
-        return;
-    }
-    const QSizeF size = Frame.deviceIndependentSize();
-    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), Frame);
-}
-
-void CameraViewer::showEvent(QShowEvent*)
-{
-    Timer.start();
-}
-
-void CameraViewer::hideEvent(QHideEvent*)
-{
-    Timer.stop();
-}
-
-void CameraViewer::resizeEvent(QResizeEvent*)
-{
-    Rebuild();
+    return Design.frames.isEmpty() ? tr("Once there is a disc, it plays here as a camera films it on a record player.")
+                                   : QString();
 }
 
 QWidget* WithSpeedError(CameraViewer* viewer)

@@ -5,49 +5,35 @@
 // moments; the turntable may be set to run fast or slow, for trying. Frames
 // are made on worker threads (a long shutter under a strobe takes a while):
 // the window shows the latest one ready and never waits for the next.
+#include "designer/PlaybackView.h"
 #include "disc/simulate/CameraSimulation.h"
 
-#include <QElapsedTimer>
-#include <QImage>
-#include <QTimer>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
-class CameraViewer : public QWidget {
+class CameraViewer : public PlaybackView {
     Q_OBJECT
 public:
     explicit CameraViewer(QWidget* parent = nullptr);
     ~CameraViewer() override;
-    void SetDesign(const DiscDesign& design);
     void SetRpmError(double percent);
-    bool IsPlaying() const { return Timer.isActive(); }
     int CurrentFrame() const { return Shown; }
     const QImage& CurrentImage() const { return Frame; }
     // "at 33 1/3 rpm, 30 fps: the figure animates in place"
     QString Description() const;
 
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void showEvent(QShowEvent*) override;
-    void hideEvent(QHideEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-
 private:
     struct Channel;
-    void Rebuild();
-    void Tick();
+    void Rebuild() override;
+    void Tick() override;
+    QString Waiting() const override;
     // Runs `work` on a worker thread, then `done` here, unless the design or
     // the size changed meanwhile or the viewer is gone.
     void OffTheWindowsThread(std::function<std::function<void()>()> work);
-    DiscDesign Design;
     double RpmError = 0;
     std::shared_ptr<const CameraSimulation> Simulation;
     std::shared_ptr<Channel> Link;
     bool Rendering = false; // a frame is being made
-    QImage Frame;
-    QTimer Timer;
-    QElapsedTimer Clock;
     int Shown = -1;
 };
 

@@ -3,7 +3,6 @@
 #include "disc/design/DiscProblem.h"
 #include "disc/simulate/ViewSimulation.h"
 
-#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -22,23 +21,9 @@ int SimulationSide(const DiscDesign& design, int side)
 
 } // namespace
 
-SlitViewer::SlitViewer(QWidget* parent) : QWidget(parent)
-{
-    setMinimumSize(200, 200);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(tr("View through the slits"));
-    Timer.setTimerType(Qt::PreciseTimer);
-    Timer.setInterval(16);
-    connect(&Timer, &QTimer::timeout, this, &SlitViewer::Tick);
-}
+SlitViewer::SlitViewer(QWidget* parent) : PlaybackView(16, tr("View through the slits"), parent) {}
 
 SlitViewer::~SlitViewer() = default;
-
-void SlitViewer::SetDesign(const DiscDesign& design)
-{
-    Design = design;
-    Rebuild();
-}
 
 QString SlitViewer::Description() const
 {
@@ -101,35 +86,11 @@ void SlitViewer::Tick()
     update();
 }
 
-void SlitViewer::paintEvent(QPaintEvent*)
+QString SlitViewer::Waiting() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(40, 40, 40));
-    if (Frame.isNull()) {
-        const QString text = Design.frames.isEmpty()
-            ? tr("Once there is a disc, it plays here as the eye sees it through the slits.")
-            : SlitCount(Design.settings, Design.FrameCount()) == 0
-            ? tr("This disc has no slits: see it filmed on a turntable.")
-            : QString();
-        painter.setPen(QColor(200, 200, 200));
-        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, text);
-        return;
-    }
-    const QSizeF size = Frame.deviceIndependentSize();
-    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), Frame);
-}
-
-void SlitViewer::showEvent(QShowEvent*)
-{
-    Timer.start();
-}
-
-void SlitViewer::hideEvent(QHideEvent*)
-{
-    Timer.stop();
-}
-
-void SlitViewer::resizeEvent(QResizeEvent*)
-{
-    Rebuild();
+    if (Design.frames.isEmpty())
+        return tr("Once there is a disc, it plays here as the eye sees it through the slits.");
+    if (SlitCount(Design.settings, Design.FrameCount()) == 0)
+        return tr("This disc has no slits: see it filmed on a turntable.");
+    return QString();
 }
