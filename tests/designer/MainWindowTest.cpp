@@ -11,6 +11,7 @@
 #include "designer/TimingHelper.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/output/DiscFile.h"
+#include "tests/support/Actions.h"
 #include "tests/support/Animations.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/ModalDriver.h"
@@ -63,16 +64,6 @@ struct Designer : testing::Test {
         box->selectAll();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
-    }
-
-    // The window's action named `text` (mnemonics aside), as the menus hold it.
-    QAction* Action(const QString& text)
-    {
-        for (QAction* action : window.findChildren<QAction*>())
-            if (action->text().remove(u'&') == text)
-                return action;
-        ADD_FAILURE() << "no action " << text.toStdString();
-        return nullptr;
     }
 
     QList<int> FrameNumbers()
@@ -337,8 +328,8 @@ TEST_F(Designer, ADesignThatCannotBeMadeShowsWhyAndIsNeitherWrittenNorPrinted)
         [&] { return window.ExportTo(dir.File("long.pdf")); },
         [&] { return window.ExportTo(dir.File("long.png")); },
         [&] { return window.ExportViewTo(dir.File("long-view.gif")); },
-        [&] { Action("Print…")->trigger(); return false; },
-        [&] { Action("Print Preview…")->trigger(); return false; },
+        [&] { ActionNamed(window, "Print…")->trigger(); return false; },
+        [&] { ActionNamed(window, "Print Preview…")->trigger(); return false; },
     };
     for (const auto& write : writers) {
         DialogWatcher watcher;
@@ -356,7 +347,7 @@ TEST_F(Designer, SaveAsAsksBeforeReplacingTheFileItWillReallyWrite)
     {
         FileDialogDriver files("name"); // typed without its suffix
         DialogWatcher question(Qt::Key_Escape); // No
-        Action("Save As…")->trigger();
+        ActionNamed(window, "Save As…")->trigger();
         EXPECT_EQ(question.Seen, 1);
         EXPECT_TRUE(question.Text.contains("name.tessaline already exists")) << question.Text.toStdString();
     }
@@ -368,7 +359,7 @@ TEST_F(Designer, SaveAsAsksBeforeReplacingTheFileItWillReallyWrite)
         question.BeforeAnswer = [] {
             static_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Yes)->click();
         };
-        Action("Save As…")->trigger();
+        ActionNamed(window, "Save As…")->trigger();
         EXPECT_EQ(question.Seen, 1);
     }
     EXPECT_EQ(window.windowFilePath(), dir.File("name.tessaline"));
@@ -392,7 +383,7 @@ TEST_F(Designer, NoPictureIsReplacedByASaveOfAnotherKind)
         SCOPED_TRACE(c.action);
         FileDialogDriver files(c.typed);
         DialogWatcher question; // there is none: the file written is new
-        Action(c.action)->trigger();
+        ActionNamed(window, c.action)->trigger();
         EXPECT_EQ(files.Seen, 1);
         EXPECT_EQ(question.Seen, 0) << question.Text.toStdString();
         EXPECT_TRUE(QFile::exists(dir.File(c.written)));
@@ -403,7 +394,7 @@ TEST_F(Designer, NoPictureIsReplacedByASaveOfAnotherKind)
     {
         FileDialogDriver files("ball.gif"); // again: now the design's name is taken
         DialogWatcher question(Qt::Key_Escape);
-        Action("Save As…")->trigger();
+        ActionNamed(window, "Save As…")->trigger();
         EXPECT_EQ(question.Seen, 1);
         EXPECT_TRUE(question.Text.contains("ball.gif.tessaline already exists")) << question.Text.toStdString();
     }
@@ -427,7 +418,7 @@ TEST_F(Designer, SaveAndExportsOpenBesideTheAnimationWithItsName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         FileDialogDriver files; // takes the suggestion
-        Action(c.action)->trigger();
+        ActionNamed(window, c.action)->trigger();
         EXPECT_EQ(files.Seen, 1);
         EXPECT_EQ(files.Folder, dir.File("anim"));
         EXPECT_EQ(files.Suggested, c.suggested);
@@ -449,7 +440,7 @@ TEST_F(Designer, PrintPreviewCarriesTheDesignsName)
         dialog->reject();
         return true;
     });
-    Action("Print Preview…")->trigger();
+    ActionNamed(window, "Print Preview…")->trigger();
     EXPECT_EQ(preview.Seen, 1);
     EXPECT_EQ(document, "ball");
     EXPECT_TRUE(title.contains("ball")) << title.toStdString();
@@ -471,7 +462,7 @@ TEST_F(Designer, NumberedPicturesGoRoundInNaturalOrderFromAFolderOrPickedTogethe
     ASSERT_TRUE(window.OpenPaths(textOrder));
     EXPECT_EQ(FrameNumbers(), natural);
     ASSERT_TRUE(window.SaveTo(dir.File("picked.tessaline"))); // opening asks nothing then
-    QAction* openFolder = Action("Open Folder…");
+    QAction* openFolder = ActionNamed(window, "Open Folder…");
     EXPECT_EQ(openFolder->shortcut(), QKeySequence("Ctrl+Shift+O"));
     {
         FileDialogDriver files(dir.File("frames"));

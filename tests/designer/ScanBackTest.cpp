@@ -8,6 +8,7 @@
 #include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
 
+#include "tests/support/Actions.h"
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedCode.h"
 #include "tests/support/DialogWatcher.h"
@@ -78,15 +79,6 @@ struct ScanBack : testing::Test {
         window.Document()->SetFilePath(dir.File("kept.tessaline")); // nothing left to ask about
     }
 
-    QAction* Action(const QString& text)
-    {
-        for (QAction* action : window.findChildren<QAction*>())
-            if (action->text().remove(u'&') == text)
-                return action;
-        ADD_FAILURE() << "no action " << text.toStdString();
-        return nullptr;
-    }
-
     // Answers the question about unsaved changes with Discard.
     std::unique_ptr<DialogWatcher> Discarding()
     {
@@ -118,7 +110,7 @@ TEST_F(ScanBack, ANewBlankDiscKeepsTheSettingsAndFrameCountAndCarriesTheMarks)
     ASSERT_EQ(window.Document()->ChangeSettings(settings, "Diameter"), QString());
 
     const auto discard = Discarding();
-    Action("New Blank Disc")->trigger();
+    ActionNamed(window, "New Blank Disc")->trigger();
     EXPECT_EQ(discard->Seen, 1);
     const DiscDesign& blank = window.Document()->Design();
     EXPECT_EQ(blank.FrameCount(), 8);
@@ -218,7 +210,7 @@ TEST_F(ScanBack, AScanAskingForADiscThatCannotBeMadeIsRefusedOpenedOrDropped)
 // Docks full of controls once grew the window past a 900-pixel screen.
 TEST_F(ScanBack, TheWindowFitsALaptopScreenWithABlankOpen)
 {
-    Action("New Blank Disc")->trigger();
+    ActionNamed(window, "New Blank Disc")->trigger();
     EXPECT_LT(window.minimumSizeHint().height(), 700);
     EXPECT_LT(window.minimumSize().height(), 700);
 }
@@ -229,7 +221,7 @@ TEST_F(ScanBack, ThePrintDialogOffersTheMarksTickedForABlank)
     for (const bool blank : {true, false}) {
         const auto discard = Discarding();
         if (blank)
-            Action("New Blank Disc")->trigger();
+            ActionNamed(window, "New Blank Disc")->trigger();
         else
             ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
         int offered = 0;
@@ -245,7 +237,7 @@ TEST_F(ScanBack, ThePrintDialogOffersTheMarksTickedForABlank)
             dialog->reject();
             return true;
         });
-        Action("Print…")->trigger();
+        ActionNamed(window, "Print…")->trigger();
         EXPECT_EQ(print.Seen, 1);
         EXPECT_EQ(offered, 1);
         EXPECT_EQ(ticked, blank);
