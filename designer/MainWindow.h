@@ -1,19 +1,19 @@
 #pragma once
-// The Disc Designer's window: the disc, the view through the slits with its
-// timing helper, the settings; File, Edit and Help menus; drops; recent files;
-// unsaved changes asked about before they could be lost.
-#include "disc/output/PageLayout.h"
-
+// The Disc Designer's window: the disc, the view through the slits and the
+// camera's film, the settings, timing and range docks, a line under the view
+// for what the last command told; its menus (WindowMenus), file commands
+// (FileCommands) and drops (DroppedFiles) are wired in here.
 #include <QMainWindow>
 
+class CameraViewer;
 class DesignDocument;
 class DiscView;
+class FileCommands;
+class QAction;
 class QLabel;
-class QMenu;
 class RangeControl;
 class SettingsPanel;
 class SlitViewer;
-class CameraViewer;
 class TimingHelper;
 
 class MainWindow : public QMainWindow {
@@ -49,26 +49,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateMenus();
-    void NewDesign();
-    void NewBlankDisc();
-    void OpenScan();
-    void Open();
-    void OpenFolder();
-    QString Name() const;                          // the design's name for files and print jobs
-    QString Suggested(const QString& ending) const; // a file beside the design, "ball" + ending
-    bool Save();
-    bool SaveAs();
-    void Export();
-    void ExportView();
-    void ExportCameraFilm();
-    bool MaybeSave();          // Save / Discard / Cancel; false when cancelled
-    void AddRecent(const QString& path);
-    void FillRecentMenu();
     void DesignChanged();
     void UpdateTitle();
     void Tell(const QString& message);  // in the status bar and, to stay, under the view
@@ -76,6 +58,7 @@ private:
     void ShowFocused(QWidget* focused); // a dock's field that takes the focus is scrolled into view
 
     DesignDocument* Doc;
+    FileCommands* Files;
     DiscView* DiscPicture;
     SlitViewer* View;
     CameraViewer* Film;
@@ -84,9 +67,7 @@ private:
     SettingsPanel* Panel;
     TimingHelper* Helper;
     RangeControl* Range;
-    QMenu* RecentMenu = nullptr;
     QList<QAction*> NeedDesign; // disabled while there is nothing to save, export or print
-    Paper ExportPaper = Paper::A4;
     // The application's focus signal outlives this window's own parts: it is cut
     // before they are taken down, which moves the focus as they go.
     QMetaObject::Connection FocusFollower;

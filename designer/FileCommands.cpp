@@ -1,0 +1,236 @@
+#include "designer/FileCommands.h"
+#include "designer/CameraExport.h"
+#include "designer/DesignDocument.h"
+#include "designer/DesignFiles.h"
+#include "designer/DesignNames.h"
+#include "designer/FileChoosers.h"
+#include "disc/paint/BlankDisc.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+constexpr int MaxRecentFiles = 8;
+const QString RecentKey = QStringLiteral("recentFiles");
+const QString PictureFilter = QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
+} // namespace
+
+FileCommands::FileCommands(QWidget* window, DesignDocument* document) : QObject(window), Window(window), Doc(document) {}
+
+bool FileCommands::OpenPaths(const QStringList& paths)
+{
+    if (paths.isEmpty() || !MaybeSave())
+        return false;
+    const LoadedDesign loaded = LoadDesign(Window, paths);
+    if (!loaded.ok)
+        return false; // the design open before stays as it was
+    Doc->Reset(loaded.design, loaded.path, loaded.path.isEmpty() ? paths : QStringList(), loaded.sourceFrameCount,
+               loaded.sourceDelaysMs);
+    if (!loaded.path.isEmpty())
+        AddRecent(loaded.path);
+    const int frames = Doc->Design().FrameCount();
+    if (loaded.sourceFrameCount > frames)
+        emit Told(tr("%1 frames, kept %2 evenly").arg(loaded.sourceFrameCount).arg(frames));
+    else
+        emit Told(Counted(frames, tr("frame"), tr("frames")));
+    return true;
+}
+
+void FileCommands::NewDesign()
+{
+    if (MaybeSave()) {
+        Doc->Reset(DiscDesign{}, QString());
+        emit Told(QString());
+    }
+}
+
+// A disc to draw on, with the settings in force and registration marks, ready
+// to print or export; its frame count is the design's, or a dozen.
+void FileCommands::NewBlankDisc()
+{
+    if (!MaybeSave())
+        return;
+    const int frames = Doc->IsEmpty() ? 12 : Doc->Design().FrameCount();
+    DiscSettings settings = Doc->Design().settings;
+    settings.registrationMarks = true;
+    Doc->Reset(BlankDesign(settings, frames), QString());
+    emit Told(tr("A blank disc of %1: print it, draw on it, then open its scan")
+             .arg(Counted(frames, tr("frame"), tr("frames"))));
+}
+
+bool FileCommands::OpenScanPath(const QString& path)
+{
+    if (!MaybeSave())
+        return false;
+    const ScannedDesign scanned = ReadScannedDesign(Window, path, true);
+    if (!scanned.ok)
+        return false;
+    Doc->Reset(scanned.design, QString(), {path});
+    emit Told(ScanNotice(scanned, path));
+    return true;
+}
+
+void FileCommands::OpenScan()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        Window, tr("Open a Scan or Photo of a Disc"), QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath(),
+        tr("Scans and photos (*.png *.jpg *.jpeg *.tif *.tiff *.pdf)"));
+    if (!path.isEmpty())
+        OpenScanPath(path);
+}
+
+// One dropped PDF is a scan; one dropped picture is a scan when its marks are
+// found, and otherwise opened as a picture; anything else opens as usual.
+void FileCommands::OpenDropped(const QStringList& paths)
+{
+    const bool single = paths.size() == 1 && !QFileInfo(paths[0]).isDir();
+    if (single && paths[0].endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        OpenScanPath(paths[0]);
+        return;
+    }
+    if (!single || paths[0].endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive) ||
+        paths[0].endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) {
+        OpenPaths(paths);
+        return;
+    }
+    const ScannedDesign scanned = ReadScannedDesign(Window, paths[0], false);
+    if (scanned.ok) {
+        if (!MaybeSave())
+            return;
+        Doc->Reset(scanned.design, QString(), paths);
+        emit Told(ScanNotice(scanned, paths[0]));
+    } else if (!scanned.cannotBeMade && OpenPaths(paths)) {
+        emit Told(tr("Opened as a picture: %1").arg(scanned.problem));
+    }
+}
+
+void FileCommands::Open()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        Window, tr("Open a Design or Frames"), QString(),
+        tr("Designs and pictures (*.tessaline %1);;Designs (*.tessaline);;Pictures (%1)").arg(PictureFilter));
+    OpenPaths(paths);
+}
+
+void FileCommands::OpenFolder()
+{
+    const QString folder = ChooseFolder(Window, tr("Open a Folder of Numbered Pictures"),
+                                        QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath());
+    if (!folder.isEmpty())
+        OpenPaths({folder});
+}
+
+QString FileCommands::Name() const
+{
+    return DesignName(Doc->FilePath(), Doc->Sources());
+}
+
+QString FileCommands::Suggested(const QString& ending) const
+{
+    return SuggestedPath(Doc->FilePath(), Doc->Sources(), ending);
+}
+
+bool FileCommands::SaveTo(const QString& path)
+{
+    if (!SaveDesignFile(Window, path, Doc->Design()))
+        return false; // the design stays open and unsaved
+    Doc->SetFilePath(QFileInfo(path).absoluteFilePath());
+    Doc->MarkSaved();
+    AddRecent(Doc->FilePath());
+    emit Saved();
+    emit Told(tr("Saved %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool FileCommands::Save()
+{
+    return Doc->FilePath().isEmpty() ? SaveAs() : SaveTo(Doc->FilePath());
+}
+
+bool FileCommands::SaveAs()
+{
+    const QString path = ChooseSaveFile(Window, tr("Save Design"), Suggested(QStringLiteral(".tessaline")),
+                                        tr("Designs (*.tessaline)"));
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool FileCommands::ExportTo(const QString& path)
+{
+    if (!ExportDisc(Window, path, Doc->Design(), ExportPaper, 300))
+        return false;
+    emit Told(tr("Exported %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool FileCommands::ExportViewTo(const QString& path)
+{
+    if (!ExportViewGif(Window, path, Doc->Design()))
+        return false;
+    emit Told(tr("Exported the view as %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool FileCommands::ExportCameraFilmTo(const QString& path)
+{
+    if (!::ExportCameraFilmTo(Window, Doc->Design(), path))
+        return false;
+    emit Told(tr("Exported the camera film as %1").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void FileCommands::Export()
+{
+    const QString path = ChooseSaveFile(Window, tr("Export Disc"), Suggested(QStringLiteral(".pdf")),
+                                        tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
+    if (!path.isEmpty())
+        ExportTo(path);
+}
+
+void FileCommands::ExportCameraFilm()
+{
+    const QString path = ChooseSaveFile(Window, tr("Export Camera Film"), Suggested(QStringLiteral("-camera.gif")),
+                                        tr("Animated GIF (*.gif)"));
+    if (!path.isEmpty())
+        ExportCameraFilmTo(path);
+}
+
+void FileCommands::ExportView()
+{
+    const QString path = ChooseSaveFile(Window, tr("Export View"), Suggested(QStringLiteral("-view.gif")), tr("Animated GIF (*.gif)"));
+    if (!path.isEmpty())
+        ExportViewTo(path);
+}
+
+bool FileCommands::MaybeSave()
+{
+    if (!Window->isWindowModified())
+        return true;
+    const auto answer = QMessageBox::warning(Window, tr("Unsaved Changes"),
+                                             tr("The design has changes that are not saved. Save them?"),
+                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                             QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return Save();
+    return answer == QMessageBox::Discard;
+}
+
+QStringList FileCommands::RecentFiles() const
+{
+    return QSettings().value(RecentKey).toStringList();
+}
+
+void FileCommands::AddRecent(const QString& path)
+{
+    QStringList recent = RecentFiles();
+    recent.removeAll(path);
+    recent.prepend(path);
+    QSettings().setValue(RecentKey, recent.mid(0, MaxRecentFiles));
+}
+
+void FileCommands::Print(bool preview)
+{
+    PrintDisc(Window, Doc->Design(), Name(), preview);
+}

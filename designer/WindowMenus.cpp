@@ -1,0 +1,91 @@
+#include "designer/WindowMenus.h"
+#include "designer/DesignDocument.h"
+#include "designer/FileCommands.h"
+#include "designer/UndoKeys.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace {
+
+QString MenuText(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QMenu* AddRecentMenu(QMenu* file, FileCommands* files)
+{
+    QMenu* recent = file->addMenu(MenuText("Open &Recent"));
+    QObject::connect(recent, &QMenu::aboutToShow, files, [recent, files] {
+        recent->clear();
+        for (const QString& path : files->RecentFiles())
+            recent->addAction(QFileInfo(path).fileName(), files, [files, path] { files->OpenPaths({path}); })
+                ->setToolTip(path);
+        recent->setEnabled(!recent->isEmpty());
+    });
+    return recent;
+}
+
+QList<QAction*> AddFileMenu(QMainWindow* window, FileCommands* files)
+{
+    QMenu* file = window->menuBar()->addMenu(MenuText("&File"));
+    file->addAction(MenuText("&New"), QKeySequence::New, files, &FileCommands::NewDesign);
+    file->addAction(MenuText("&Open…"), QKeySequence::Open, files, &FileCommands::Open);
+    file->addAction(MenuText("Open &Folder…"), QKeySequence(MenuText("Ctrl+Shift+O")), files, &FileCommands::OpenFolder);
+    file->addAction(MenuText("Open S&can…"), files, &FileCommands::OpenScan);
+    file->addAction(MenuText("New &Blank Disc"), files, &FileCommands::NewBlankDisc);
+    AddRecentMenu(file, files);
+    file->addSeparator();
+    QList<QAction*> needDesign;
+    needDesign << file->addAction(MenuText("&Save"), QKeySequence::Save, files, &FileCommands::Save);
+    // Set by hand: QKeySequence::SaveAs is empty under some desktops.
+    needDesign << file->addAction(MenuText("Save &As…"), QKeySequence(MenuText("Ctrl+Shift+S")), files, &FileCommands::SaveAs);
+    file->addSeparator();
+    needDesign << file->addAction(MenuText("&Export Disc…"), QKeySequence(MenuText("Ctrl+Shift+E")), files, &FileCommands::Export);
+    needDesign << file->addAction(MenuText("Export &View as GIF…"), files, &FileCommands::ExportView);
+    needDesign << file->addAction(MenuText("Export Ca&mera Film as GIF…"), files, &FileCommands::ExportCameraFilm);
+    file->addSeparator();
+    needDesign << file->addAction(MenuText("&Print…"), QKeySequence::Print, files, [files] { files->Print(false); });
+    needDesign << file->addAction(MenuText("Print Previe&w…"), files, [files] { files->Print(true); });
+    file->addSeparator();
+    file->addAction(MenuText("&Quit"), QKeySequence::Quit, window, &QWidget::close);
+    return needDesign;
+}
+
+void AddEditMenu(QMainWindow* window, DesignDocument* document)
+{
+    QMenu* edit = window->menuBar()->addMenu(MenuText("&Edit"));
+    QAction* undo = document->UndoStack()->createUndoAction(window, MenuText("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = document->UndoStack()->createRedoAction(window, MenuText("&Redo"));
+    // Each key once: QKeySequence::Redo already holds Ctrl+Shift+Z on X11, and
+    // a key bound twice is an ambiguous shortcut that runs nothing.
+    redo->setShortcuts({QKeySequence(MenuText("Ctrl+Shift+Z")), QKeySequence(MenuText("Ctrl+Y"))});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    new UndoKeys(window, {undo, redo});
+}
+
+void AddHelpMenu(QMainWindow* window)
+{
+    QMenu* help = window->menuBar()->addMenu(MenuText("&Help"));
+    help->addAction(MenuText("&About"), window, [window] {
+        QMessageBox::about(window, MenuText("About Tessaline Disc Designer"),
+                           MenuText("<b>Tessaline Disc Designer</b> %1<br>Turns an animation into a phenakistiscope "
+                              "disc, shows it through the slits and prints it at its exact size.")
+                               .arg(QApplication::applicationVersion()));
+    });
+}
+
+} // namespace
+
+QList<QAction*> AddMenus(QMainWindow* window, FileCommands* files, DesignDocument* document)
+{
+    QList<QAction*> needDesign = AddFileMenu(window, files);
+    AddEditMenu(window, document);
+    AddHelpMenu(window);
+    return needDesign;
+}
