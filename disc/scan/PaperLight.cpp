@@ -6,13 +6,15 @@
 
 namespace {
 
-// Paper is read in cells about this wide, each from at most this many samples.
-constexpr double CellMm = 6;
+// Paper is read in cells about this wide (small enough to follow the soft
+// edge of a hand's shadow), each from at most this many samples.
+constexpr double CellMm = 4;
 constexpr int SamplesPerCellSide = 32;
-// A cell with any channel this much darker than the brightest near it is
+// A cell with any channel this much darker than the paper around it is
 // drawn or coloured on, not paper (a light blue sky is as light as paper in
-// green and blue, but not in red).
+// green and blue, but not in red). Paper is sought up to this many cells off.
 constexpr float CoveredBelow = 0.85f;
+constexpr int DipReach = 3;
 
 // Scan pixels per millimetre on the disc, near its centre.
 double PixelsPerMm(const QTransform& discToScan)
@@ -64,22 +66,30 @@ PaperLight::PaperLight(const QImage& scan, const QTransform& discToScan, const Q
             if (paper[r * Columns + c])
                 cells[r * Columns + c] = BrightPercentile(scan, cell);
         }
-    // Cells much darker in any channel than the brightest paper near them are drawn on.
+    // A cell much darker in any channel than the paper on both sides of it, in
+    // some direction, is drawn on. Light that changes smoothly (a lamp to one
+    // side, a hand's soft shadow) is as dark on one side as it is light on
+    // the other, and stays paper; a drawing is a dip.
     QList<bool> known = paper;
+    const auto cell = [&](int r, int c) -> const PaperWhite* {
+        return r >= 0 && c >= 0 && r < Rows && c < Columns && paper[r * Columns + c] ? &cells[r * Columns + c] : nullptr;
+    };
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c) {
-            PaperWhite brightest{0, 0, 0};
-            for (int rr = std::max(0, r - 2); rr <= std::min(Rows - 1, r + 2); ++rr)
-                for (int cc = std::max(0, c - 2); cc <= std::min(Columns - 1, c + 2); ++cc)
-                    if (paper[rr * Columns + cc]) {
-                        const PaperWhite& w = cells[rr * Columns + cc];
-                        brightest = {std::max(brightest.red, w.red), std::max(brightest.green, w.green),
-                                     std::max(brightest.blue, w.blue)};
-                    }
+            if (!paper[r * Columns + c])
+                continue;
+            PaperWhite around{0, 0, 0};
+            for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}, {1, 1}, {1, -1}})
+                for (int d = 1; d <= DipReach; ++d) {
+                    const PaperWhite *a = cell(r - d * dr, c - d * dc), *b = cell(r + d * dr, c + d * dc);
+                    if (!a || !b)
+                        continue;
+                    around = {std::max(around.red, (a->red + b->red) / 2), std::max(around.green, (a->green + b->green) / 2),
+                              std::max(around.blue, (a->blue + b->blue) / 2)};
+                }
             const PaperWhite& w = cells[r * Columns + c];
-            if (paper[r * Columns + c] &&
-                (w.red < CoveredBelow * brightest.red || w.green < CoveredBelow * brightest.green ||
-                 w.blue < CoveredBelow * brightest.blue))
+            if (w.red < CoveredBelow * around.red || w.green < CoveredBelow * around.green ||
+                w.blue < CoveredBelow * around.blue)
                 known[r * Columns + c] = false;
         }
     // The unknown cells take their known neighbours' mean, ring by ring.

@@ -81,7 +81,17 @@ private:
     double scale;
 };
 
-// Darker towards one side, and grainy.
+// How much of a hand's shadow falls on a pixel, 0 to 1: a round shadow a
+// third of the image across, left of its middle, its edge softened over a
+// tenth of the image (a hand held well above the page).
+double ShadowAt(double x, double y, QSize size)
+{
+    const double across = std::max(size.width(), size.height());
+    const double d = std::hypot(x - 0.38 * size.width(), y - 0.42 * size.height()) / across;
+    return std::clamp((0.22 - d) / 0.1, 0.0, 1.0);
+}
+
+// Darker towards one side, under a hand's shadow, and grainy.
 void LightAndNoise(QImage& image, const ScanLook& look)
 {
     Grain grain(look.seed, look.noise);
@@ -93,7 +103,8 @@ void LightAndNoise(QImage& image, const ScanLook& look)
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const double t = (direction.x() * x + direction.y() * y - start) / std::max(1.0, extent);
-            const int light = int(256 * (1 - look.lightFalloff * t)), noise = look.noise > 0 ? grain.Next() : 0;
+            const double shade = look.shadow > 0 ? 1 - look.shadow * ShadowAt(x, y, image.size()) : 1;
+            const int light = int(256 * (1 - look.lightFalloff * t) * shade), noise = look.noise > 0 ? grain.Next() : 0;
             const auto channel = [&](int value) { return std::clamp((value * light >> 8) + noise, 0, 255); };
             line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
         }
@@ -150,7 +161,7 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
         painter.drawImage(0, 0, source);
     }
     BoxBlur(scan.image, int(std::lround(look.blurPx)));
-    if (look.noise > 0 || look.lightFalloff > 0)
+    if (look.noise > 0 || look.lightFalloff > 0 || look.shadow > 0)
         LightAndNoise(scan.image, look);
     if (look.jpegQuality >= 0)
         scan.image = Jpeg(scan.image, look.jpegQuality);

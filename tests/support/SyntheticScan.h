@@ -1,7 +1,7 @@
 #pragma once
 // Scans and photographs made from a rendered page, for tests: turned by any
 // angle, at a resolution, tilted (perspective), blurred, noisy, unevenly lit,
-// JPEG-compressed, on a table. Deterministic for a seed.
+// with a hand's shadow over part of it, JPEG-compressed, on a table. Deterministic for a seed.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -17,6 +17,7 @@ struct ScanLook {
     double blurPx = 0;                // box blur radius, in scan pixels
     double noise = 0;                 // standard deviation, grey levels 0..255
     double lightFalloff = 0;          // 0..1: the far side this much darker (uneven light)
+    double shadow = 0;                // 0..1: a hand's soft shadow this much darker over part of the page
     int jpegQuality = -1;             // -1: none
     QColor background = Qt::white;    // scanner lid or table
     double marginMm = 10;             // background around the page

@@ -186,3 +186,39 @@ TEST(ScanToDesign, PicturesOfAMarkedDiscKeepTheirLightBlue)
         EXPECT_GT(middle.blue() - middle.red(), 40) << middle.name().toStdString();
     }
 }
+
+// A hand's soft shadow over part of the page (down to half the light) is
+// divided out as any other light: in every box the paper is white and the
+// drawn dot keeps its colour, within a tenth of full scale.
+TEST(ScanToDesign, AShadowOverThePageIsDividedOut)
+{
+    const QColor drawn(170, 20, 30); // DrawIntoBoxes' dot
+    for (const double shadow : {0.2, 0.35, 0.5}) {
+        ScanLook look = Look("", 8, 200);
+        look.name = QStringLiteral("a shadow %1 % darker").arg(shadow * 100);
+        look.shadow = shadow;
+        look.noise = 2;
+        look.jpegQuality = 90;
+        SCOPED_TRACE(look.name.toStdString());
+        const SyntheticScan scan = MakeScan(DrawnPage().image, PageDpi, look);
+        const FindDiscResult result = FindDisc(scan.image);
+        ASSERT_TRUE(result.found) << result.problem.toStdString();
+        const DiscDesign design = ScanToDesign(scan.image, *result.found);
+        ASSERT_EQ(design.FrameCount(), 12);
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k + 1);
+            const QImage& picture = design.frames[k];
+            for (const QRectF part : {QRectF(0.05, 0.03, 0.9, 0.1), QRectF(0.45, 0.74, 0.5, 0.12)}) {
+                const QColor paper = MeanColour(picture, part);
+                EXPECT_GE(std::min({paper.red(), paper.green(), paper.blue()}), 245) << paper.name().toStdString();
+            }
+            const QPointF dot = DrawnDotPlace(k, 12);
+            const QSizeF box = PictureBoxMm(Blank(), k);
+            const QSizeF core(0.8 / box.width(), 0.8 / box.height()); // the dot's middle, 1.6 mm across
+            const QColor seen = MeanColour(picture, QRectF(dot - QPointF(core.width(), core.height()), core * 2));
+            for (const auto& [got, want] : {std::pair{seen.red(), drawn.red()}, {seen.green(), drawn.green()},
+                                            {seen.blue(), drawn.blue()}})
+                EXPECT_NEAR(got, want, 25.5) << seen.name().toStdString();
+        }
+    }
+}
