@@ -2,6 +2,7 @@
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
 #include "cli/TurntableOptions.h"
+#include "cli/ZoetropeOptions.h"
 #include "disc/design/DiscDesign.h"
 #include "disc/frames/FrameImport.h"
 #include "disc/output/PageLayout.h"
@@ -35,6 +36,7 @@ struct DiscOptions {
     DiscFormat format = DiscFormat::Pdf;
     QString view;   // an animated GIF of the simulated view, when given
     TurntableRequest turntable; // record players, cameras and strobes
+    ToyRequest toy;             // a disc, or another toy's strips from the same frames
     bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
     bool asGiven = false;        // --as-given: pictures in the order named, not natural order
     bool oneScale = false;       // --one-scale: several animations at one scale

@@ -1,6 +1,7 @@
 #include "cli/DiscRender.h"
 #include "cli/ScanRender.h"
 #include "cli/TurntableRender.h"
+#include "cli/ZoetropeRender.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/SourceSpeed.h"
 #include "disc/frames/FrameDecoding.h"
@@ -323,6 +324,8 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (o.source == DiscSource::Scans)
         return RenderScans(o, out, err);
+    if (o.toy.toy == Toy::Zoetrope)
+        return RenderZoetrope(o, out, err);
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return fail(clash, 2);

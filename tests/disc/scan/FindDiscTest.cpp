@@ -38,7 +38,7 @@ struct Page {
     QTransform discToPage; // disc mm -> page pixels
 };
 
-Page PrintedPage(const DiscDesign& design, Paper paper)
+Page PrintedMarkedPage(const DiscDesign& design, Paper paper)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("disc.pdf");
@@ -58,7 +58,7 @@ Page PrintedPage(const DiscDesign& design, Paper paper)
 
 const Page& A4Page()
 {
-    static const Page page = PrintedPage(MarkedDisc(180, 12), Paper::A4);
+    static const Page page = PrintedMarkedPage(MarkedDisc(180, 12), Paper::A4);
     return page;
 }
 
@@ -242,7 +242,7 @@ TEST(FindDisc, RefusesMarksThatDoNotFit)
 TEST(FindDisc, RefusesCodeOfAnotherSize)
 {
     const Page& page = A4Page();
-    const Page other = PrintedPage(MarkedDisc(150, 12), Paper::A4);
+    const Page other = PrintedMarkedPage(MarkedDisc(150, 12), Paper::A4);
     const QRect from = other.discToPage.mapRect(SettingsCodeRect(MarkedDisc(150, 12).settings)).toAlignedRect();
     const QRect to = page.discToPage.mapRect(SettingsCodeRect(MarkedDisc(180, 12).settings)).toAlignedRect();
     QImage mixed = page.image;
@@ -310,7 +310,7 @@ TEST(FindDisc, ReadsEveryPixelFormat)
 TEST(FindDisc, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
 {
     const Page& page = A4Page();
-    const struct PrintedPage printed{page.image, FindPageDpi, page.discToPage}; // the function of that name is the fixture's
+    const PrintedPage printed{page.image, FindPageDpi, page.discToPage};
     for (const CraftedCode& c : CraftedCodes()) {
         SCOPED_TRACE(c.name);
         const FindDiscResult result = FindDisc(WithSettingsCode(printed, MarkedDisc(180, 12).settings, c.said));

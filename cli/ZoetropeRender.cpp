@@ -1,0 +1,95 @@
+#include "cli/ZoetropeRender.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/frames/FrameDecoding.h"
+#include "disc/frames/FrameImport.h"
+#include "disc/output/ZoetropeOutputs.h"
+#include "platform/SafeFile.h"
+#include "platform/SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace {
+
+int RefuseZoetrope(std::FILE* err, const QString& message, int status)
+{
+    std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
+    return status;
+}
+
+QString MmText(double mm)
+{
+    return QString::number(mm, 'f', 1) + QStringLiteral(" mm");
+}
+
+QString ZoetropeSummary(const DiscOptions& o, const ZoetropeSettings& settings, int sourceFrames, int frames)
+{
+    const ZoetropeStrips z = ComputeZoetrope(settings, frames);
+    const QString kept = sourceFrames == frames ? Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"))
+                                                : QStringLiteral("%1 frames, kept %2").arg(sourceFrames).arg(frames);
+    return QStringLiteral("%1: %2 on a zoetrope of %3 across: pictures' strip %4 long (and a %5 glue tab), "
+                          "pictures %6 wide and %7 tall; drum wall %8 tall, slits %9 wide, %10 deep; figures "
+                          "look %11 % as wide through the slits%12")
+        .arg(o.output, kept, MmText(settings.drumDiameterMm), MmText(z.circumferenceMm), MmText(GlueTabMm), MmText(z.frameWidthMm),
+             MmText(z.pictureHeightMm), MmText(z.wallHeightMm), MmText(z.slitWidthMm))
+        .arg(MmText(z.slitHeightMm))
+        .arg(std::lround(z.apparentWidth * 100))
+        .arg(settings.widened ? QStringLiteral(", and are drawn that much wider") : QStringLiteral(" (--widen makes up for it)"));
+}
+
+} // namespace
+
+int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available)
+{
+    const int fit = int(std::floor(ComputeZoetrope(settings, 1).circumferenceMm / MinZoetropeFrameWidthMm));
+    return std::clamp(std::min(fit, available), MinDiscFrames, MaxDiscFrames);
+}
+
+int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
+{
+    if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg)
+        return RefuseZoetrope(err, QStringLiteral("%1: a zoetrope's strips are written as .pdf or .svg").arg(o.output), 2);
+    if (o.source != DiscSource::Pictures)
+        return RefuseZoetrope(err, QStringLiteral("--toy zoetrope takes an animation or pictures"), 2);
+    ZoetropeSettings settings = o.toy.zoetrope;
+    DiscSettings given;
+    for (const auto& apply : o.overrides)
+        apply(given);
+    settings.slitWidthMm = given.slitWidthMm;
+    if (o.frames > 0)
+        if (const QString problem = ZoetropeProblem(settings, o.frames); !problem.isEmpty())
+            return RefuseZoetrope(err, problem, 2);
+    if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty())
+        return RefuseZoetrope(err, unwritable, 1);
+    try {
+        ImportRequest request;
+        request.paths = o.inputs;
+        request.range = o.range;
+        request.frames = 1;
+        request.keepSequence = true;
+        request.asGiven = o.asGiven;
+        request.oneScale = o.oneScale;
+        const ImportedFrames imported = ImportFrames(request);
+        const int frames = o.frames > 0 ? o.frames : AutomaticZoetropeFrames(settings, imported.sequence.Count());
+        if (const QString problem = ZoetropeProblem(settings, frames); !problem.isEmpty())
+            return RefuseZoetrope(err, problem, 2);
+        const QList<QImage> pictures = DiscFrames(imported.sequence, frames, o.inputs[0]);
+        const QString title = QStringLiteral("Zoetrope");
+        const QByteArray bytes = o.format == DiscFormat::Svg ? ZoetropeSvg(settings, pictures, title)
+                                                             : ZoetropePdf(settings, pictures, o.paper, title);
+        if (o.output == u"-")
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+        else
+            WriteFileSafely(o.output, bytes);
+        if (o.output != u"-")
+            std::fprintf(out, "%s\n", qPrintable(ZoetropeSummary(o, settings, imported.rangeFrameCount, frames)));
+        return 0;
+    } catch (const FrameImportError& error) {
+        return RefuseZoetrope(err, error.Message, 2);
+    } catch (const Exception& error) {
+        return RefuseZoetrope(err, error.Message, 1);
+    } catch (const std::bad_alloc&) {
+        return RefuseZoetrope(err, QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
+    }
+}

@@ -1,0 +1,59 @@
+#include "disc/design/Zoetrope.h"
+#include "disc/design/Angles.h"
+#include "disc/design/DiscDesign.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Or(double given, double scaled)
+{
+    return given > 0 ? given : scaled;
+}
+
+} // namespace
+
+double ApparentWidth(double eyeMm, double drumMm)
+{
+    return (eyeMm + drumMm) / (2 * eyeMm + drumMm);
+}
+
+ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& s, int frames)
+{
+    ZoetropeStrips z;
+    const double diameter = s.drumDiameterMm;
+    z.circumferenceMm = Pi * diameter;
+    z.frameWidthMm = z.circumferenceMm / std::max(frames, 1);
+    z.wallHeightMm = Or(s.drumHeightMm, 0.4 * diameter);
+    z.slitHeightMm = Or(s.slitHeightMm, 0.4 * z.wallHeightMm);
+    z.slitWidthMm = Or(s.slitWidthMm, std::clamp(diameter / 60, 2.5, 5.0));
+    z.pictureHeightMm = z.wallHeightMm - z.slitHeightMm;
+    // Where the slits stand against the pictures does not matter while the
+    // drum turns; half a picture in, none straddles the wall's glued seam.
+    for (int k = 0; k < frames; ++k)
+        z.slitCentresMm << (k + 0.5) * z.frameWidthMm;
+    z.apparentWidth = ApparentWidth(EyeDistanceInDiameters * diameter, diameter);
+    return z;
+}
+
+QString ZoetropeProblem(const ZoetropeSettings& s, int frames)
+{
+    if (!(s.drumDiameterMm >= MinDrumDiameterMm && s.drumDiameterMm <= MaxDrumDiameterMm))
+        return QStringLiteral("A zoetrope's drum is %1 mm to %2 mm across.").arg(MinDrumDiameterMm).arg(MaxDrumDiameterMm);
+    if (frames < MinDiscFrames || frames > MaxDiscFrames)
+        return QStringLiteral("A zoetrope has %1 to %2 frames, not %3.").arg(MinDiscFrames).arg(MaxDiscFrames).arg(frames);
+    if (s.drumHeightMm < 0 || s.slitHeightMm < 0 || s.slitWidthMm < 0 || !std::isfinite(s.drumHeightMm) ||
+        !std::isfinite(s.slitHeightMm) || !std::isfinite(s.slitWidthMm))
+        return QStringLiteral("A zoetrope's lengths are above 0 mm.");
+    const ZoetropeStrips z = ComputeZoetrope(s, frames);
+    if (z.wallHeightMm > 2 * s.drumDiameterMm)
+        return QStringLiteral("The drum's wall (%1 mm) is at most twice the drum's diameter.").arg(z.wallHeightMm);
+    if (z.pictureHeightMm < 10)
+        return QStringLiteral("The slits (%1 mm) leave the pictures less than 10 mm of the wall (%2 mm): give a "
+                              "taller drum or shorter slits.").arg(z.slitHeightMm).arg(z.wallHeightMm);
+    if (z.slitWidthMm >= z.frameWidthMm / 2)
+        return QStringLiteral("Slits %1 mm wide take half of each picture's %2 mm: give fewer frames or narrower "
+                              "slits.").arg(z.slitWidthMm).arg(z.frameWidthMm, 0, 'f', 1);
+    return QString();
+}

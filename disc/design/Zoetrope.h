@@ -1,0 +1,54 @@
+#pragma once
+// A zoetrope: a drum with slits round its top and a strip of pictures round
+// the inside below them, one picture per slit. The same frames as a disc; the
+// strips are what is printed: the pictures' strip, as long as the drum's
+// inside is round (plus a glue tab), and the drum's wall with its slits.
+//
+// Seen through the moving slits a figure looks narrower than drawn. The slit
+// passes on the near side at the drum's speed v while the picture on the far
+// side moves the other way at v. From an eye d in front of the near wall of a
+// drum D across, the line of sight through the slit sweeps the far wall at
+// v (d + D) / d, and meets a point drawn p from where it starts at an angle of
+// p / (2d + D) instead of the p / (d + D) of a picture at rest: the figure
+// looks (d + D) / (2d + D) as wide as drawn (3/4 with the eye half a drum
+// away, towards 1/2 from far off). Pre-widened pictures are drawn that much
+// wider to make up for it.
+#include <QList>
+#include <QString>
+
+struct ZoetropeSettings {
+    double drumDiameterMm = 200; // inside the drum
+    double drumHeightMm = 0;     // the wall, base to top; 0: 40 % of the diameter
+    double slitHeightMm = 0;     // from the wall's top down; 0: 40 % of the wall
+    double slitWidthMm = 0;      // 0: a sixtieth of the diameter, 2.5 to 5 mm
+    bool widened = false;        // pictures pre-widened for the narrowing through the slits
+
+    bool operator==(const ZoetropeSettings&) const = default;
+};
+
+constexpr double MinDrumDiameterMm = 50;
+constexpr double MaxDrumDiameterMm = 1000;
+constexpr double GlueTabMm = 10;
+// Where the eye is taken to be for pre-widening, in drums' diameters in front of the near wall.
+constexpr double EyeDistanceInDiameters = 0.5;
+
+struct ZoetropeStrips {
+    double circumferenceMm = 0; // pi x the drum's inside diameter
+    double frameWidthMm = 0;    // circumference / frames
+    double pictureHeightMm = 0; // the pictures' strip: the wall below the slits
+    double wallHeightMm = 0;
+    double slitHeightMm = 0;
+    double slitWidthMm = 0;
+    QList<double> slitCentresMm; // along the wall from its start, one per frame
+    double apparentWidth = 1;    // how wide a figure looks against how it is drawn
+};
+
+// The values in force, with the scaled defaults filled in.
+ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& settings, int frames);
+
+// The apparent width of a figure seen through the slits, the eye `eyeMm` in
+// front of the near wall of a drum `drumMm` across: (d + D) / (2d + D).
+double ApparentWidth(double eyeMm, double drumMm);
+
+// Why these settings make no zoetrope (one line), or empty.
+QString ZoetropeProblem(const ZoetropeSettings& settings, int frames);

@@ -1,0 +1,145 @@
+#include "disc/output/ZoetropeOutputs.h"
+#include "disc/output/PdfViewerPreferences.h"
+#include "disc/paint/PainterDiscCanvas.h"
+#include "disc/paint/SvgDiscCanvas.h"
+#include "disc/paint/ZoetropePainter.h"
+#include "platform/SysUtils.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double LabelMm = 6;   // above each piece: which strip and piece it is
+constexpr double RulerMm = 12;  // at the foot of each page
+
+struct Band {
+    double top = 0, height = 0; // in the strips' own millimetres
+};
+
+Band StripBand(const ZoetropeStrips& z, int strip)
+{
+    return strip == 0 ? Band{0, z.pictureHeightMm} : Band{z.pictureHeightMm + StripGapMm, z.wallHeightMm};
+}
+
+void PaintJoin(QPainter& painter, double x, double height)
+{
+    QPen pen(Qt::black, 0.3, Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(x, -1.5), QPointF(x, height + 1.5));
+}
+
+void PaintRuler(QPainter& painter, QPointF at)
+{
+    painter.setPen(QPen(Qt::black, 0.3));
+    painter.drawLine(at, at + QPointF(50, 0));
+    for (double x : {0.0, 50.0})
+        painter.drawLine(at + QPointF(x, -2), at + QPointF(x, 2));
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(3);
+    painter.setFont(font);
+    painter.drawText(at + QPointF(53, 1), QStringLiteral("50 mm: check the print was at 100 %"));
+}
+
+void PaintPiece(QPainter& painter, const StripPiece& piece, const ZoetropeStrips& z,
+                const ZoetropeSettings& settings, const QList<QImage>& frames, int pieces)
+{
+    const Band band = StripBand(z, piece.strip);
+    painter.save();
+    painter.translate(piece.at);
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(3);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, -2), QStringLiteral("%1, piece %2 of %3%4")
+                                         .arg(piece.strip == 0 ? QStringLiteral("Pictures") : QStringLiteral("Drum wall"))
+                                         .arg(piece.number).arg(pieces)
+                                         .arg(piece.number < pieces ? QStringLiteral(": the next piece's edge goes on the dashed line") : QString()));
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(QRectF(0, 0, piece.to - piece.from, band.height));
+    painter.translate(-piece.from, -band.top);
+    PainterDiscCanvas canvas(painter);
+    PaintZoetrope(canvas, settings, frames);
+    painter.restore();
+    // Cut round each piece; the strip's own ends are on its cut lines already.
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, 0, piece.to - piece.from, band.height));
+    if (piece.number < pieces)
+        PaintJoin(painter, piece.to - piece.from - StripOverlapMm, band.height);
+    painter.restore();
+}
+
+} // namespace
+
+QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
+{
+    const ZoetropeStrips z = ComputeZoetrope(settings, frames);
+    const QSizeF page(std::max(paperMm.width(), paperMm.height()), std::min(paperMm.width(), paperMm.height()));
+    const double across = page.width() - 2 * PageMarginMm, down = page.height() - 2 * PageMarginMm - RulerMm;
+    const double length = z.circumferenceMm + GlueTabMm, step = across - StripOverlapMm;
+    QList<StripPiece> pieces;
+    int pageIndex = 0;
+    double y = 0;
+    for (int strip = 0; strip < 2; ++strip) {
+        const double height = StripBand(z, strip).height + LabelMm;
+        const int count = std::max(1, int(std::ceil((length - StripOverlapMm) / step - 1e-9)));
+        for (int k = 0; k < count; ++k) {
+            if (y > 0 && y + height > down)
+                ++pageIndex, y = 0;
+            const double from = k * step;
+            const double to = k + 1 == count ? length : std::min(length, from + step + StripOverlapMm);
+            pieces << StripPiece{strip, k + 1, from, to, pageIndex, QPointF(PageMarginMm, PageMarginMm + y + LabelMm)};
+            y += height + 2;
+        }
+    }
+    return pieces;
+}
+
+QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& frames, const QString& title)
+{
+    SvgDiscCanvas canvas;
+    PaintZoetrope(canvas, settings, frames);
+    return canvas.Document(ZoetropeExtent(settings, int(frames.size())).adjusted(-2, -2, 2, 2), title);
+}
+
+QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
+                       const QString& title)
+{
+    const QPageSize paperSize = PaperPageSize(paper);
+    const int count = int(frames.size());
+    const QList<StripPiece> pieces = LayOutStrips(settings, count, paperSize.size(QPageSize::Millimeter));
+    const ZoetropeStrips z = ComputeZoetrope(settings, count);
+    const auto piecesOf = [&](int strip) {
+        return int(std::count_if(pieces.begin(), pieces.end(), [&](const StripPiece& p) { return p.strip == strip; }));
+    };
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Tessaline"));
+    writer.setTitle(title);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(paperSize, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw Exception(QStringLiteral("The PDF could not be started."));
+    const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    for (int p = 0; p <= pieces.last().page; ++p) {
+        if (p > 0)
+            writer.newPage();
+        painter.resetTransform();
+        painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
+        for (const StripPiece& piece : pieces)
+            if (piece.page == p)
+                PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
+        PaintRuler(painter, QPointF(PageMarginMm, page.height() - PageMarginMm - RulerMm / 2));
+    }
+    painter.end();
+    buffer.close();
+    return WithPrintScalingNone(bytes);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A zoetrope's strips as files, at exact size: SVG with Print and Cut layers
+// (the strips whole, 1 unit = 1 mm), and PDF pages of a paper at 100 %, the
+// strips cut into pieces that fit across a page, each piece overlapping the
+// next by a margin with a dashed join line, and a 50 mm ruler on every page.
+#include "disc/design/Zoetrope.h"
+#include "disc/output/PageLayout.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+constexpr double StripOverlapMm = 10;
+
+// One piece of a strip on a page: the strip's stretch [from, to) (to plus
+// the overlap, but for the last), at `at` on page `page` (mm from its top left).
+struct StripPiece {
+    int strip = 0;   // 0: the pictures, 1: the drum's wall
+    int number = 0;  // 1, 2, ... along its strip
+    double from = 0, to = 0;
+    int page = 0;
+    QPointF at;
+};
+
+// The pieces of both strips on landscape pages of `paperMm` (as given, portrait).
+QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSizeF paperMm);
+
+QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& frames, const QString& title);
+QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
+                       const QString& title);

@@ -1,0 +1,19 @@
+#pragma once
+// A zoetrope's two strips drawn on any canvas, in millimetres from the top
+// left of the pictures' strip: the pictures' strip (one picture per frame,
+// the glue tab after the last), and below it the drum's wall with its slits
+// cut from the top. Cut lines on the cut layer, as for discs.
+#include "disc/design/Zoetrope.h"
+#include "disc/paint/DiscCanvas.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+
+// The gap between the two strips.
+constexpr double StripGapMm = 8;
+
+// Where everything drawn lies (the strips and their labels), in mm.
+QRectF ZoetropeExtent(const ZoetropeSettings& settings, int frames);
+
+void PaintZoetrope(DiscCanvas& canvas, const ZoetropeSettings& settings, const QList<QImage>& frames);

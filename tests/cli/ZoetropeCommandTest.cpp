@@ -1,0 +1,71 @@
+// tessaline-render --toy zoetrope: the strips written and summed up, the
+// frame count a drum takes, and what it refuses.
+#include "tests/cli/RenderProcess.h"
+#include "tests/support/Animations.h"
+#include "tests/support/PdfInfo.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZoetropeCommand : public ::testing::Test {
+protected:
+    CurrentTempDir dir;
+    void SetUp() override { WriteGif(dir.File("ball.gif"), BouncingBall(24)); }
+};
+
+} // namespace
+
+TEST_F(ZoetropeCommand, WritesTheStripsAndSaysTheirSizes)
+{
+    struct Case {
+        QStringList arguments;
+        QString summary;
+    } cases[] = {
+        // 40 mm pictures at least: 15 of the 24 frames round a 200 mm drum.
+        {{"ball.gif", "--toy", "zoetrope", "-o", "z.pdf"},
+         "z.pdf: 24 frames, kept 15 on a zoetrope of 200.0 mm across: pictures' strip 628.3 mm long (and a 10.0 mm "
+         "glue tab), pictures 41.9 mm wide and 48.0 mm tall; drum wall 80.0 mm tall, slits 3.3 mm wide, 32.0 mm deep; "
+         "figures look 75 % as wide through the slits (--widen makes up for it)\n"},
+        {{"ball.gif", "--toy", "zoetrope", "--drum", "150", "--drum-height", "70", "--slit-height", "25",
+          "--slit-width", "3mm", "--frames", "12", "--widen", "-o", "z.svg"},
+         "z.svg: 24 frames, kept 12 on a zoetrope of 150.0 mm across: pictures' strip 471.2 mm long (and a 10.0 mm "
+         "glue tab), pictures 39.3 mm wide and 45.0 mm tall; drum wall 70.0 mm tall, slits 3.0 mm wide, 25.0 mm deep; "
+         "figures look 75 % as wide through the slits, and are drawn that much wider\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Render(c.arguments);
+        EXPECT_EQ(run.Status, 0) << qPrintable(run.Err);
+        EXPECT_EQ(run.Out, c.summary);
+        EXPECT_TRUE(QFileInfo(dir.File(c.arguments[c.arguments.indexOf("-o") + 1])).size() > 1000);
+    }
+    EXPECT_EQ(PdfInfo(dir.File("z.pdf"), "Pages"), "3");
+}
+
+TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
+{
+    struct Case {
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {{"ball.gif", "--toy", "box"}, "tessaline-render: --toy box: give disc or zoetrope\n"},
+        {{"ball.gif", "--toy", "zoetrope", "-o", "z.png"},
+         "tessaline-render: z.png: a zoetrope's strips are written as .pdf or .svg\n"},
+        {{"ball.gif", "--toy", "zoetrope", "--drum", "40mm", "-o", "z.pdf"},
+         "tessaline-render: A zoetrope's drum is 50 mm to 1000 mm across.\n"},
+        {{"ball.gif", "--toy", "zoetrope", "--drum", "0", "-o", "z.pdf"},
+         "tessaline-render: --drum 0: give a length above 0 mm to 1000 mm, such as 200mm or 8in\n"},
+        {{"ball.gif", "--toy", "zoetrope", "--frames", "40", "--slit-width", "10mm", "-o", "z.pdf"},
+         "tessaline-render: Slits 10 mm wide take half of each picture's 15.7 mm: give fewer frames or narrower "
+         "slits.\n"},
+        {{"--blank", "--toy", "zoetrope", "-o", "z.pdf"}, "tessaline-render: --toy zoetrope takes an animation or pictures\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Render(c.arguments);
+        EXPECT_EQ(run.Status, 2) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(run.Err, c.error);
+        EXPECT_FALSE(QFileInfo::exists(dir.File("z.pdf")));
+        EXPECT_FALSE(QFileInfo::exists(dir.File("z.png")));
+    }
+}
