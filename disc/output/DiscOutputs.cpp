@@ -1,6 +1,6 @@
 #include "disc/output/DiscOutputs.h"
 #include "disc/output/GifWriter.h"
-#include "disc/output/PdfViewerPreferences.h"
+#include "disc/output/PdfPagesInMm.h"
 #include "disc/output/ViewGifPlan.h"
 #include "disc/paint/DiscPainter.h"
 #include "disc/paint/PainterDiscCanvas.h"
@@ -12,7 +12,6 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 
 QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
@@ -22,29 +21,8 @@ QByteArray DiscPdf(const DiscDesign& design, Paper paper, const QString& title)
     const auto layoutOf = [&](const DiscPage& page) {
         return QPageLayout(paperSize, page.orientation, QMarginsF(0, 0, 0, 0));
     };
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Tessaline"));
-    writer.setTitle(title);
-    writer.setResolution(1200);
-    writer.setPageLayout(layoutOf(pages[0]));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("The PDF could not be started."));
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(layoutOf(pages[i]));
-            writer.newPage();
-        }
-        painter.resetTransform();
-        painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
-        PaintDiscPage(painter, design, pages[i]);
-    }
-    painter.end();
-    buffer.close();
-    return WithPrintScalingNone(bytes);
+    return PaintPdfInMm(title, int(pages.size()), [&](int i) { return layoutOf(pages[i]); },
+                        [&](QPainter& painter, int i, QSizeF) { PaintDiscPage(painter, design, pages[i]); });
 }
 
 QByteArray DiscSvg(const DiscDesign& design, const QString& title)

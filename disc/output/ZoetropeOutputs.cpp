@@ -1,13 +1,10 @@
 #include "disc/output/ZoetropeOutputs.h"
-#include "disc/output/PdfViewerPreferences.h"
+#include "disc/output/PdfPagesInMm.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "disc/paint/SvgDiscCanvas.h"
 #include "disc/paint/ZoetropePainter.h"
-#include "platform/SysUtils.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
@@ -117,29 +114,13 @@ QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& fr
     const auto piecesOf = [&](int strip) {
         return int(std::count_if(pieces.begin(), pieces.end(), [&](const StripPiece& p) { return p.strip == strip; }));
     };
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Tessaline"));
-    writer.setTitle(title);
-    writer.setResolution(1200);
-    writer.setPageLayout(QPageLayout(paperSize, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("The PDF could not be started."));
-    const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    for (int p = 0; p <= pieces.last().page; ++p) {
-        if (p > 0)
-            writer.newPage();
-        painter.resetTransform();
-        painter.scale(writer.resolution() / 25.4, writer.resolution() / 25.4);
-        for (const StripPiece& piece : pieces)
-            if (piece.page == p)
-                PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
-        PaintRuler(painter, QPointF(PageMarginMm, page.height() - PageMarginMm - RulerMm / 2));
-    }
-    painter.end();
-    buffer.close();
-    return WithPrintScalingNone(bytes);
+    return PaintPdfInMm(
+        title, pieces.last().page + 1,
+        [&](int) { return QPageLayout(paperSize, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)); },
+        [&](QPainter& painter, int p, QSizeF page) {
+            for (const StripPiece& piece : pieces)
+                if (piece.page == p)
+                    PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
+            PaintRuler(painter, QPointF(PageMarginMm, page.height() - PageMarginMm - RulerMm / 2));
+        });
 }
