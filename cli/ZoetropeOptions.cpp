@@ -22,20 +22,24 @@ ToyEntry DrumLength(const QString& name, const QString& help, double ZoetropeSet
 
 const QList<OptionEntry<ToyRequest>>& ToyTable()
 {
-    static const QStringList toys = {QStringLiteral("disc"), QStringLiteral("zoetrope")};
+    static const QStringList toys = {QStringLiteral("disc"), QStringLiteral("zoetrope"),
+                                     QStringLiteral("praxinoscope")};
     static const QList<ToyEntry> table = {
         {QStringLiteral("--toy"), {}, QStringLiteral("T"),
-         QStringLiteral("disc (the default) or zoetrope: the pictures' strip for a\n"
-                        "drum, and the drum's wall with its slits (PDF or SVG)"),
+         QStringLiteral("disc (the default), zoetrope or praxinoscope: the pictures'\n"
+                        "strip for a drum, and the drum's wall with its slits or\n"
+                        "the mirrors' prism to fold (PDF or SVG)"),
          [](ToyRequest& r, const QString& v) {
              const auto index = ChoiceIndex(v, toys);
-             r.toy = index == 1 ? Toy::Zoetrope : Toy::Disc;
+             r.toy = index == 1 ? Toy::Zoetrope : index == 2 ? Toy::Praxinoscope : Toy::Disc;
+             r.zoetrope.toy = index == 2 ? DrumToy::Praxinoscope : DrumToy::Zoetrope;
              return index ? QString() : ChoiceError(QStringLiteral("--toy"), v, toys);
          }},
         DrumLength(QStringLiteral("--drum"), QStringLiteral("the zoetrope's drum, inside (default 200mm)"),
                    &ZoetropeSettings::drumDiameterMm),
         DrumLength(QStringLiteral("--drum-height"),
-                   QStringLiteral("the drum's wall, base to top (default 40 % of the drum)"),
+                   QStringLiteral("the drum's wall, base to top (default 40 % of the drum;\n"
+                                  "a praxinoscope's 25 %)"),
                    &ZoetropeSettings::drumHeightMm),
         DrumLength(QStringLiteral("--slit-height"),
                    QStringLiteral("the slits, from the wall's top down (default 40 % of it)"),

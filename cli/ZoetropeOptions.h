@@ -1,10 +1,10 @@
 #pragma once
-// tessaline-render's options for the other toys: --toy zoetrope and the
-// drum's sizes, in a table of their own.
+// tessaline-render's options for the other toys: --toy zoetrope or
+// praxinoscope and the drum's sizes, in a table of their own.
 #include "cli/OptionTable.h"
 #include "disc/design/Zoetrope.h"
 
-enum class Toy { Disc, Zoetrope };
+enum class Toy { Disc, Zoetrope, Praxinoscope };
 
 struct ToyRequest {
     Toy toy = Toy::Disc;

@@ -28,14 +28,22 @@ QString ZoetropeSummary(const DiscOptions& o, const ZoetropeSettings& settings, 
     const ZoetropeStrips z = ComputeZoetrope(settings, frames);
     const QString kept = sourceFrames == frames ? Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"))
                                                 : QStringLiteral("%1 frames, kept %2").arg(sourceFrames).arg(frames);
-    return QStringLiteral("%1: %2 on a zoetrope of %3 across: pictures' strip %4 long (and a %5 glue tab), "
-                          "pictures %6 wide and %7 tall; drum wall %8 tall, slits %9 wide, %10 deep; figures "
-                          "look %11 % as wide through the slits%12")
-        .arg(o.output, kept, MmText(settings.drumDiameterMm), MmText(z.circumferenceMm), MmText(GlueTabMm), MmText(z.frameWidthMm),
-             MmText(z.pictureHeightMm), MmText(z.wallHeightMm), MmText(z.slitWidthMm))
-        .arg(MmText(z.slitHeightMm))
-        .arg(std::lround(z.apparentWidth * 100))
-        .arg(settings.widened ? QStringLiteral(", and are drawn that much wider") : QStringLiteral(" (--widen makes up for it)"));
+    const QString pictures = QStringLiteral("%1: %2 on a %3 of %4 across: pictures' strip %5 long (and a %6 glue tab), "
+                                            "pictures %7 wide and %8 tall; ")
+                                 .arg(o.output, kept,
+                                      settings.toy == DrumToy::Praxinoscope ? QStringLiteral("praxinoscope")
+                                                                            : QStringLiteral("zoetrope"),
+                                      MmText(settings.drumDiameterMm), MmText(z.circumferenceMm), MmText(GlueTabMm),
+                                      MmText(z.frameWidthMm), MmText(z.pictureHeightMm));
+    if (settings.toy == DrumToy::Praxinoscope)
+        return pictures + QStringLiteral("a prism of %1 mirrors %2 wide at %3 from the centre")
+                              .arg(frames).arg(MmText(z.mirrorFaceMm), MmText(settings.drumDiameterMm / 4));
+    return pictures + QStringLiteral("drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through "
+                                     "the slits%5")
+                          .arg(MmText(z.wallHeightMm), MmText(z.slitWidthMm), MmText(z.slitHeightMm))
+                          .arg(std::lround(z.apparentWidth * 100))
+                          .arg(settings.widened ? QStringLiteral(", and are drawn that much wider")
+                                                : QStringLiteral(" (--widen makes up for it)"));
 }
 
 } // namespace
@@ -49,9 +57,16 @@ int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available)
 int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg)
-        return RefuseZoetrope(err, QStringLiteral("%1: a zoetrope's strips are written as .pdf or .svg").arg(o.output), 2);
+        return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg")
+                                       .arg(o.output, o.toy.toy == Toy::Praxinoscope ? QStringLiteral("praxinoscope")
+                                                                                     : QStringLiteral("zoetrope")), 2);
+    const bool praxinoscope = o.toy.toy == Toy::Praxinoscope;
+    const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
     if (o.source != DiscSource::Pictures)
-        return RefuseZoetrope(err, QStringLiteral("--toy zoetrope takes an animation or pictures"), 2);
+        return RefuseZoetrope(err, QStringLiteral("--toy %1 takes an animation or pictures").arg(toy), 2);
+    if (praxinoscope && o.toy.zoetrope.widened)
+        return RefuseZoetrope(err, QStringLiteral("--widen is for a zoetrope's slits; a praxinoscope's mirrors show "
+                                                  "the pictures as drawn"), 2);
     ZoetropeSettings settings = o.toy.zoetrope;
     DiscSettings given;
     for (const auto& apply : o.overrides)
@@ -75,7 +90,7 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         if (const QString problem = ZoetropeProblem(settings, frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
         const QList<QImage> pictures = DiscFrames(imported.sequence, frames, o.inputs[0]);
-        const QString title = QStringLiteral("Zoetrope");
+        const QString title = praxinoscope ? QStringLiteral("Praxinoscope") : QStringLiteral("Zoetrope");
         const QByteArray bytes = o.format == DiscFormat::Svg ? ZoetropeSvg(settings, pictures, title)
                                                              : ZoetropePdf(settings, pictures, o.paper, title);
         if (o.output == u"-")

@@ -25,6 +25,12 @@ ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& s, int frames)
     const double diameter = s.drumDiameterMm;
     z.circumferenceMm = Pi * diameter;
     z.frameWidthMm = z.circumferenceMm / std::max(frames, 1);
+    if (s.toy == DrumToy::Praxinoscope) {
+        // No slits: the pictures take the whole wall, and the mirrors are as tall.
+        z.wallHeightMm = z.pictureHeightMm = Or(s.drumHeightMm, 0.25 * diameter);
+        z.mirrorFaceMm = 2 * (diameter / 4) * std::tan(Pi / std::max(frames, 3));
+        return z;
+    }
     z.wallHeightMm = Or(s.drumHeightMm, 0.4 * diameter);
     z.slitHeightMm = Or(s.slitHeightMm, 0.4 * z.wallHeightMm);
     z.slitWidthMm = Or(s.slitWidthMm, std::clamp(diameter / 60, 2.5, 5.0));
@@ -37,6 +43,17 @@ ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& s, int frames)
     return z;
 }
 
+double StripLengthMm(const ZoetropeStrips& z, int strip)
+{
+    const double faces = z.mirrorFaceMm > 0 ? z.mirrorFaceMm * std::round(z.circumferenceMm / z.frameWidthMm) : 0;
+    return (strip == 1 && faces > 0 ? faces : z.circumferenceMm) + GlueTabMm;
+}
+
+double StripHeightMm(const ZoetropeStrips& z, int strip)
+{
+    return strip == 0 ? z.pictureHeightMm : z.wallHeightMm;
+}
+
 QString ZoetropeProblem(const ZoetropeSettings& s, int frames)
 {
     if (!(s.drumDiameterMm >= MinDrumDiameterMm && s.drumDiameterMm <= MaxDrumDiameterMm))
@@ -46,13 +63,17 @@ QString ZoetropeProblem(const ZoetropeSettings& s, int frames)
     if (s.drumHeightMm < 0 || s.slitHeightMm < 0 || s.slitWidthMm < 0 || !std::isfinite(s.drumHeightMm) ||
         !std::isfinite(s.slitHeightMm) || !std::isfinite(s.slitWidthMm))
         return QStringLiteral("A zoetrope's lengths are above 0 mm.");
+    if (s.toy == DrumToy::Praxinoscope && frames < 3)
+        return QStringLiteral("A praxinoscope's mirrors make a prism: give 3 frames or more.");
     const ZoetropeStrips z = ComputeZoetrope(s, frames);
     if (z.wallHeightMm > 2 * s.drumDiameterMm)
         return QStringLiteral("The drum's wall (%1 mm) is at most twice the drum's diameter.").arg(z.wallHeightMm);
+    if (s.toy == DrumToy::Praxinoscope && z.pictureHeightMm < 10)
+        return QStringLiteral("The drum's wall (%1 mm) is at least 10 mm tall.").arg(z.pictureHeightMm);
     if (z.pictureHeightMm < 10)
         return QStringLiteral("The slits (%1 mm) leave the pictures less than 10 mm of the wall (%2 mm): give a "
                               "taller drum or shorter slits.").arg(z.slitHeightMm).arg(z.wallHeightMm);
-    if (z.slitWidthMm >= z.frameWidthMm / 2)
+    if (s.toy == DrumToy::Zoetrope && z.slitWidthMm >= z.frameWidthMm / 2)
         return QStringLiteral("Slits %1 mm wide take half of each picture's %2 mm: give fewer frames or narrower "
                               "slits.").arg(z.slitWidthMm).arg(z.frameWidthMm, 0, 'f', 1);
     return QString();

@@ -3,6 +3,10 @@
 // the inside below them, one picture per slit. The same frames as a disc; the
 // strips are what is printed: the pictures' strip, as long as the drum's
 // inside is round (plus a glue tab), and the drum's wall with its slits.
+// A praxinoscope has the same pictures' strip in a drum without slits, and a
+// prism of flat mirrors in the middle, one face per picture, standing at half
+// the drum's radius (as the toy was made), so each picture's reflection
+// appears near the centre: its second strip is the prism's net to fold.
 //
 // Seen through the moving slits a figure looks narrower than drawn. The slit
 // passes on the near side at the drum's speed v while the picture on the far
@@ -16,9 +20,12 @@
 #include <QList>
 #include <QString>
 
+enum class DrumToy { Zoetrope, Praxinoscope };
+
 struct ZoetropeSettings {
+    DrumToy toy = DrumToy::Zoetrope;
     double drumDiameterMm = 200; // inside the drum
-    double drumHeightMm = 0;     // the wall, base to top; 0: 40 % of the diameter
+    double drumHeightMm = 0;     // the wall, base to top; 0: 40 % of the diameter (a praxinoscope's: 25 %)
     double slitHeightMm = 0;     // from the wall's top down; 0: 40 % of the wall
     double slitWidthMm = 0;      // 0: a sixtieth of the diameter, 2.5 to 5 mm
     bool widened = false;        // pictures pre-widened for the narrowing through the slits
@@ -41,7 +48,13 @@ struct ZoetropeStrips {
     double slitWidthMm = 0;
     QList<double> slitCentresMm; // along the wall from its start, one per frame
     double apparentWidth = 1;    // how wide a figure looks against how it is drawn
+    double mirrorFaceMm = 0;     // a praxinoscope's: each mirror's width, 2 r tan(pi / frames) at r = D / 4
 };
+
+// The two strips' lengths and heights: 0 the pictures', 1 the wall or the
+// mirrors' net; the glue tab included.
+double StripLengthMm(const ZoetropeStrips& strips, int strip);
+double StripHeightMm(const ZoetropeStrips& strips, int strip);
 
 // The values in force, with the scaled defaults filled in.
 ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& settings, int frames);

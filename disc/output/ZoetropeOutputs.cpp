@@ -19,7 +19,7 @@ struct Band {
 
 Band StripBand(const ZoetropeStrips& z, int strip)
 {
-    return strip == 0 ? Band{0, z.pictureHeightMm} : Band{z.pictureHeightMm + StripGapMm, z.wallHeightMm};
+    return strip == 0 ? Band{0, StripHeightMm(z, 0)} : Band{StripHeightMm(z, 0) + StripGapMm, StripHeightMm(z, 1)};
 }
 
 void PaintJoin(QPainter& painter, double x, double height)
@@ -52,7 +52,9 @@ void PaintPiece(QPainter& painter, const StripPiece& piece, const ZoetropeStrips
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, -2), QStringLiteral("%1, piece %2 of %3%4")
-                                         .arg(piece.strip == 0 ? QStringLiteral("Pictures") : QStringLiteral("Drum wall"))
+                                         .arg(piece.strip == 0 ? QStringLiteral("Pictures")
+                                              : z.mirrorFaceMm > 0 ? QStringLiteral("Mirrors")
+                                                                   : QStringLiteral("Drum wall"))
                                          .arg(piece.number).arg(pieces)
                                          .arg(piece.number < pieces ? QStringLiteral(": the next piece's edge goes on the dashed line") : QString()));
     painter.save();
@@ -78,12 +80,12 @@ QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSi
     const ZoetropeStrips z = ComputeZoetrope(settings, frames);
     const QSizeF page(std::max(paperMm.width(), paperMm.height()), std::min(paperMm.width(), paperMm.height()));
     const double across = page.width() - 2 * PageMarginMm, down = page.height() - 2 * PageMarginMm - RulerMm;
-    const double length = z.circumferenceMm + GlueTabMm, step = across - StripOverlapMm;
+    const double step = across - StripOverlapMm;
     QList<StripPiece> pieces;
     int pageIndex = 0;
     double y = 0;
     for (int strip = 0; strip < 2; ++strip) {
-        const double height = StripBand(z, strip).height + LabelMm;
+        const double height = StripBand(z, strip).height + LabelMm, length = StripLengthMm(z, strip);
         const int count = std::max(1, int(std::ceil((length - StripOverlapMm) / step - 1e-9)));
         for (int k = 0; k < count; ++k) {
             if (y > 0 && y + height > down)

@@ -49,27 +49,49 @@ void PaintPictures(DiscCanvas& canvas, const ZoetropeStrips& z, const QList<QIma
 
 } // namespace
 
+// A praxinoscope's prism unfolded: one face per picture, folded along the
+// dashed lines with the mirror card's shiny side out, glued by its tab.
+void PaintMirrorNet(DiscCanvas& canvas, const ZoetropeStrips& z, int frames, double top)
+{
+    const double height = StripHeightMm(z, 1), length = StripLengthMm(z, 1);
+    canvas.DrawPath(Rect(QRectF(length - GlueTabMm, top, GlueTabMm, height)), Stroke{Qt::transparent}, TabFill);
+    QPainterPath folds;
+    for (int k = 1; k <= frames; ++k) {
+        folds.moveTo(k * z.mirrorFaceMm, top);
+        folds.lineTo(k * z.mirrorFaceMm, top + height);
+    }
+    canvas.DrawPath(folds, Stroke{FrameLine}, Qt::transparent);
+    canvas.DrawText(QStringLiteral("fold along the lines, mirror side out"), QPointF(length / 2, top + height / 2),
+                    std::min(3.0, height / 6), 0, FrameLine);
+}
+
 QRectF ZoetropeExtent(const ZoetropeSettings& settings, int frames)
 {
     const ZoetropeStrips z = ComputeZoetrope(settings, frames);
-    return QRectF(0, 0, z.circumferenceMm + GlueTabMm, z.pictureHeightMm + StripGapMm + z.wallHeightMm);
+    return QRectF(0, 0, std::max(StripLengthMm(z, 0), StripLengthMm(z, 1)),
+                  StripHeightMm(z, 0) + StripGapMm + StripHeightMm(z, 1));
 }
 
 void PaintZoetrope(DiscCanvas& canvas, const ZoetropeSettings& settings, const QList<QImage>& frames)
 {
     const ZoetropeStrips z = ComputeZoetrope(settings, int(frames.size()));
-    const double length = z.circumferenceMm + GlueTabMm, wallTop = z.pictureHeightMm + StripGapMm;
+    const double wallTop = z.pictureHeightMm + StripGapMm;
     canvas.BeginLayer(DiscLayer::Print);
     PaintPictures(canvas, z, frames, settings.widened);
-    canvas.DrawPath(Rect(QRectF(z.circumferenceMm, wallTop, GlueTabMm, z.wallHeightMm)), Stroke{Qt::transparent},
-                    TabFill);
+    if (settings.toy == DrumToy::Praxinoscope)
+        PaintMirrorNet(canvas, z, int(frames.size()), wallTop);
+    else
+        canvas.DrawPath(Rect(QRectF(z.circumferenceMm, wallTop, GlueTabMm, z.wallHeightMm)), Stroke{Qt::transparent},
+                        TabFill);
     // Cutters follow the document: the slits first, while the wall is still held.
     canvas.BeginLayer(DiscLayer::Cut);
     const Stroke cut{CutColour, 0};
-    QPainterPath slits;
-    for (double centre : z.slitCentresMm)
-        slits.addRect(QRectF(centre - z.slitWidthMm / 2, wallTop, z.slitWidthMm, z.slitHeightMm));
-    canvas.DrawPath(slits, cut, Qt::transparent);
-    canvas.DrawPath(Rect(QRectF(0, 0, length, z.pictureHeightMm)), cut, Qt::transparent);
-    canvas.DrawPath(Rect(QRectF(0, wallTop, length, z.wallHeightMm)), cut, Qt::transparent);
+    if (!z.slitCentresMm.isEmpty()) {
+        QPainterPath slits;
+        for (double centre : z.slitCentresMm)
+            slits.addRect(QRectF(centre - z.slitWidthMm / 2, wallTop, z.slitWidthMm, z.slitHeightMm));
+        canvas.DrawPath(slits, cut, Qt::transparent);
+    }
+    canvas.DrawPath(Rect(QRectF(0, 0, StripLengthMm(z, 0), StripHeightMm(z, 0))), cut, Qt::transparent);
+    canvas.DrawPath(Rect(QRectF(0, wallTop, StripLengthMm(z, 1), StripHeightMm(z, 1))), cut, Qt::transparent);
 }

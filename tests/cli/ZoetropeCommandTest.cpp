@@ -33,6 +33,10 @@ TEST_F(ZoetropeCommand, WritesTheStripsAndSaysTheirSizes)
          "z.svg: 24 frames, kept 12 on a zoetrope of 150.0 mm across: pictures' strip 471.2 mm long (and a 10.0 mm "
          "glue tab), pictures 39.3 mm wide and 45.0 mm tall; drum wall 70.0 mm tall, slits 3.0 mm wide, 25.0 mm deep; "
          "figures look 75 % as wide through the slits, and are drawn that much wider\n"},
+        {{"ball.gif", "--toy", "praxinoscope", "--frames", "12", "-o", "p.pdf"},
+         "p.pdf: 24 frames, kept 12 on a praxinoscope of 200.0 mm across: pictures' strip 628.3 mm long (and a "
+         "10.0 mm glue tab), pictures 52.4 mm wide and 50.0 mm tall; a prism of 12 mirrors 26.8 mm wide at 50.0 mm "
+         "from the centre\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = Render(c.arguments);
@@ -49,7 +53,9 @@ TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
         QStringList arguments;
         QString error;
     } cases[] = {
-        {{"ball.gif", "--toy", "box"}, "tessaline-render: --toy box: give disc or zoetrope\n"},
+        {{"ball.gif", "--toy", "box"}, "tessaline-render: --toy box: give disc, zoetrope or praxinoscope\n"},
+        {{"ball.gif", "--toy", "praxinoscope", "--widen", "-o", "z.pdf"},
+         "tessaline-render: --widen is for a zoetrope's slits; a praxinoscope's mirrors show the pictures as drawn\n"},
         {{"ball.gif", "--toy", "zoetrope", "-o", "z.png"},
          "tessaline-render: z.png: a zoetrope's strips are written as .pdf or .svg\n"},
         {{"ball.gif", "--toy", "zoetrope", "--drum", "40mm", "-o", "z.pdf"},

@@ -71,3 +71,30 @@ TEST(Zoetrope, WhatMakesNoZoetropeIsSaid)
         EXPECT_EQ(ZoetropeProblem(s, c.frames), QString::fromUtf8(c.problem)) << c.drum << " " << c.frames;
     }
 }
+
+TEST(Zoetrope, APraxinoscopesMirrorsStandAtHalfTheRadius)
+{
+    struct Case {
+        double drum;
+        int frames;
+        double face; // 2 (D / 4) tan(pi / N)
+    } cases[] = {{200, 12, 26.7949}, {200, 3, 173.2051}, {160, 16, 15.9130}};
+    for (const Case& c : cases) {
+        ZoetropeSettings s;
+        s.toy = DrumToy::Praxinoscope;
+        s.drumDiameterMm = c.drum;
+        const ZoetropeStrips z = ComputeZoetrope(s, c.frames);
+        EXPECT_NEAR(z.mirrorFaceMm, c.face, 1e-4) << c.frames;
+        EXPECT_NEAR(StripLengthMm(z, 1), c.frames * c.face + GlueTabMm, 1e-3) << c.frames;
+        EXPECT_NEAR(StripLengthMm(z, 0), std::numbers::pi * c.drum + GlueTabMm, 1e-9);
+        EXPECT_DOUBLE_EQ(z.pictureHeightMm, c.drum / 4); // no slits: the whole wall
+        EXPECT_DOUBLE_EQ(StripHeightMm(z, 1), z.pictureHeightMm);
+        EXPECT_TRUE(z.slitCentresMm.isEmpty());
+        EXPECT_DOUBLE_EQ(z.apparentWidth, 1);
+    }
+    ZoetropeSettings s;
+    s.toy = DrumToy::Praxinoscope;
+    EXPECT_EQ(ZoetropeProblem(s, 2), "A praxinoscope's mirrors make a prism: give 3 frames or more.");
+    s.drumHeightMm = 8;
+    EXPECT_EQ(ZoetropeProblem(s, 12), "The drum's wall (8 mm) is at least 10 mm tall.");
+}

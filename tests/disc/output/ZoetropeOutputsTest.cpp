@@ -72,6 +72,18 @@ TEST(ZoetropeOutputs, TheSvgCutsTheStripsAtTheDrumsLengths)
     }
 }
 
+TEST(ZoetropeOutputs, APraxinoscopesSvgCutsThePicturesAndTheMirrorsNet)
+{
+    ZoetropeSettings s;
+    s.toy = DrumToy::Praxinoscope;
+    s.drumDiameterMm = 160;
+    const QList<QRectF> cuts = CutRectangles(ZoetropeSvg(s, ColouredFrames(10), QStringLiteral("t")));
+    ASSERT_EQ(cuts.size(), 2); // no slits
+    EXPECT_NEAR(cuts[0].width(), std::numbers::pi * 160 + GlueTabMm, 0.1);
+    EXPECT_NEAR(cuts[1].width(), 10 * 2 * 40 * std::tan(std::numbers::pi / 10) + GlueTabMm, 0.1);
+    EXPECT_NEAR(cuts[1].height(), 40, 0.01);
+}
+
 TEST(ZoetropeOutputs, PicturesGoRoundTheStripInOrderAndWidenedWhenAsked)
 {
     ZoetropeSettings s;
