@@ -80,6 +80,31 @@ QString ReadRange(DiscArguments& a, const QString& value)
     return QString();
 }
 
+// "2.5" seconds, or "1:02.30" as minutes and seconds.
+std::optional<double> ClockSeconds(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:([0-9]{1,4}):)?([0-9]{1,6}(?:\\.[0-9]{0,6})?|\\.[0-9]{1,6})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const double seconds = match.captured(2).toDouble();
+    if (match.capturedLength(1) > 0 && seconds >= 60)
+        return std::nullopt;
+    return match.captured(1).toInt() * 60 + seconds;
+}
+
+DiscEntry TrimOption(const QString& name, const QString& help, double TimeTrim::*field)
+{
+    return {name, {}, QStringLiteral("T"), help, [=](DiscArguments& a, const QString& value) {
+                const auto seconds = ClockSeconds(value);
+                if (!seconds)
+                    return QStringLiteral("%1 %2: give a time in the video as seconds or minutes:seconds, such as "
+                                          "2.5 or 1:02.30").arg(name, value);
+                a.options.trim.*field = *seconds;
+                return QString();
+            }};
+}
+
 const QList<DiscEntry>& DiscTable()
 {
     using A = DiscArguments;
@@ -97,6 +122,10 @@ const QList<DiscEntry>& DiscTable()
          }},
         {QStringLiteral("--range"), {}, QStringLiteral("FIRST-LAST"),
          QStringLiteral("keep frames FIRST to LAST (counted from 1) before any\nresampling"), ReadRange},
+        TrimOption(QStringLiteral("--start"), QStringLiteral("a video's frames from time T on (seconds, or m:ss.ff)"),
+                   &TimeTrim::start),
+        TrimOption(QStringLiteral("--end"), QStringLiteral("a video's frames up to time T (seconds, or m:ss.ff)"),
+                   &TimeTrim::end),
         {QStringLiteral("--slits"), {}, QStringLiteral("S"),
          QStringLiteral("slit count (default: as many as frames; one more walks\n"
                         "the figure forward, one fewer backward)"),
@@ -159,7 +188,7 @@ const QList<DiscEntry>& DiscTable()
          }},
         {QStringLiteral("--rps"), {}, QStringLiteral("X"),
          QStringLiteral("turns per second for the summary and the view (default 1.5);\n"
-                        "source: the turns that play a GIF or WebP at its own speed"),
+                        "source: the turns that play a GIF, WebP or video at its own speed"),
          [](A& a, const QString& v) {
              if (v == u"source") {
                  a.options.rpsFromSource = true;
@@ -218,6 +247,13 @@ QString CheckSource(const DiscArguments& a, const QStringList& arguments)
                               "to draw on");
     if (o.source == DiscSource::Blank && !o.range.IsAll())
         return QStringLiteral("--range is for animations, not for --blank");
+    if (o.source != DiscSource::Pictures && !o.trim.IsAll())
+        return QStringLiteral("--start and --end are for videos, not for %1")
+            .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
+    if (!o.range.IsAll() && !o.trim.IsAll())
+        return QStringLiteral("--range counts frames and --start and --end count seconds: give one or the other");
+    if (o.trim.end >= 0 && o.trim.end <= o.trim.start)
+        return QStringLiteral("--end must come after --start");
     return ScanSourceProblem(o);
 }
 

@@ -30,6 +30,7 @@ struct DiscOptions {
     std::vector<std::function<void(DiscSettings&)>> overrides;
     int frames = 0;   // resample to this many; 0: all that fit (AutomaticFrameCount)
     FrameRange range; // a stretch of the input's frames, kept before any resampling
+    TimeTrim trim;    // --start and --end: a video's stretch in seconds
     Paper paper = Paper::A4;
     int dpi = 300;
     QString output; // named after the first input when not given

@@ -26,6 +26,7 @@ struct Loaded {
     DiscDesign design;
     int sourceFrames = 0; // frames in the input, or in the range
     double sourceSeconds = 0; // how long those frames play, by their delays; 0: no timing (stills, designs)
+    bool video = false;       // the frames came from a video
 };
 
 DiscSettings GivenSettings(const DiscOptions& o, DiscSettings settings = {})
@@ -44,6 +45,9 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
 {
     Loaded loaded;
     DiscDesign& design = loaded.design;
+    if (!o.trim.IsAll())
+        throw FrameImportError(QStringLiteral("%1: only a video is trimmed in seconds; give --range for a design's "
+                                              "frames.").arg(o.inputs[0]));
     design = ReadDiscFile(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
     loaded.sourceFrames = design.FrameCount(); // as the design shows it, unless resampled below
@@ -77,6 +81,7 @@ Loaded LoadDesign(const DiscOptions& o)
     ImportRequest request;
     request.paths = o.inputs;
     request.range = o.range;
+    request.trim = o.trim;
     request.frames = o.frames;
     request.settings = GivenSettings(o);
     request.keepSequence = o.format == DiscFormat::Design;
@@ -89,6 +94,7 @@ Loaded LoadDesign(const DiscOptions& o)
     loaded.design.sequence = imported.sequence;
     loaded.sourceFrames = imported.rangeFrameCount;
     loaded.sourceSeconds = TotalSeconds(imported.delaysMs);
+    loaded.video = imported.video;
     return loaded;
 }
 
@@ -109,9 +115,11 @@ QString ProblemWithAdvice(const DiscSettings& settings, int frames)
                                     "(--slit-width) or shorter (--slit-length) slits.").arg(std::max(most, 1));
 }
 
-// "the GIF's", "the WebP's", or the animations' when there are several.
-QString SourceName(const DiscOptions& o)
+// "the GIF's", "the WebP's", "the video's", or the animations' when there are several.
+QString SourceName(const DiscOptions& o, const Loaded& loaded)
 {
+    if (loaded.video && o.inputs.size() == 1)
+        return QStringLiteral("the video's");
     if (o.inputs.size() != 1)
         return QStringLiteral("the animations'");
     const QString suffix = QFileInfo(o.inputs[0]).suffix().toLower();
@@ -133,8 +141,8 @@ QString SpeedText(const DiscOptions& o, const Loaded& loaded)
     if (speed <= 0)
         return QString();
     if (std::abs(speed - 1) < 0.005)
-        return QStringLiteral("; plays at %1 own speed").arg(SourceName(o));
-    return QStringLiteral("; plays at %1 x %2 speed").arg(speed, 0, 'g', speed < 10 ? 2 : 3).arg(SourceName(o));
+        return QStringLiteral("; plays at %1 own speed").arg(SourceName(o, loaded));
+    return QStringLiteral("; plays at %1 x %2 speed").arg(speed, 0, 'g', speed < 10 ? 2 : 3).arg(SourceName(o, loaded));
 }
 
 // --rps source: the turns a second that play the animation at its own speed.
@@ -142,7 +150,7 @@ QString ApplySourceSpeed(const DiscOptions& o, Loaded& loaded)
 {
     DiscSettings& s = loaded.design.settings;
     if (loaded.sourceSeconds <= 0)
-        return QStringLiteral("--rps source: %1 has no frame timing (only animated GIFs and WebPs have); give "
+        return QStringLiteral("--rps source: %1 has no frame timing (only animated GIFs and WebPs, and videos, have); give "
                               "--rps X").arg(o.inputs.join(u' '));
     const double turns =
         SourceTurnsPerSecond(s, loaded.design.FrameCount(), KeptFrames(loaded.sourceFrames), loaded.sourceSeconds);
@@ -150,7 +158,7 @@ QString ApplySourceSpeed(const DiscOptions& o, Loaded& loaded)
         return QStringLiteral("--rps source: a disc without slits turns at its turntable's speed");
     if (turns < MinTurnsPerSecond || turns > MaxTurnsPerSecond)
         return QStringLiteral("--rps source: %1 own speed needs %2 turns a second, outside %3 to %4")
-            .arg(SourceName(o)).arg(turns, 0, 'g', 4).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
+            .arg(SourceName(o, loaded)).arg(turns, 0, 'g', 4).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
     s.turnsPerSecond = turns;
     return QString();
 }
@@ -347,11 +355,11 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (o.rpsFromSource)
         if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
             return fail(problem, 2);
-    return WriteDisc(o, loaded.design, loaded.sourceFrames, QString(), out, err, loaded.sourceSeconds);
+    return WriteDisc(o, loaded.design, loaded.sourceFrames, QString(), out, err, loaded.sourceSeconds, loaded.video);
 }
 
 int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, const QString& note, std::FILE* out,
-              std::FILE* err, double sourceSeconds)
+              std::FILE* err, double sourceSeconds, bool fromVideo)
 {
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString problem = DiscProblemWithAdvice(o, design); !problem.isEmpty())
@@ -367,7 +375,7 @@ int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, 
         return fail(QString::fromStdString(error.what()), 1);
     }
     if (o.output != u"-")
-        std::fprintf(out, "%s%s\n", qPrintable(Summary(o, {design, sourceFrames, sourceSeconds})), qPrintable(note));
+        std::fprintf(out, "%s%s\n", qPrintable(Summary(o, {design, sourceFrames, sourceSeconds, fromVideo})), qPrintable(note));
     return 0;
 }
 
@@ -380,12 +388,13 @@ QString DiscUsage()
                "       tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]\n"
                "\n"
                "Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or\n"
-               "WebP, several pictures (in natural order), a folder of numbered pictures, or a\n"
-               "design file (.tessaline). The output's extension picks the format: .pdf (pages\n"
-               "at 100 %, with a 50 mm ruler check), .svg (layers \"Print\" and \"Cut\", 1 unit =\n"
-               "1 mm), .png, or .tessaline (a design file with the frames in it). --blank\n"
-               "prints a disc to draw on, and --scan brings a scan or photo of it back as a\n"
-               "design (a scan that cannot be read is named; the others are still made).\n"
+               "WebP, a video (MP4, MOV, WebM, MKV, AVI), several pictures (in natural order), a\n"
+               "folder of numbered pictures, or a design file (.tessaline). The output's\n"
+               "extension picks the format: .pdf (pages at 100 %, with a 50 mm ruler check),\n"
+               ".svg (layers \"Print\" and \"Cut\", 1 unit = 1 mm), .png, or .tessaline (a\n"
+               "design file with the frames in it). --blank prints a disc to draw on, and\n"
+               "--scan brings a scan or photo of it back as a design (a scan that cannot be\n"
+               "read is named; the others are still made).\n"
                "\n") +
            DiscOptionsHelp() + QStringLiteral("Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
 }

@@ -10,9 +10,10 @@ int RenderDisc(const DiscOptions& options, std::FILE* out, std::FILE* err);
 
 // Writes a design's outputs as `options` ask, all or none, then the summary
 // line with `note` after it. `sourceSeconds`: how long the animation's
-// `sourceFrames` take (0: no timing). The same status as RenderDisc.
+// `sourceFrames` take (0: no timing); `fromVideo`: they came from a video. The
+// same status as RenderDisc.
 int WriteDisc(const DiscOptions& options, const DiscDesign& design, int sourceFrames, const QString& note,
-              std::FILE* out, std::FILE* err, double sourceSeconds = 0);
+              std::FILE* out, std::FILE* err, double sourceSeconds = 0, bool fromVideo = false);
 
 // Why an output would destroy an input or another output; empty when none would.
 QString OutputClash(const DiscOptions& options);

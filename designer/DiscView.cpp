@@ -56,7 +56,7 @@ void DiscView::paintEvent(QPaintEvent*)
         font.setPointSizeF(font.pointSizeF() * 1.3);
         painter.setFont(font);
         painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("Drop an animated GIF or WebP here, or several pictures, or a folder of numbered "
+                         tr("Drop an animated GIF or WebP, a video, several pictures, or a folder of numbered "
                             "pictures.\n\nOr choose File ▸ Open."));
         return;
     }

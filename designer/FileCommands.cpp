@@ -16,6 +16,7 @@ namespace {
 constexpr int MaxRecentFiles = 8;
 const QString RecentKey = QStringLiteral("recentFiles");
 const QString PictureFilter = QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
+const QString VideoFilter = QStringLiteral("*.mp4 *.mov *.m4v *.webm *.mkv *.avi");
 } // namespace
 
 FileCommands::FileCommands(QWidget* window, DesignDocument* document) : QObject(window), Window(window), Doc(document) {}
@@ -111,7 +112,8 @@ void FileCommands::Open()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
         Window, tr("Open a Design or Frames"), QString(),
-        tr("Designs and pictures (*.tessaline %1);;Designs (*.tessaline);;Pictures (%1)").arg(PictureFilter));
+        tr("Designs, pictures and videos (*.tessaline %1 %2);;Designs (*.tessaline);;Pictures (%1);;Videos (%2)")
+            .arg(PictureFilter, VideoFilter));
     OpenPaths(paths);
 }
 

@@ -6,6 +6,7 @@
 #include "disc/frames/NaturalOrder.h"
 #include "disc/frames/PngPicture.h"
 #include "disc/frames/QuietDecoding.h"
+#include "disc/frames/VideoFrames.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <memory>
 #include <new>
 #include <set>
@@ -34,6 +37,8 @@ struct Input {
     int frames = 1;
     bool animated = false;
     QList<int> delaysMs; // an animation's own, frame by frame
+    VideoFacts video;    // a video's, when its frame rate is above 0
+    bool IsVideo() const { return video.framesPerSecond > 0; }
 };
 
 // An input's bytes while it is read: the file mapped, not copied, and closed
@@ -101,12 +106,39 @@ QImage ReadStill(const QByteArray& bytes, const QString& name)
     return picture;
 }
 
+// Frame by frame delays that add up to the clip's length at its rate.
+QList<int> VideoDelays(const VideoFacts& video)
+{
+    QList<int> delays;
+    const int frames = std::min(video.frameCount, MaxAnimationFrames + 1);
+    for (int i = 0; i < frames; ++i)
+        delays << int(std::lround((i + 1) * 1000 / video.framesPerSecond) - std::lround(i * 1000 / video.framesPerSecond));
+    return delays;
+}
+
+void IdentifyVideo(Input& input)
+{
+    if (input.path.isEmpty())
+        Fail(input.name, QStringLiteral("a video is read from a file only."));
+    input.video = ReadVideoFacts(input.path);
+    if (!input.video.problem.isEmpty())
+        Fail(input.name, input.video.problem);
+    input.animated = true;
+    input.size = input.video.size;
+    input.frames = input.video.frameCount;
+    input.delaysMs = VideoDelays(input.video);
+}
+
 // Counts the input's frames and learns its size; decodes nothing unless a
 // still's size is not in its header.
 void Identify(Input& input, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         Fail(input.name, QStringLiteral("the file is empty."));
+    if (LooksLikeVideo(bytes.left(16), input.name)) {
+        IdentifyVideo(input);
+        return;
+    }
     if (const auto animation = OpenAnimation(bytes, input.name)) {
         input.animated = true;
         input.size = animation->CanvasSize();
@@ -278,8 +310,12 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     ImportedFrames result;
     int total = 0, done = 0, offset = 0;
     for (const Input& input : inputs) {
+        const auto first = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset);
         const auto last = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset + input.frames);
-        total += last == plan.sequence.begin() || *(last - 1) < offset ? 0 : *(last - 1) - offset + 1;
+        if (input.IsVideo()) // only the kept frames are told: the rest are passed over, not decoded one by one
+            total += int(last - first);
+        else
+            total += last == plan.sequence.begin() || *(last - 1) < offset ? 0 : *(last - 1) - offset + 1;
         offset += input.frames;
     }
     qsizetype next = 0; // the next planned position
@@ -302,6 +338,29 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
         offset += input.frames;
         if (next >= plan.sequence.size() || plan.sequence[next] >= offset)
             continue;
+        if (input.IsVideo()) {
+            QList<double> seconds; // the middle of each kept frame's time, so a frame's own start is never missed
+            for (qsizetype i = next; i < plan.sequence.size() && plan.sequence[i] < offset; ++i)
+                seconds << (plan.sequence[i] - begin + 0.5) / input.video.framesPerSecond;
+            std::exception_ptr failure; // kept back while FFmpeg's state is freed, then thrown on
+            const VideoDecoding decoding =
+                DecodeVideoFrames(input.path, seconds, KeptPictureSide, [&](int, const QImage& frame) {
+                    try {
+                        keep(frame);
+                        return tick();
+                    } catch (...) {
+                        failure = std::current_exception();
+                        return false;
+                    }
+                });
+            if (failure)
+                std::rethrow_exception(failure);
+            if (!decoding.problem.isEmpty())
+                Fail(input.name, decoding.problem);
+            if (decoding.stopped)
+                throw FrameImportError(QStringLiteral("Cancelled."));
+            continue;
+        }
         const OpenedInput opened(input);
         if (!input.animated) {
             keep(ReadStill(opened.Bytes, input.name));
@@ -344,8 +403,26 @@ QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
     return range.IsAll() ? delays : delays.mid(range.first - 1, range.last - range.first + 1);
 }
 
-ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& request, const QString& name)
+// A trim in seconds as the frames it keeps: those shown from its start to before its end.
+FrameRange TrimmedRange(const std::vector<Input>& inputs, TimeTrim trim, const QString& name)
 {
+    if (inputs.size() != 1 || !inputs[0].IsVideo())
+        Fail(name, QStringLiteral("only a video is trimmed in seconds."));
+    const Input& input = inputs[0];
+    const double rate = input.video.framesPerSecond, length = input.video.seconds;
+    const double end = trim.end < 0 ? length : trim.end;
+    if (trim.start < 0 || trim.start >= length || end <= trim.start || end > length + 0.5 / rate)
+        Fail(name, QStringLiteral("the trim %1 to %2 lies outside the clip, which is %3 long.")
+                       .arg(ClockText(trim.start), ClockText(end), ClockText(length)));
+    const int first = std::clamp(int(std::floor(trim.start * rate + 1e-6)) + 1, 1, input.frames);
+    return FrameRange{first, std::clamp(int(std::ceil(end * rate - 1e-6)), first, input.frames)};
+}
+
+ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, const QString& name)
+{
+    ImportRequest request = given;
+    if (!request.trim.IsAll())
+        request.range = TrimmedRange(inputs, request.trim, name);
     if (request.frames < 0 || request.frames > MaxDiscFrames)
         throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
     qint64 total = 0;
@@ -358,6 +435,7 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& request, c
     result.sourceFrameCount = int(total);
     result.rangeFrameCount = request.range.IsAll() ? int(total) : request.range.last - request.range.first + 1;
     result.delaysMs = RangeDelays(inputs, request.range);
+    result.video = std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.IsVideo(); });
     return result;
 }
 

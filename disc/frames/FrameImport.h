@@ -1,5 +1,5 @@
 #pragma once
-// Frames in: animated GIFs and WebPs, still pictures, or a folder of numbered
+// Frames in: animated GIFs and WebPs, videos (through VideoFrames), still pictures, or a folder of numbered
 // pictures. Every input is opened, its frames counted and its header checked
 // against the decoding budgets, and closed again, before any is decoded; it is
 // reopened while its frames are decoded, so one file is open at a time. Stills
@@ -27,9 +27,16 @@ struct FrameRange {
     bool IsAll() const { return first == 0 && last == 0; }
 };
 
+// A video's trim in seconds from its start, [start, end); a negative end is the clip's end.
+struct TimeTrim {
+    double start = 0, end = -1;
+    bool IsAll() const { return start == 0 && end < 0; }
+};
+
 struct ImportRequest {
     QStringList paths;
     FrameRange range;
+    TimeTrim trim; // a video's, as an alternative to `range`
     int frames = 0;            // pictures on the disc; 0: AutomaticFrameCount for `settings`
     DiscSettings settings;     // what the automatic count must fit
     bool keepSequence = false; // also keep the sequence a design carries
@@ -46,6 +53,7 @@ struct ImportedFrames {
     // How long each frame of the range is shown, in ms, as browsers play it;
     // empty when the inputs are not all animations and so have no timing.
     QList<int> delaysMs;
+    bool video = false; // the frames came from a video
 };
 
 // The seconds `delaysMs` add up to.

@@ -298,7 +298,7 @@ TEST_F(DiscCommand, RpsSourcePlaysAGifOrWebPAtItsOwnSpeed)
     const Outcome still = Render({"still.png", "ball.gif", "--rps", "source"});
     EXPECT_EQ(still.Status, 2);
     EXPECT_EQ(still.Err, "tessaline-render: --rps source: still.png ball.gif has no frame timing (only animated GIFs "
-                         "and WebPs have); give --rps X\n");
+                         "and WebPs, and videos, have); give --rps X\n");
 }
 
 TEST_F(DiscCommand, AsGivenKeepsTheOrderThePicturesAreNamedIn)

@@ -1,0 +1,105 @@
+#include "disc/frames/VideoFrames.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// lib/tessaline beside the running program's folder, installed (bin/../lib)
+// or in the build (cli/../lib), as the PDF module is found.
+QString ModuleFolder()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(program).absolutePath() + QStringLiteral("/../lib/tessaline");
+}
+
+struct Module {
+    ReadVideoFactsFunction facts = nullptr;
+    DecodeVideoFramesFunction frames = nullptr;
+    QString problem;
+};
+
+Module Load()
+{
+    Module loaded;
+    QLibrary module(ModuleFolder() + QStringLiteral("/tessaline_videoframes"));
+    if (!module.load()) {
+        loaded.problem = module.errorString();
+        return loaded;
+    }
+    loaded.facts = reinterpret_cast<ReadVideoFactsFunction>(module.resolve(ReadVideoFactsSymbol));
+    loaded.frames = reinterpret_cast<DecodeVideoFramesFunction>(module.resolve(DecodeVideoFramesSymbol));
+    if (!loaded.facts || !loaded.frames)
+        loaded.problem = module.errorString();
+    return loaded;
+}
+
+// Loaded once for the process; a static's first use is thread-safe.
+const Module& LoadedModule()
+{
+    static const Module module = Load();
+    return module;
+}
+
+QString MissingModule(const Module& module)
+{
+    return QStringLiteral("videos cannot be read: this installation lacks its video module (%1).").arg(module.problem);
+}
+
+bool HasVideoExtension(const QString& name)
+{
+    static const QStringList extensions = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"),
+                                           QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("avi")};
+    return extensions.contains(QFileInfo(name).suffix().toLower());
+}
+
+} // namespace
+
+bool LooksLikeVideo(const QByteArray& bytes, const QString& name)
+{
+    const QByteArray box = bytes.mid(4, 4); // an MP4 or QuickTime file starts with a box of one of these
+    if (box == "ftyp" || box == "moov" || box == "mdat" || box == "wide" || box == "free")
+        return true;
+    if (bytes.startsWith("\x1A\x45\xDF\xA3")) // EBML: Matroska and WebM
+        return true;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "AVI ")
+        return true;
+    if (bytes.startsWith("YUV4MPEG2 "))
+        return true;
+    // Pictures are told by their own marks first; what is left goes by its name.
+    const bool picture = bytes.startsWith("GIF8") || bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8") ||
+                         (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP");
+    return !picture && HasVideoExtension(name);
+}
+
+QString ClockText(double seconds)
+{
+    const auto hundredths = qint64(std::llround(std::max(0.0, seconds) * 100));
+    return QStringLiteral("%1:%2.%3").arg(hundredths / 6000).arg(hundredths / 100 % 60, 2, 10, QLatin1Char('0'))
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+VideoFacts ReadVideoFacts(const QString& path)
+{
+    const Module& module = LoadedModule();
+    VideoFacts facts;
+    if (!module.facts)
+        facts.problem = MissingModule(module);
+    else
+        module.facts(path, facts);
+    return facts;
+}
+
+VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide,
+                                const VideoFrameVisitor& visit)
+{
+    const Module& module = LoadedModule();
+    VideoDecoding result;
+    if (!module.frames)
+        result.problem = MissingModule(module);
+    else
+        module.frames(path, seconds, maxSide, visit, result);
+    return result;
+}

@@ -1,0 +1,189 @@
+// The module behind ReadVideoFacts and DecodeVideoFrames: FFmpeg's libraries
+// read the clip, decode it streaming, and libswscale brings each kept frame
+// down to the size asked for; nothing but the last decoded frame is held.
+#include "disc/design/Limits.h"
+#include "disc/frames/videoframes/VideoStream.h"
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace {
+
+// A wanted frame further than this beyond the last one decoded is reached by
+// seeking to the key frame before it, not by decoding all that lies between.
+constexpr double SeekGapSeconds = 2.0;
+
+struct FrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFree {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScalerFree {
+    void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+using Frame = std::unique_ptr<AVFrame, FrameFree>;
+
+// Decoded frames to upright pictures of at most `maxSide` a side.
+class Pictures {
+public:
+    Pictures(int maxSide, int rotation) : MaxSide(std::max(1, maxSide)), Rotation(rotation) {}
+
+    QImage Of(const AVFrame* frame)
+    {
+        const int width = frame->width, height = frame->height;
+        if (width <= 0 || height <= 0 || qint64(width) * height > MaxDecodedPixels)
+            return QImage();
+        const double scale = std::min(1.0, double(MaxSide) / std::max(width, height));
+        const int toWidth = std::max(1, int(std::lround(width * scale)));
+        const int toHeight = std::max(1, int(std::lround(height * scale)));
+        Scaler.reset(sws_getCachedContext(Scaler.release(), width, height, AVPixelFormat(frame->format), toWidth,
+                                          toHeight, AV_PIX_FMT_BGRA, SWS_AREA, nullptr, nullptr, nullptr));
+        QImage picture(toWidth, toHeight, QImage::Format_RGB32);
+        if (!Scaler || picture.isNull())
+            return QImage();
+        uint8_t* planes[4] = {picture.bits(), nullptr, nullptr, nullptr};
+        const int strides[4] = {int(picture.bytesPerLine()), 0, 0, 0};
+        sws_scale(Scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
+        return Rotation ? picture.transformed(QTransform().rotate(Rotation)) : picture;
+    }
+
+private:
+    int MaxSide, Rotation;
+    std::unique_ptr<SwsContext, ScalerFree> Scaler;
+};
+
+class FrameTaker {
+public:
+    FrameTaker(VideoStream& video, const QList<double>& seconds, int maxSide, const VideoFrameVisitor& visit,
+               VideoDecoding& result)
+        : Video(video), Seconds(seconds), Visit(visit), Result(result),
+          Converted(maxSide, video.Facts().rotation), TimeBase(av_q2d(video.Stream()->time_base))
+    {
+    }
+
+    void Run()
+    {
+        const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+        Current.reset(av_frame_alloc());
+        Previous.reset(av_frame_alloc());
+        if (!packet || !Current || !Previous)
+            throw std::bad_alloc();
+        SeekIfFar();
+        while (Wanted() && Result.problem.isEmpty()) {
+            const int status = av_read_frame(Video.Container(), packet.get());
+            if (status < 0)
+                break; // the end, or a cut: what was decoded stands for the rest
+            if (packet->stream_index == Video.StreamIndex())
+                avcodec_send_packet(Video.Decoder(), packet.get()); // a damaged packet is passed over
+            av_packet_unref(packet.get());
+            ReceiveFrames();
+        }
+        if (Wanted() && Result.problem.isEmpty()) {
+            avcodec_send_packet(Video.Decoder(), nullptr);
+            ReceiveFrames();
+        }
+        if (Wanted() && Result.problem.isEmpty() && HavePrevious)
+            while (Wanted() && Give(Previous.get())) // the last frame is shown to the clip's end
+                ;
+        if (Wanted() && Result.problem.isEmpty() && !Result.stopped)
+            Result.problem = QStringLiteral("the video has no frames that can be decoded.");
+    }
+
+private:
+    bool Wanted() const { return Next < Seconds.size() && !Result.stopped; }
+
+    void ReceiveFrames()
+    {
+        while (Wanted() && Result.problem.isEmpty() && avcodec_receive_frame(Video.Decoder(), Current.get()) >= 0) {
+            const int64_t stamp = Current->best_effort_timestamp;
+            const double shown = stamp != AV_NOPTS_VALUE ? stamp * TimeBase - Video.StartSeconds()
+                                                         : LastShown + 1 / Video.Facts().framesPerSecond;
+            const qsizetype before = Next;
+            // A wanted time before this frame shows the frame before it (or this one, first after a seek).
+            while (Wanted() && Seconds[Next] < shown && Give(HavePrevious ? Previous.get() : Current.get()))
+                ;
+            av_frame_unref(Previous.get());
+            av_frame_move_ref(Previous.get(), Current.get());
+            HavePrevious = true;
+            LastShown = shown;
+            if (Next != before)
+                SeekIfFar();
+        }
+    }
+
+    bool Give(const AVFrame* frame)
+    {
+        const QImage picture = Converted.Of(frame);
+        if (picture.isNull()) {
+            Result.problem = QStringLiteral("a frame of %1 x %2 pixels cannot be converted.")
+                                 .arg(frame->width).arg(frame->height);
+            return false;
+        }
+        if (!Visit(int(Next), picture)) {
+            Result.stopped = true;
+            return false;
+        }
+        ++Next;
+        return true;
+    }
+
+    void SeekIfFar()
+    {
+        if (!Wanted() || Seconds[Next] - std::max(LastShown, 0.0) < SeekGapSeconds)
+            return;
+        const double target = Seconds[Next] + Video.StartSeconds();
+        const auto stamp = int64_t(std::floor(target / TimeBase));
+        if (av_seek_frame(Video.Container(), Video.StreamIndex(), stamp, AVSEEK_FLAG_BACKWARD) < 0)
+            return; // not seekable: decoding on reaches it all the same
+        avcodec_flush_buffers(Video.Decoder());
+        av_frame_unref(Previous.get());
+        HavePrevious = false;
+        LastShown = Seconds[Next]; // no second seek for the same stretch
+    }
+
+    VideoStream& Video;
+    const QList<double>& Seconds;
+    const VideoFrameVisitor& Visit;
+    VideoDecoding& Result;
+    Pictures Converted;
+    const double TimeBase;
+    Frame Current, Previous;
+    bool HavePrevious = false;
+    double LastShown = -std::numeric_limits<double>::infinity();
+    qsizetype Next = 0;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void tessaline_read_video_facts(const QString& path, VideoFacts& facts)
+{
+    try {
+        const VideoStream video(path);
+        facts = video.Facts();
+        facts.problem = video.Problem();
+    } catch (const std::bad_alloc&) {
+        facts.problem = QStringLiteral("there is not enough memory to read the video.");
+    }
+}
+
+// The visitor's own exceptions pass through; everything of FFmpeg's is freed on the way.
+extern "C" Q_DECL_EXPORT void tessaline_decode_video_frames(const QString& path, const QList<double>& seconds,
+                                                            int maxSide, const VideoFrameVisitor& visit,
+                                                            VideoDecoding& result)
+{
+    VideoStream video(path);
+    if (!video.Problem().isEmpty()) {
+        result.problem = video.Problem();
+        return;
+    }
+    FrameTaker(video, seconds, maxSide, visit, result).Run();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A clip opened with FFmpeg's libraries: its container, its video stream and
+// a decoder for it, checked against the decoding budget before any frame is
+// decoded, and closed when this object ends.
+#include "disc/frames/VideoFrames.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <QString>
+
+class VideoStream {
+public:
+    explicit VideoStream(const QString& path); // check Problem() before anything else
+    ~VideoStream();
+    VideoStream(const VideoStream&) = delete;
+    VideoStream& operator=(const VideoStream&) = delete;
+
+    const QString& Problem() const { return Trouble; }
+    const VideoFacts& Facts() const { return Known; }
+    AVFormatContext* Container() const { return Format; }
+    AVCodecContext* Decoder() const { return Codec; }
+    AVStream* Stream() const { return Format->streams[Index]; }
+    int StreamIndex() const { return Index; }
+    // Where the clip's first frame is shown, in seconds of the stream's clock.
+    double StartSeconds() const { return Start; }
+
+private:
+    bool Open(const QString& path);
+    bool CheckSize(int width, int height);
+    void LearnFacts();
+
+    AVFormatContext* Format = nullptr;
+    AVCodecContext* Codec = nullptr;
+    int Index = -1;
+    double Start = 0;
+    VideoFacts Known;
+    QString Trouble;
+};
+
+// An FFmpeg error code in words.
+QString FfmpegError(int code);

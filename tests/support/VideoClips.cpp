@@ -1,0 +1,81 @@
+#include "tests/support/VideoClips.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <cmath>
+
+void RunFfmpeg(const QStringList& arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                             QStringLiteral("-y")} + arguments);
+    const bool finished = ffmpeg.waitForFinished(60000);
+    ASSERT_TRUE(finished && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0)
+        << "ffmpeg " << arguments.join(u' ').toStdString() << ": " << ffmpeg.readAllStandardError().toStdString();
+}
+
+namespace {
+
+// geq draws the box where the frame's own number N says, from frame 0 on.
+QString BoxGraph(double seconds, int rate)
+{
+    return QStringLiteral("color=black:s=160x64:r=%1:d=%2,format=gray,"
+                          "geq=lum=if(between(X-mod(3*N\\,153)\\,0\\,7)*between(Y\\,16\\,47)\\,255\\,0),"
+                          "format=yuv420p")
+        .arg(rate).arg(seconds);
+}
+
+} // namespace
+
+void WriteMovingBox(const QString& name, double seconds, int rate, const QStringList& codec)
+{
+    RunFfmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), BoxGraph(seconds, rate)} +
+              codec + QStringList{name});
+}
+
+int BoxFrameNumber(const QImage& frame, double scale)
+{
+    const int row = frame.height() / 2;
+    for (int x = 0; x < frame.width(); ++x)
+        if (qGray(frame.pixel(x, row)) > 128)
+            return int(std::lround(x / scale / 3));
+    return -1;
+}
+
+void WriteTurnedClip(const QString& name, int rotate)
+{
+    // Written upright, then copied with the turn: ffmpeg 5.1 writes the display matrix only when copying.
+    const QString upright = name + QStringLiteral(".upright.mp4");
+    RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               QStringLiteral("color=blue:s=96x64:r=10:d=1[bg];color=red:s=16x16:r=10[mark];"
+                              "[bg][mark]overlay=x=0:y=0:shortest=1,format=yuv420p"),
+               QStringLiteral("-c:v"), QStringLiteral("libx264"), upright});
+    RunFfmpeg({QStringLiteral("-i"), upright, QStringLiteral("-c"), QStringLiteral("copy"),
+               QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=%1").arg(rotate), name});
+    QFile::remove(upright);
+}
+
+void WriteVariableRateBox(const QString& name)
+{
+    RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               BoxGraph(2, 25) + QStringLiteral(",setpts='if(lt(N,25),2*N,N+25)/(25*TB)'"),
+               QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-c:v"),
+               QStringLiteral("libx264"), name});
+}
+
+void ClaimSize(const QString& name, int width, int height)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype entry = bytes.indexOf("avc1", bytes.indexOf("stsd"));
+    ASSERT_GT(entry, 0);
+    // A visual sample entry: its type, 24 bytes of fields, then width and height, 16 bits each.
+    qToBigEndian<quint16>(quint16(width), bytes.data() + entry + 28);
+    qToBigEndian<quint16>(quint16(height), bytes.data() + entry + 30);
+    file.seek(0);
+    file.write(bytes);
+}

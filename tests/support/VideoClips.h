@@ -1,0 +1,33 @@
+#pragma once
+// Clips written at test time by Debian's ffmpeg program from its test sources,
+// and what is read back from their frames.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// Runs `ffmpeg -v error -y ARGUMENTS`; fails the test when it does not succeed.
+void RunFfmpeg(const QStringList& arguments);
+
+// A white box 8 x 32 over black, 160 x 64, its left edge at 3 px times the
+// frame's number, coming round every 51 frames (2.04 s at 25 a second): the
+// frame shown can be told from the box. `codec` and the
+// name's extension choose the file.
+void WriteMovingBox(const QString& name, double seconds = 2, int rate = 25,
+                    const QStringList& codec = {QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                                QStringLiteral("-g"), QStringLiteral("10")});
+
+// The frame number of a moving box's frame, modulo 51 (its left edge / 3), or
+// -1 when no box is seen. The frame may be scaled by `scale`.
+int BoxFrameNumber(const QImage& frame, double scale = 1);
+
+// A 96 x 64 blue clip with a red square at its top left as stored, with a
+// display matrix from `-metadata:s:v rotate=R`; ffmpeg itself then shows the
+// square at the bottom left for 90, the bottom right for 180, the top right for 270.
+void WriteTurnedClip(const QString& name, int rotate);
+
+// A moving box at a variable rate: frames 0-24 each 80 ms, then 25-49 each
+// 40 ms (3 s in all); frame n is shown from 2n/25 s, or (n + 25)/25 s from n = 25.
+void WriteVariableRateBox(const QString& name);
+
+// Makes an H.264 MP4's sample entry claim another size than its frames have.
+void ClaimSize(const QString& name, int width, int height);
