@@ -4,8 +4,10 @@
 #include "designer/DesignFiles.h"
 #include "designer/DesignNames.h"
 #include "designer/FileChoosers.h"
+#include "disc/frames/VideoFrames.h"
 #include "disc/paint/BlankDisc.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,6 +19,13 @@ constexpr int MaxRecentFiles = 8;
 const QString RecentKey = QStringLiteral("recentFiles");
 const QString PictureFilter = QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
 const QString VideoFilter = QStringLiteral("*.mp4 *.mov *.m4v *.webm *.mkv *.avi");
+
+// A video is an animation, never a photo of a disc.
+bool IsVideoFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && LooksLikeVideo(file.read(16), path);
+}
 } // namespace
 
 FileCommands::FileCommands(QWidget* window, DesignDocument* document) : QObject(window), Window(window), Doc(document) {}
@@ -93,7 +102,7 @@ void FileCommands::OpenDropped(const QStringList& paths)
         return;
     }
     if (!single || paths[0].endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive) ||
-        paths[0].endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)) {
+        paths[0].endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive) || IsVideoFile(paths[0])) {
         OpenPaths(paths);
         return;
     }

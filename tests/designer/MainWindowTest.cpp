@@ -17,6 +17,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VideoClips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -289,6 +290,24 @@ TEST_F(Designer, DroppedFilesAreOpened)
     QApplication::sendEvent(&window, &drop);
     QTest::qWait(50);
     EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    delete data;
+}
+
+TEST_F(Designer, ADroppedVideoOpensAsAnAnimationWithTheCountThatFits)
+{
+    WriteMovingBox(dir.File("box.mp4")); // 50 frames in 2 s
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(dir.File("box.mp4"))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    for (int waited = 0; waited < 10000 && window.Document()->IsEmpty(); waited += 50)
+        QTest::qWait(50);
+    const int frames = window.Document()->Design().FrameCount();
+    EXPECT_EQ(frames, AutomaticFrameCount(DiscSettings{}, 50));
+    EXPECT_EQ(window.Notice(), QString("50 frames, kept %1 evenly").arg(frames));
+    EXPECT_EQ(window.FrameRange()->Last->value(), 50);
     delete data;
 }
 
