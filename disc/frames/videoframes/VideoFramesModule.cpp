@@ -142,6 +142,12 @@ private:
             return;
         const double target = Seconds[Next] + Video.StartSeconds();
         const auto stamp = int64_t(std::floor(target / TimeBase));
+        // A key frame at or before where decoding stands is reached sooner by decoding on.
+        AVStream* stream = Video.Stream();
+        const int entry = av_index_search_timestamp(stream, stamp, AVSEEK_FLAG_BACKWARD);
+        if (const AVIndexEntry* key = entry >= 0 ? avformat_index_get_entry(stream, entry) : nullptr;
+            key && key->timestamp * TimeBase - Video.StartSeconds() <= LastShown)
+            return;
         if (av_seek_frame(Video.Container(), Video.StreamIndex(), stamp, AVSEEK_FLAG_BACKWARD) < 0)
             return; // not seekable: decoding on reaches it all the same
         avcodec_flush_buffers(Video.Decoder());
