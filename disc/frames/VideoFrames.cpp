@@ -60,6 +60,10 @@ bool HasVideoExtension(const QString& name)
 bool LooksLikeVideo(const QByteArray& bytes, const QString& name)
 {
     const QByteArray box = bytes.mid(4, 4); // an MP4 or QuickTime file starts with a box of one of these
+    // HEIF and AVIF pictures share the MP4 container: their brands say they are stills.
+    static const QList<QByteArray> stillBrands = {"heic", "heix", "mif1", "msf1", "avif"};
+    if (box == "ftyp" && stillBrands.contains(bytes.mid(8, 4)))
+        return false;
     if (box == "ftyp" || box == "moov" || box == "mdat" || box == "wide" || box == "free")
         return true;
     if (bytes.startsWith("\x1A\x45\xDF\xA3")) // EBML: Matroska and WebM

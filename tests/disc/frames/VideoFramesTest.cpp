@@ -220,6 +220,8 @@ TEST(VideoFrames, ContainersAreToldByContentAndOnlyThenByName)
     EXPECT_FALSE(LooksLikeVideo(QByteArray("GIF89a\0\0", 8), "ball.mp4"));
     EXPECT_FALSE(LooksLikeVideo(QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16), "ball.avi"));
     EXPECT_FALSE(LooksLikeVideo(QByteArray("????????", 8), "notes.txt"));
+    EXPECT_FALSE(LooksLikeVideo(QByteArray("\0\0\0\x1C" "ftypheic", 12), "photo.heic")); // a still in MP4's box
+    EXPECT_FALSE(LooksLikeVideo(QByteArray("\0\0\0\x1C" "ftypavif", 12), "photo.avif"));
     EXPECT_EQ(ClockText(62.3), QStringLiteral("1:02.30"));
     EXPECT_EQ(ClockText(0), QStringLiteral("0:00.00"));
 }
