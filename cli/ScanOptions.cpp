@@ -8,8 +8,9 @@ const QList<OptionEntry<DiscOptions>>& ScanTable()
     static const QList<OptionEntry<DiscOptions>> table = {
         {QStringLiteral("--scan"), {}, {},
          QStringLiteral("the inputs are scans or photos of discs printed with --blank\n"
-                        "or --marks: each becomes a design (default -o: the scan's\n"
-                        "name as .tessaline; several scans: -o a folder)"),
+                        "or --marks: each disc becomes a design (default -o: the\n"
+                        "scan's name as .tessaline, numbered -1, -2... from the left\n"
+                        "when a photo holds several; several scans: -o a folder)"),
          [](DiscOptions& o, const QString&) { o.source = DiscSource::Scans; return QString(); }},
     };
     return table;

@@ -34,7 +34,35 @@ QString SameOutputs(const DiscOptions& o)
     return QString();
 }
 
-// One scan to its disc; the status as RenderDisc's.
+// The output of disc `k` (from 0) of `count` in one scan: the scan's own
+// output when it holds one disc, else numbered from the left: photo-1.tessaline...
+QString Numbered(const QString& output, int k, int count)
+{
+    if (count == 1 || output.isEmpty() || output == u"-")
+        return output;
+    const QFileInfo info(output);
+    const QString folder = output.left(output.size() - info.fileName().size());
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return QStringLiteral("%1%2-%3%4").arg(folder, info.completeBaseName()).arg(k + 1).arg(suffix);
+}
+
+// One disc found in a scan to its output; the status as RenderDisc's.
+int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc& found, const QString& where,
+                     std::FILE* out, std::FILE* err)
+{
+    if (const QString clash = OutputClash(o); !clash.isEmpty())
+        return Fail(err, clash);
+    DiscDesign design = ScanToDesign(image, found);
+    for (const auto& apply : o.overrides)
+        apply(design.settings);
+    QString note = QStringLiteral("; from %1, the marks fit within %2 mm").arg(where).arg(found.largestResidualMm, 0, 'f', 2);
+    if (!found.hiddenMarks.isEmpty())
+        note += QStringLiteral("; ") + HiddenMarksWords(found.hiddenMarks);
+    return WriteDisc(o, design, design.FrameCount(), note, out, err);
+}
+
+// One scan to its discs, each to its own output; the status as RenderDisc's,
+// the worst of them.
 int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err)
 {
     DiscOptions o = options;
@@ -47,29 +75,32 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
         Fail(err, unwritable);
         return 1;
     }
-    DiscDesign design;
-    double residualMm = 0;
-    QList<int> hidden;
     try {
         LoadedScan loaded = LoadScan(scan);
         if (loaded.image.isNull())
             return Fail(err, loaded.problem);
-        const FindDiscResult result = FindDisc(loaded.image);
-        if (!result.found)
-            return Fail(err, QStringLiteral("%1: %2").arg(scan, result.problem));
-        design = ScanToDesign(loaded.image, *result.found);
-        residualMm = result.found->largestResidualMm;
-        hidden = result.found->hiddenMarks;
+        const QList<FindDiscResult> pages = FindDiscs(loaded.image);
+        const int count = int(pages.size());
+        if (count > 1 && o.output == u"-")
+            return Fail(err, QStringLiteral("%1: it holds %2 discs: give -o a file or a folder for them").arg(scan).arg(count));
+        const QString name = QFileInfo(scan).fileName();
+        int status = 0;
+        for (int k = 0; k < count; ++k) {
+            // Every page seen is said, read or not, so that none is dropped without a word.
+            const QString which = count == 1 ? QString() : QStringLiteral(" (disc %1 of %2, from the left)").arg(k + 1).arg(count);
+            if (!pages[k].found) {
+                status = std::max(status, Fail(err, QStringLiteral("%1%2: %3").arg(scan, which, pages[k].problem)));
+                continue;
+            }
+            DiscOptions one = o;
+            one.output = Numbered(o.output, k, count);
+            one.view = Numbered(o.view, k, count);
+            status = std::max(status, WriteScannedDisc(one, loaded.image, *pages[k].found, name + which, out, err));
+        }
+        return status;
     } catch (const std::bad_alloc&) {
         return Fail(err, QStringLiteral("%1: not enough memory to read it").arg(scan));
     }
-    for (const auto& apply : o.overrides)
-        apply(design.settings);
-    QString note = QStringLiteral("; from %1, the marks fit within %2 mm")
-                       .arg(QFileInfo(scan).fileName()).arg(residualMm, 0, 'f', 2);
-    if (!hidden.isEmpty())
-        note += QStringLiteral("; ") + HiddenMarksWords(hidden);
-    return WriteDisc(o, design, design.FrameCount(), note, out, err);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -120,13 +121,20 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
             return;
         if (!scan.problem.isEmpty())
             throw FrameImportError(scan.problem);
-        const FindDiscResult result = FindDisc(scan.image);
-        scanned->cannotBeMade = result.cannotBeMade;
-        if (!result.found)
+        const QList<FindDiscResult> pages = FindDiscs(scan.image);
+        const auto read = std::find_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return p.found.has_value(); });
+        if (read == pages.end()) {
+            const FindDiscResult& result = *std::max_element(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+                return a.marksSeen < b.marksSeen;
+            });
+            scanned->cannotBeMade = result.cannotBeMade;
             throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
-        scanned->design = ScanToDesign(scan.image, *result.found);
-        scanned->largestResidualMm = result.found->largestResidualMm;
-        scanned->hiddenMarks = result.found->hiddenMarks;
+        }
+        scanned->design = ScanToDesign(scan.image, *read->found);
+        scanned->largestResidualMm = read->found->largestResidualMm;
+        scanned->hiddenMarks = read->found->hiddenMarks;
+        scanned->discCount = int(pages.size());
+        scanned->unreadCount = int(std::count_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return !p.found; }));
     });
     scanned->ok = outcome.end == WorkEnd::Done;
     scanned->problem = outcome.error;
@@ -142,6 +150,12 @@ QString ScanNotice(const ScannedDesign& scanned, const QString& path)
                          .arg(scanned.largestResidualMm, 0, 'f', 2);
     if (!scanned.hiddenMarks.isEmpty())
         notice += QStringLiteral("; ") + HiddenMarksWords(scanned.hiddenMarks);
+    // One design at a time opens: the others are said, with the way to have them all.
+    if (scanned.discCount > 1)
+        notice += tr("; the first of %1 discs in it, from the left (tessaline-render --scan writes each)")
+                      .arg(scanned.discCount);
+    if (scanned.unreadCount > 0)
+        notice += tr("; %1 could not be read").arg(Counted(scanned.unreadCount, tr("disc"), tr("discs")));
     return notice;
 }
 

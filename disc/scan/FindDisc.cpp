@@ -213,8 +213,8 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
                 used[r] = true;
         pages << Page{guess.discToScan.map(QPointF(0, 0)).x(), result};
     };
-    QString firstProblem;
-    std::vector<std::pair<PatternGuess, FindDiscResult>> unread; // five marks or more in place: a page, if no other takes them
+    // Marks in place whose code did not read: a page, said as one, unless a page that read takes them.
+    std::vector<std::pair<PatternGuess, FindDiscResult>> unread;
     int read = 0;
     for (const PatternGuess& guess : guesses) {
         if (usesAny(guess))
@@ -222,11 +222,9 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
         if (++read > MostGuessesRead)
             break;
         FindDiscResult result = ReadPage(grey, marks, guess);
+        result.marksSeen = guess.count;
         if (!result.found && !result.cannotBeMade) {
-            if (guess.count >= 5)
-                unread.emplace_back(guess, result);
-            if (firstProblem.isEmpty())
-                firstProblem = result.problem;
+            unread.emplace_back(guess, result);
             continue;
         }
         use(guess, result);
@@ -243,7 +241,7 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
             use(guess, result);
     if (pages.isEmpty()) {
         FindDiscResult none;
-        none.problem = firstProblem.isEmpty() ? TooFew(marks) : firstProblem;
+        none.problem = TooFew(marks);
         return {none};
     }
     std::stable_sort(pages.begin(), pages.end(), [](const Page& a, const Page& b) { return a.x < b.x; });
@@ -259,5 +257,7 @@ FindDiscResult FindDisc(const QImage& scan)
     for (const FindDiscResult& result : results)
         if (result.found)
             return result;
-    return results.first();
+    return *std::max_element(results.begin(), results.end(), [](const FindDiscResult& a, const FindDiscResult& b) {
+        return a.marksSeen < b.marksSeen;
+    });
 }

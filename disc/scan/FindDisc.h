@@ -28,12 +28,14 @@ struct FindDiscResult {
     std::optional<FoundDisc> found;
     QString problem; // one lowercase clause when nothing was found, e.g. "no registration marks found"
     bool cannotBeMade = false; // a page of ours whose code asks for a disc that cannot be made (DiscProblem)
+    int marksSeen = 0;         // of the page's six registration marks
 };
 
 // Every page seen, left to right: found, or (its marks seen) with the reason
 // it cannot be read. When no page is seen, one entry says why.
 QList<FindDiscResult> FindDiscs(const QImage& scan);
-// The first page FindDiscs finds, or the first one's problem.
+// The first page FindDiscs finds; when none reads, the problem of the page
+// with the most marks seen.
 FindDiscResult FindDisc(const QImage& scan);
 
 // "the top-left square is hidden", "the top-left square and the square right

@@ -9,11 +9,10 @@
 
 namespace {
 
-// A pixel this much below its surroundings' mean is ink; when that finds too
-// few marks (a blurred photo fills their light ring), a stricter level keeps
-// more of the ring light.
+// A pixel this much below its surroundings' mean is ink. Both levels are
+// tried: a blurred photo fills a mark's light ring at the first, and on a
+// photo of several pages one page's marks may show at only one of them.
 constexpr std::array<double, 2> Darker{0.18, 0.4};
-constexpr int MarksWanted = 6;
 
 // Which pixels are ink: darker than the mean of a window about an eighth of
 // the image across (Bradley's threshold), so that uneven light does not
@@ -279,8 +278,6 @@ QList<MarkCandidate> FindMarkCandidates(const ReducedGrey& grey, const QImage& s
             if (!seen && marks.size() < most)
                 marks << mark;
         }
-        if (marks.size() >= MarksWanted)
-            break;
     }
     return marks;
 }

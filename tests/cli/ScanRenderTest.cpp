@@ -117,6 +117,30 @@ TEST_F(ScanCommand, AScanWithTwoMarksHiddenComesBackAndNamesThem)
     ExpectDrawnPictures("thumbs.tessaline", 1);
 }
 
+// Two pupils' discs photographed side by side: one design each, numbered from the left.
+TEST_F(ScanCommand, APhotoOfTwoDiscsWritesOneDesignForEach)
+{
+    QImage both(page.image.width() * 2, page.image.height(), QImage::Format_RGB32);
+    {
+        QPainter painter(&both);
+        painter.drawImage(0, 0, page.image);
+        painter.drawImage(page.image.width(), 0, page.image);
+    }
+    ScanLook photo = Look(4, 120);
+    photo.noise = 3, photo.jpegQuality = 85, photo.background = QColor(100, 80, 60);
+    Save("pair.jpg", photo, both);
+    const Outcome run = Render({"--scan", "pair.jpg"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.Out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("pair-1.tessaline: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains("; from pair.jpg (disc 1 of 2, from the left), the marks fit")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("pair-2.tessaline: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("(disc 2 of 2, from the left)")) << lines[1].toStdString();
+    ExpectDrawnPictures("pair-1.tessaline", 1.5);
+    ExpectDrawnPictures("pair-2.tessaline", 1.5);
+}
+
 TEST_F(ScanCommand, SeveralScansWriteOneDesignEachAndABadOneIsNamed)
 {
     Save("a.jpg", Look(3, 200));

@@ -152,6 +152,25 @@ TEST_F(ScanBack, AScanWithAMarkHiddenOpensAndTheNoticeNamesTheMark)
     EXPECT_TRUE(window.Notice().endsWith("; the top-left square is hidden")) << window.Notice().toStdString();
 }
 
+// Two discs in one photo: the left one opens, and the notice says there were two.
+TEST_F(ScanBack, APhotoOfTwoDiscsOpensTheFirstAndSaysHowMany)
+{
+    const QImage left = DrawnBlank(12, 3), right = DrawnBlank(8, 1);
+    QImage both(left.width() + right.width(), std::max(left.height(), right.height()), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width(), 0, right);
+    painter.end();
+    ASSERT_TRUE(MakeScan(both, PageDpi, Look(-6)).image.save(dir.File("pair.png")));
+
+    ASSERT_TRUE(window.OpenScanPath(dir.File("pair.png")));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    EXPECT_TRUE(window.Notice().startsWith("12 pictures from pair.png; the marks fit within ")) << window.Notice().toStdString();
+    EXPECT_TRUE(window.Notice().endsWith("; the first of 2 discs in it, from the left (tessaline-render --scan writes each)"))
+        << window.Notice().toStdString();
+}
+
 TEST_F(ScanBack, AScanThatCannotBeReadIsShownAndTheDesignStays)
 {
     WriteAll(dir.File("scan.jpg"), "not a scan at all");

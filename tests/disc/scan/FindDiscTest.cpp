@@ -191,6 +191,79 @@ TEST(FindDisc, NamesHiddenMarks)
               "the top-right square, the bottom-left square and the square left of the code are hidden");
 }
 
+// Pages photographed side by side, as one image.
+struct SideBySide {
+    QImage image;
+    QList<QTransform> discToPage;
+};
+
+SideBySide PutSideBySide(const QList<Page>& pages)
+{
+    int width = 0, height = 0;
+    for (const Page& page : pages)
+        width += page.image.width(), height = std::max(height, page.image.height());
+    SideBySide all{QImage(width, height, QImage::Format_RGB32), {}};
+    all.image.fill(Qt::white);
+    QPainter painter(&all.image);
+    int left = 0;
+    for (const Page& page : pages) {
+        painter.drawImage(left, 0, page.image);
+        all.discToPage << page.discToPage * QTransform::fromTranslate(left, 0);
+        left += page.image.width();
+    }
+    return all;
+}
+
+// Two and three discs in one photo, alike and not: each found where it lies,
+// left to right, with its own settings; a disc whose code is covered is said,
+// not dropped.
+TEST(FindDisc, FindsEveryDiscInAPhoto)
+{
+    const Page& a = A4Page();
+    const Page b = PrintedMarkedPage(MarkedDisc(150, 9), Paper::A4);
+    DiscDesign thirdDesign = MarkedDisc(120, 8);
+    thirdDesign.settings.slitCount = 9;
+    const Page c = PrintedMarkedPage(thirdDesign, Paper::A4);
+    Page covered = a;
+    {
+        QPainter painter(&covered.image);
+        painter.fillRect(a.discToPage.mapRect(SettingsCodeRect(MarkedDisc(180, 12).settings)), Qt::white);
+    }
+    struct Case {
+        const char* name;
+        QList<Page> pages;
+        QList<DiscSettings> settings; // a default one: not read
+        double degrees;
+    };
+    const QList<Case> cases{
+        {"two alike", {a, a}, {MarkedDisc(180, 12).settings, MarkedDisc(180, 12).settings}, 2},
+        {"three unlike", {b, a, c}, {MarkedDisc(150, 9).settings, MarkedDisc(180, 12).settings, thirdDesign.settings}, -3},
+        {"two, the right one's code covered", {a, covered}, {MarkedDisc(180, 12).settings, DiscSettings{}}, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const SideBySide photo = PutSideBySide(k.pages);
+        ScanLook look;
+        look.dpi = 130, look.degrees = k.degrees, look.noise = 3, look.jpegQuality = 85;
+        look.background = QColor(110, 90, 70);
+        const SyntheticScan scan = MakeScan(photo.image, FindPageDpi, look);
+        const QList<FindDiscResult> results = FindDiscs(scan.image);
+        ASSERT_EQ(results.size(), k.pages.size());
+        for (int i = 0; i < int(results.size()); ++i) {
+            SCOPED_TRACE(i);
+            if (k.settings[i] == DiscSettings{}) {
+                EXPECT_FALSE(results[i].found);
+                EXPECT_EQ(results[i].problem, "the settings code cannot be read");
+                continue;
+            }
+            ASSERT_TRUE(results[i].found) << results[i].problem.toStdString();
+            EXPECT_EQ(results[i].found->disc.settings, k.settings[i]);
+            EXPECT_LT(LargestErrorMm(results[i].found->discToScan, photo.discToPage[i] * scan.pageToScan, look.dpi), 1);
+        }
+        EXPECT_TRUE(FindDisc(scan.image).found) << "the first that reads";
+    }
+}
+
 // Children draw squares in squares too: eight lookalikes inside the disc.
 TEST(FindDisc, FindsMarksAmongLookalikes)
 {
