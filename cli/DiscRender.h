@@ -1,5 +1,6 @@
 #pragma once
 // Makes the disc the options ask for and writes it; prints one line of summary.
+#include "cli/DiscChecks.h"
 #include "cli/DiscOptions.h"
 
 #include <cstdio>
@@ -14,9 +15,6 @@ int RenderDisc(const DiscOptions& options, std::FILE* out, std::FILE* err);
 // same status as RenderDisc.
 int WriteDisc(const DiscOptions& options, const DiscDesign& design, int sourceFrames, const QString& note,
               std::FILE* out, std::FILE* err, double sourceSeconds = 0, bool fromVideo = false);
-
-// Why an output would destroy an input or another output; empty when none would.
-QString OutputClash(const DiscOptions& options);
 
 // The disc part of --help.
 QString DiscUsage();

@@ -1,4 +1,5 @@
 #include "cli/ZoetropeRender.h"
+#include "cli/DiscChecks.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/frames/FrameDecoding.h"
 #include "disc/frames/FrameImport.h"
@@ -68,10 +69,7 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return RefuseZoetrope(err, QStringLiteral("--widen is for a zoetrope's slits; a praxinoscope's mirrors show "
                                                   "the pictures as drawn"), 2);
     ZoetropeSettings settings = o.toy.zoetrope;
-    DiscSettings given;
-    for (const auto& apply : o.overrides)
-        apply(given);
-    settings.slitWidthMm = given.slitWidthMm;
+    settings.slitWidthMm = GivenSettings(o).slitWidthMm;
     if (o.frames > 0)
         if (const QString problem = ZoetropeProblem(settings, o.frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);

@@ -1,4 +1,5 @@
 #include "disc/frames/FrameImport.h"
+#include "disc/frames/ImportInputs.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/DecoderBudget.h"
@@ -21,165 +22,6 @@
 #include <set>
 
 namespace {
-
-[[noreturn]] void Fail(const QString& name, const QString& reason)
-{
-    throw FrameImportError(QStringLiteral("%1: %2").arg(name, reason));
-}
-
-// One input, identified and counted, then closed: it is opened again only
-// while its frames are decoded, so a folder of many frames holds one file open.
-struct Input {
-    QString name;
-    QString path;     // read again when decoded; empty for bytes given in memory
-    QByteArray bytes; // only for bytes given in memory
-    QSize size;       // as shown, after any turn its EXIF orientation asks for
-    int frames = 1;
-    bool animated = false;
-    QList<int> delaysMs; // an animation's own, frame by frame
-    VideoFacts video;    // a video's, when its frame rate is above 0
-    bool IsVideo() const { return video.framesPerSecond > 0; }
-};
-
-// An input's bytes while it is read: the file mapped, not copied, and closed
-// (unmapped) again when this object ends.
-class OpenedInput {
-public:
-    explicit OpenedInput(const Input& input)
-    {
-        if (input.path.isEmpty()) {
-            Bytes = input.bytes;
-            return;
-        }
-        File.setFileName(input.path);
-        if (!File.open(QIODevice::ReadOnly))
-            Fail(input.name, File.errorString() + u'.');
-        const qint64 size = File.size();
-        if (const uchar* mapped = size > 0 ? File.map(0, size) : nullptr)
-            Bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size));
-        else
-            Bytes = File.readAll(); // not a plain file: a pipe or a device
-    }
-    QByteArray Bytes;
-
-private:
-    QFile File;
-};
-
-std::unique_ptr<AnimationDecoder> OpenAnimation(const QByteArray& bytes, const QString& name)
-{
-    std::unique_ptr<AnimationDecoder> animation = OpenGifAnimation(bytes, name);
-    return animation ? std::move(animation) : OpenWebPAnimation(bytes, name);
-}
-
-std::unique_ptr<QImageReader> StillReader(const QByteArray& bytes, QBuffer& buffer)
-{
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto reader = std::make_unique<QImageReader>(&buffer);
-    reader->setDecideFormatFromContent(true);
-    reader->setAutoTransform(true); // a phone's photo stands as it was taken
-    return reader;
-}
-
-void CheckPixels(const QString& name, QSize size)
-{
-    if (qint64(size.width()) * size.height() > MaxDecodedPixels)
-        Fail(name, QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
-                       .arg(size.width()).arg(size.height()).arg(MaxDecodedPixels / 1'000'000));
-}
-
-QImage ReadStill(const QByteArray& bytes, const QString& name)
-{
-    if (IsPng(bytes)) {
-        PngPicture png = ReadPng(bytes);
-        if (!png.problem.isEmpty())
-            Fail(name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
-        return std::move(png.image);
-    }
-    QBuffer buffer;
-    const auto reader = StillReader(bytes, buffer);
-    QImage picture;
-    const QuietDecoding quiet; // libpng's own lines would name no file, or another
-    if (!reader->read(&picture) || picture.isNull())
-        Fail(name, QStringLiteral("the picture could not be read (%1).").arg(reader->errorString()));
-    return picture;
-}
-
-// Frame by frame delays that add up to the clip's length at its rate.
-QList<int> VideoDelays(const VideoFacts& video)
-{
-    QList<int> delays;
-    const int frames = std::min(video.frameCount, MaxAnimationFrames + 1);
-    for (int i = 0; i < frames; ++i)
-        delays << int(std::lround((i + 1) * 1000 / video.framesPerSecond) - std::lround(i * 1000 / video.framesPerSecond));
-    return delays;
-}
-
-void IdentifyVideo(Input& input)
-{
-    if (input.path.isEmpty())
-        Fail(input.name, QStringLiteral("a video is read from a file only."));
-    input.video = ReadVideoFacts(input.path);
-    if (!input.video.problem.isEmpty())
-        Fail(input.name, input.video.problem);
-    input.animated = true;
-    input.size = input.video.size;
-    input.frames = input.video.frameCount;
-    input.delaysMs = VideoDelays(input.video);
-}
-
-// Counts the input's frames and learns its size; decodes nothing unless a
-// still's size is not in its header.
-void Identify(Input& input, const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        Fail(input.name, QStringLiteral("the file is empty."));
-    if (LooksLikeVideo(bytes.left(16), input.name)) {
-        IdentifyVideo(input);
-        return;
-    }
-    if (const auto animation = OpenAnimation(bytes, input.name)) {
-        input.animated = true;
-        input.size = animation->CanvasSize();
-        input.frames = animation->FrameCount();
-        input.delaysMs = animation->FrameDelaysMs();
-        return;
-    }
-    if (IsPng(bytes)) {
-        const PngPicture png = ReadPngHeader(bytes);
-        if (!png.problem.isEmpty())
-            Fail(input.name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
-        input.size = png.size;
-        CheckPixels(input.name, input.size);
-        return;
-    }
-    QBuffer buffer;
-    const auto reader = StillReader(bytes, buffer);
-    const QuietDecoding quiet;
-    if (!reader->canRead())
-        Fail(input.name, QStringLiteral("not a picture this program can read (%1).").arg(reader->errorString()));
-    input.size = reader->size();
-    CheckPixels(input.name, input.size);
-    if (const QString problem = DecoderProblem(bytes); !problem.isEmpty())
-        Fail(input.name, problem);
-    if (!input.size.isValid())
-        input.size = ReadStill(bytes, input.name).size();
-    else if (reader->transformation() & QImageIOHandler::TransformationRotate90)
-        input.size.transpose();
-}
-
-Input OpenFile(const QString& path)
-{
-    Input input;
-    input.name = path;
-    input.path = path;
-    if (QFileInfo(path).isDir())
-        Fail(path, QStringLiteral("a folder can only be given alone."));
-    const OpenedInput opened(input);
-    Identify(input, opened.Bytes);
-    return input;
-}
 
 // The largest width and height among the inputs, and the scale that keeps
 // that within KeptPictureSide.
@@ -232,24 +74,6 @@ QImage Kept(const QImage& frame, const CommonCanvas& common)
     return kept;
 }
 
-std::vector<Input> OpenInputs(const QStringList& paths, bool asGiven)
-{
-    QStringList files = paths;
-    if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
-        files = PicturesInFolder(paths[0]);
-        if (files.isEmpty())
-            Fail(paths[0], QStringLiteral("the folder holds no pictures."));
-    }
-    std::vector<Input> inputs;
-    for (const QString& path : files)
-        inputs.push_back(OpenFile(path));
-    const bool allStills = std::all_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.frames == 1; });
-    const bool folder = files != paths;
-    if (allStills && (folder || !asGiven)) // whatever order a shell pattern gave them in
-        std::stable_sort(inputs.begin(), inputs.end(),
-                         [](const Input& a, const Input& b) { return NaturallyBefore(a.name, b.name); });
-    return inputs;
-}
 
 QString InputsName(const std::vector<Input>& inputs, const QStringList& paths)
 {
@@ -269,7 +93,7 @@ Plan MakePlan(const ImportRequest& request, int total, const QString& name)
     if (!request.range.IsAll()) {
         const FrameRange& r = request.range;
         if (r.first < 1 || r.last < r.first || r.last > total)
-            Fail(name, QStringLiteral("frames %1 to %2 were asked for, but %3 %4.")
+            FailInput(name, QStringLiteral("frames %1 to %2 were asked for, but %3 %4.")
                            .arg(r.first).arg(r.last)
                            .arg(request.paths.size() > 1 ? QStringLiteral("they have") : QStringLiteral("it has"))
                            .arg(Counted(total, QStringLiteral("frame"), QStringLiteral("frames"))));
@@ -356,7 +180,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
             if (failure)
                 std::rethrow_exception(failure);
             if (!decoding.problem.isEmpty())
-                Fail(input.name, decoding.problem);
+                FailInput(input.name, decoding.problem);
             if (decoding.stopped)
                 throw FrameImportError(QStringLiteral("Cancelled."));
             continue;
@@ -370,7 +194,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
         }
         const auto animation = OpenAnimation(opened.Bytes, input.name);
         if (!animation || animation->FrameCount() != input.frames || animation->CanvasSize() != input.size)
-            Fail(input.name, QStringLiteral("the file changed while it was read."));
+            FailInput(input.name, QStringLiteral("the file changed while it was read."));
         const auto lastWanted = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset) - 1;
         const bool finished = animation->Decode(
             *lastWanted - begin, [&](int index) { return plan.sequence.value(next, -1) == begin + index; },
@@ -407,12 +231,12 @@ QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
 FrameRange TrimmedRange(const std::vector<Input>& inputs, TimeTrim trim, const QString& name)
 {
     if (inputs.size() != 1 || !inputs[0].IsVideo())
-        Fail(name, QStringLiteral("only a video is trimmed in seconds."));
+        FailInput(name, QStringLiteral("only a video is trimmed in seconds."));
     const Input& input = inputs[0];
     const double rate = input.video.framesPerSecond, length = input.video.seconds;
     const double end = trim.end < 0 ? length : trim.end;
     if (trim.start < 0 || trim.start >= length || end <= trim.start || end > length + 0.5 / rate)
-        Fail(name, QStringLiteral("the trim %1 to %2 lies outside the clip, which is %3 long.")
+        FailInput(name, QStringLiteral("the trim %1 to %2 lies outside the clip, which is %3 long.")
                        .arg(ClockText(trim.start), ClockText(end), ClockText(length)));
     const int first = std::clamp(int(std::floor(trim.start * rate + 1e-6)) + 1, 1, input.frames);
     return FrameRange{first, std::clamp(int(std::ceil(end * rate - 1e-6)), first, input.frames)};
@@ -429,7 +253,7 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, con
     for (const Input& input : inputs)
         total += input.frames;
     if (total > MaxAnimationFrames)
-        Fail(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
+        FailInput(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
     const Plan plan = MakePlan(request, int(total), name);
     ImportedFrames result = Decode(inputs, plan, request.progress, request.oneScale);
     result.sourceFrameCount = int(total);

@@ -1,0 +1,127 @@
+#include "cli/DiscChecks.h"
+#include "cli/TurntableRender.h"
+#include "disc/design/DiscProblem.h"
+#include "disc/frames/NaturalOrder.h"
+#include "disc/output/DiscOutputs.h"
+#include "platform/SafeFile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+DiscSettings GivenSettings(const DiscOptions& o, DiscSettings settings)
+{
+    for (const auto& apply : o.overrides)
+        apply(settings);
+    return settings;
+}
+
+bool IsDesignFile(const DiscOptions& o)
+{
+    return o.inputs.size() == 1 && o.inputs[0].endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The problem with the design, and the option that mends it.
+QString ProblemWithAdvice(const DiscSettings& settings, int frames)
+{
+    const QString problem = DiscProblem(settings, frames);
+    DiscSettings oneSlit = settings;
+    oneSlit.slitCount = 1;
+    // Only when fewer slits would mend it is the slit count the thing to change.
+    if (problem.isEmpty() || !SlitsOverlap(settings, frames) || !DiscProblem(oneSlit, frames).isEmpty())
+        return problem;
+    const int most = MostSlitsThatFit(settings);
+    if (settings.slitCount > 0)
+        return problem + QStringLiteral(" Give --slits %1 or fewer, or narrower (--slit-width) or shorter "
+                                        "(--slit-length) slits.").arg(most);
+    return problem + QStringLiteral(" Keep fewer frames with --frames %1 (or fewer) or --range, or give narrower "
+                                    "(--slit-width) or shorter (--slit-length) slits.").arg(std::max(most, 1));
+}
+
+// Registration marks are for finding the disc in a scan of its page: the page must hold it whole.
+QString TiledMarksProblem(const DiscOptions& o, const DiscDesign& design)
+{
+    if (!design.settings.registrationMarks || o.format != DiscFormat::Pdf)
+        return QString();
+    if (LayOutPages(design.settings, PaperPageSize(o.paper).size(QPageSize::Millimeter)).size() == 1)
+        return QString();
+    return QStringLiteral("a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the "
+                          "page whole: give %3a smaller --diameter")
+        .arg(design.settings.diameterMm)
+        .arg(o.paper == Paper::A3 ? QStringLiteral("A3") : o.paper == Paper::Letter ? QStringLiteral("Letter")
+                                                                                      : QStringLiteral("A4"))
+        .arg(o.paper == Paper::A3 ? QString() : QStringLiteral("--paper a3 or "));
+}
+
+} // namespace
+
+// Why the disc cannot be made as the options ask, or empty: the settings,
+// the outputs it is asked for, the paper and the pixel count.
+QString DiscProblemWithAdvice(const DiscOptions& o, const DiscDesign& design)
+{
+    if (const QString problem = ProblemWithAdvice(design.settings, design.FrameCount()); !problem.isEmpty())
+        return problem;
+    if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
+        return problem;
+    if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())
+        return problem;
+    if (o.format == DiscFormat::Png && DiscImagePixels(design.settings, o.dpi) > MaxDiscPixels)
+        return QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
+            .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels);
+    return QString();
+}
+
+// The same, said before any picture is decoded: from the options alone, for
+// a disc made of pictures (a design file's settings are its own).
+QString ProblemBeforeDecoding(const DiscOptions& o)
+{
+    if (IsDesignFile(o))
+        return QString();
+    DiscDesign known;
+    known.settings = GivenSettings(o);
+    // The automatic count is the largest that can be made; when one picture
+    // cannot, no count can.
+    known.frames = QList<QImage>(o.frames > 0 ? o.frames : o.source == DiscSource::Blank ? 12 : 1);
+    return DiscProblemWithAdvice(o, known);
+}
+
+// The first output that could not be written, in the words writing it would fail with.
+QString UnwritableOutput(const DiscOptions& o)
+{
+    for (const QString& file : {o.output, o.view, o.turntable.camera})
+        if (!file.isEmpty() && file != u"-")
+            if (const QString why = WhyNotWritable(file); !why.isEmpty())
+                return why;
+    return QString();
+}
+
+// Every file the inputs name, as the file system knows it (links followed).
+QStringList InputFiles(const DiscOptions& o)
+{
+    QStringList files;
+    for (const QString& input : o.inputs)
+        for (const QString& file : QFileInfo(input).isDir() ? PicturesInFolder(input) : QStringList{input})
+            files << QFileInfo(file).canonicalFilePath();
+    return files;
+}
+
+QString OutputClash(const DiscOptions& o)
+{
+    const QStringList inputs = InputFiles(o);
+    const auto existing = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    // A design file read whole and written back changed is what a person means.
+    const bool rewritesDesign = IsDesignFile(o) && o.format == DiscFormat::Design;
+    if (o.output != u"-" && !rewritesDesign && !existing(o.output).isEmpty() && inputs.contains(existing(o.output)))
+        return QStringLiteral("%1: the disc would overwrite an input; give another -o").arg(o.output);
+    if (const QString clash = CameraClash(o, inputs); !clash.isEmpty())
+        return clash;
+    if (o.view.isEmpty())
+        return QString();
+    if (!existing(o.view).isEmpty() && inputs.contains(existing(o.view)))
+        return QStringLiteral("%1: the view would overwrite an input; give --view another name").arg(o.view);
+    if (QFileInfo(o.view).absoluteFilePath() == QFileInfo(o.output).absoluteFilePath() ||
+        (!existing(o.view).isEmpty() && existing(o.view) == existing(o.output)))
+        return QStringLiteral("%1: the view and the disc cannot be the same file").arg(o.view);
+    return QString();
+}
