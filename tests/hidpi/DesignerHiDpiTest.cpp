@@ -1,7 +1,7 @@
 // The designer on a screen of twice the density: the disc and the view are
 // drawn at device pixels, so they stay sharp.
 #include "designer/DesignDocument.h"
-#include "designer/DiscView.h"
+#include "designer/views/DiscView.h"
 #include "designer/MainWindow.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "designer/DiscView.h"
+#include "designer/views/DiscView.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "disc/paint/RegistrationMarks.h"
 

@@ -1,6 +1,6 @@
 // The view through the slits: what is seen fills the pane, and above 60
 // glimpses a second it shows 1 in k of them, evenly, and says so.
-#include "designer/SlitViewer.h"
+#include "designer/views/SlitViewer.h"
 #include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"
 

@@ -1,4 +1,4 @@
-#include "designer/SlitViewer.h"
+#include "designer/views/SlitViewer.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/simulate/ViewSimulation.h"

@@ -5,7 +5,7 @@
 // it shows 1 in k glimpses, evenly, as a camera filming the disc would (and
 // as the view GIF does), and says so. What is seen (the disc inside the
 // slits' inner ends) fills the pane. It stops when hidden.
-#include "designer/PlaybackView.h"
+#include "designer/views/PlaybackView.h"
 
 #include <memory>
 

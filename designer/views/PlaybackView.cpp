@@ -1,4 +1,4 @@
-#include "designer/PlaybackView.h"
+#include "designer/views/PlaybackView.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "designer/CameraViewer.h"
+#include "designer/views/CameraViewer.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 

@@ -5,7 +5,7 @@
 // moments; the turntable may be set to run fast or slow, for trying. Frames
 // are made on worker threads (a long shutter under a strobe takes a while):
 // the window shows the latest one ready and never waits for the next.
-#include "designer/PlaybackView.h"
+#include "designer/views/PlaybackView.h"
 #include "disc/simulate/CameraSimulation.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 // The view pane's camera mode: it plays the design as filmed on its turntable,
 // says what the camera shows, and follows a turntable running off its speed.
-#include "designer/CameraViewer.h"
+#include "designer/views/CameraViewer.h"
 #include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"
 
