@@ -28,41 +28,6 @@ Complex AsComplex(QPointF p)
     return {p.x(), p.y()};
 }
 
-// The least-squares affine map from `from` to `to` (three points or more).
-std::optional<QTransform> FitAffine(const QList<QPointF>& from, const QList<QPointF>& to)
-{
-    // The normal equations of x' = a x + b y + c (and of y' alike), solved by Cramer's rule.
-    double m[3][3] = {}, rx[3] = {}, ry[3] = {};
-    for (qsizetype i = 0; i < from.size(); ++i) {
-        const double v[3] = {from[i].x(), from[i].y(), 1};
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                m[r][c] += v[r] * v[c];
-            rx[r] += v[r] * to[i].x(), ry[r] += v[r] * to[i].y();
-        }
-    }
-    const auto det = [](const double (&a)[3][3]) {
-        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
-               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
-    };
-    const double d = det(m);
-    if (!(std::fabs(d) > 1e-9))
-        return std::nullopt;
-    const auto solve = [&](const double (&rhs)[3], double (&out)[3]) {
-        for (int c = 0; c < 3; ++c) {
-            double a[3][3];
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 3; ++k)
-                    a[r][k] = k == c ? rhs[r] : m[r][k];
-            out[c] = det(a) / d;
-        }
-    };
-    double x[3], y[3];
-    solve(rx, x);
-    solve(ry, y);
-    return QTransform(x[0], y[0], x[1], y[1], x[2], y[2]);
-}
-
 // The ratio of the map's least to its greatest stretch at the disc's centre:
 // 1 for a scan, the cosine of the angle for a page seen aslant.
 double StretchRatio(const QTransform& toScan)
