@@ -1,9 +1,10 @@
 #pragma once
-// The disc's output formats by name and extension, and the output settled:
-// its name (after the first input, when not given) and its format (from
-// --format, else from the name's extension).
-#include "cli/DiscOptions.h"
+// The formats a disc is written in, by name and by extension.
+#include <QString>
+#include <optional>
 
-// The output's name and format for these options and --format's value (may
-// be empty); the error in one line, or empty.
-QString SettleFormat(DiscOptions& options, const QString& format);
+enum class DiscFormat { Pdf, Svg, Png, Design };
+
+// "pdf", "svg", "png" or "tessaline", in any case; and back.
+std::optional<DiscFormat> DiscFormatNamed(const QString& name);
+QString DiscFormatExtension(DiscFormat format);

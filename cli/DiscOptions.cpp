@@ -1,5 +1,5 @@
 #include "cli/DiscOptions.h"
-#include "cli/DiscFormats.h"
+#include "cli/DiscOutputName.h"
 #include "cli/OptionTable.h"
 #include "cli/OptionValues.h"
 #include "cli/ScanOptions.h"

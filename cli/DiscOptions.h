@@ -1,6 +1,7 @@
 #pragma once
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
+#include "cli/DiscFormats.h"
 #include "cli/TurntableOptions.h"
 #include "cli/ZoetropeOptions.h"
 #include "disc/design/DiscDesign.h"
@@ -12,11 +13,6 @@
 #include <optional>
 #include <vector>
 
-enum class DiscFormat { Pdf, Svg, Png, Design };
-
-// "pdf", "svg", "png" or "tessaline", in any case; and back.
-std::optional<DiscFormat> DiscFormatNamed(const QString& name);
-QString DiscFormatExtension(DiscFormat format);
 
 // What the disc is made from: pictures (or a design file), nothing (a blank
 // to draw on), or scans and photos of printed discs.

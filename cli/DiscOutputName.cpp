@@ -1,0 +1,52 @@
+#include "cli/DiscOutputName.h"
+#include "cli/ScanOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Named after the input: "ball.gif" gives "ball.pdf", the folder "frames/"
+// (or ".", or "frames/.") gives "frames.pdf", in the working folder.
+QString DefaultOutputName(const QString& input)
+{
+    const QFileInfo info(input);
+    const QString base = info.isDir() ? QFileInfo(QDir::cleanPath(info.absoluteFilePath())).fileName()
+                                      : info.completeBaseName();
+    return (base.isEmpty() ? QStringLiteral("disc") : base) + QStringLiteral(".pdf");
+}
+
+} // namespace
+
+// The output's format: from --format, else from the file's extension.
+QString SettleFormat(DiscOptions& o, const QString& format)
+{
+    if (o.source == DiscSource::Scans) {
+        const bool folder = o.output.endsWith(u'/') || (!o.output.isEmpty() && QFileInfo(o.output).isDir());
+        if (!folder && !o.output.isEmpty() && o.inputs.size() > 1)
+            return QStringLiteral("--output %1: several scans write one design each; name a folder, such as -o out/")
+                .arg(o.output);
+        if (folder || o.output.isEmpty())
+            return SettleScanOutputs(o, format);
+    }
+    if (o.output.isEmpty())
+        o.output = o.source == DiscSource::Blank ? QStringLiteral("blank.pdf") : DefaultOutputName(o.inputs[0]);
+    const QString extension = o.output.contains(u'.') ? o.output.section(u'.', -1) : QString();
+    const auto named = DiscFormatNamed(extension);
+    if (!format.isEmpty()) {
+        const auto asked = DiscFormatNamed(format);
+        if (!asked)
+            return QStringLiteral("--format %1: give pdf, svg, png or tessaline for a disc").arg(format);
+        if (named && *named != *asked)
+            return QStringLiteral("--output %1 names a .%2 file, but --format asks for %3")
+                .arg(o.output, extension, format.toLower());
+        o.format = *asked;
+    } else if (named) {
+        o.format = *named;
+    } else if (o.output == u"-") {
+        o.format = DiscFormat::Pdf; // as without -o
+    } else {
+        return QStringLiteral("--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format").arg(o.output);
+    }
+    return QString();
+}
