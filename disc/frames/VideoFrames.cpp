@@ -1,4 +1,5 @@
 #include "disc/frames/VideoFrames.h"
+#include "disc/frames/RunTimeModule.h"
 
 #include <QFileInfo>
 #include <QLibrary>
@@ -6,14 +7,6 @@
 #include <cmath>
 
 namespace {
-
-// lib/tessaline beside the running program's folder, installed (bin/../lib)
-// or in the build (cli/../lib), as the PDF module is found.
-QString ModuleFolder()
-{
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(program).absolutePath() + QStringLiteral("/../lib/tessaline");
-}
 
 struct Module {
     ReadVideoFactsFunction facts = nullptr;
@@ -24,7 +17,7 @@ struct Module {
 Module Load()
 {
     Module loaded;
-    QLibrary module(ModuleFolder() + QStringLiteral("/tessaline_videoframes"));
+    QLibrary module(RunTimeModulePath(QStringLiteral("tessaline_videoframes")));
     if (!module.load()) {
         loaded.problem = module.errorString();
         return loaded;

@@ -1,18 +1,9 @@
 #include "disc/scan/PdfPage.h"
+#include "disc/frames/RunTimeModule.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
-
-// lib/tessaline beside the running program's folder, installed (bin/../lib)
-// or in the build (cli/../lib): found from where the program runs, so an
-// installed program never loads a module from wherever it was built.
-QString ModuleFolder()
-{
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(program).absolutePath() + QStringLiteral("/../lib/tessaline");
-}
 
 struct Module {
     RenderFirstPdfPageFunction function = nullptr;
@@ -22,7 +13,7 @@ struct Module {
 Module Load()
 {
     Module loaded;
-    QLibrary module(ModuleFolder() + QStringLiteral("/tessaline_pdfpage"));
+    QLibrary module(RunTimeModulePath(QStringLiteral("tessaline_pdfpage")));
     if (!module.load())
         loaded.problem = module.errorString();
     else if (!(loaded.function = reinterpret_cast<RenderFirstPdfPageFunction>(module.resolve(RenderFirstPdfPageSymbol))))
