@@ -87,6 +87,10 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         const int frames = o.frames > 0 ? o.frames : AutomaticZoetropeFrames(settings, imported.sequence.Count());
         if (const QString problem = ZoetropeProblem(settings, frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
+        if (o.format == DiscFormat::Pdf)
+            if (const QString problem = StripsTooTall(settings, frames, PaperPageSize(o.paper).size(QPageSize::Millimeter));
+                !problem.isEmpty())
+                return RefuseZoetrope(err, problem, 2);
         const QList<QImage> pictures = DiscFrames(imported.sequence, frames, o.inputs[0]);
         const QString title = praxinoscope ? QStringLiteral("Praxinoscope") : QStringLiteral("Zoetrope");
         const QByteArray bytes = o.format == DiscFormat::Svg ? ZoetropeSvg(settings, pictures, title)

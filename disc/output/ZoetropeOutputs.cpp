@@ -75,11 +75,32 @@ void PaintPiece(QPainter& painter, const StripPiece& piece, const ZoetropeStrips
 
 } // namespace
 
+namespace {
+
+// The height a landscape page of `paperMm` has for one piece and its label.
+double RoomDown(QSizeF paperMm)
+{
+    return std::min(paperMm.width(), paperMm.height()) - 2 * PageMarginMm - RulerMm;
+}
+
+} // namespace
+
+QString StripsTooTall(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
+{
+    const ZoetropeStrips z = ComputeZoetrope(settings, frames);
+    const double tallest = std::max(StripHeightMm(z, 0), StripHeightMm(z, 1));
+    if (tallest + LabelMm <= RoomDown(paperMm))
+        return QString();
+    return QStringLiteral("a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter "
+                          "--drum-height, larger --paper, or write an SVG")
+        .arg(tallest, 0, 'f', 1).arg(RoomDown(paperMm) - LabelMm, 0, 'f', 1);
+}
+
 QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
 {
     const ZoetropeStrips z = ComputeZoetrope(settings, frames);
     const QSizeF page(std::max(paperMm.width(), paperMm.height()), std::min(paperMm.width(), paperMm.height()));
-    const double across = page.width() - 2 * PageMarginMm, down = page.height() - 2 * PageMarginMm - RulerMm;
+    const double across = page.width() - 2 * PageMarginMm, down = RoomDown(paperMm);
     const double step = across - StripOverlapMm;
     QList<StripPiece> pieces;
     int pageIndex = 0;

@@ -25,6 +25,10 @@ struct StripPiece {
 // The pieces of both strips on landscape pages of `paperMm` (as given, portrait).
 QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSizeF paperMm);
 
+// Why the strips do not fit across landscape pages of `paperMm` (a strip
+// taller than the page has room for), or empty.
+QString StripsTooTall(const ZoetropeSettings& settings, int frames, QSizeF paperMm);
+
 QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& frames, const QString& title);
 QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
                        const QString& title);

@@ -65,6 +65,9 @@ TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
         {{"ball.gif", "--toy", "zoetrope", "--frames", "40", "--slit-width", "10mm", "-o", "z.pdf"},
          "tessaline-render: Slits 10 mm wide take half of each picture's 15.7 mm: give fewer frames or narrower "
          "slits.\n"},
+        {{"ball.gif", "--toy", "zoetrope", "--drum", "600mm", "-o", "z.pdf"},
+         "tessaline-render: a strip 240.0 mm tall does not fit across the paper (182.0 mm at most): give a shorter "
+         "--drum-height, larger --paper, or write an SVG\n"},
         {{"--blank", "--toy", "zoetrope", "-o", "z.pdf"}, "tessaline-render: --toy zoetrope takes an animation or pictures\n"},
     };
     for (const Case& c : cases) {
