@@ -47,6 +47,25 @@ QString ZoetropeSummary(const DiscOptions& o, const ZoetropeSettings& settings, 
                                                 : QStringLiteral(" (--widen makes up for it)"));
 }
 
+constexpr int ViewWidth = 600;
+
+TFileWriter BytesWriter(const QByteArray& bytes)
+{
+    return [bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); };
+}
+
+QString ViewSummary(const ZoetropeSettings& settings, const QList<QImage>& pictures, double turnsPerSecond, int step)
+{
+    QString text = QStringLiteral("; the view: %1 pictures a second at %2 turns a second")
+                       .arg(pictures.size() * turnsPerSecond, 0, 'g', 4).arg(turnsPerSecond, 0, 'g', 4);
+    if (settings.toy == DrumToy::Praxinoscope)
+        text += QStringLiteral(", the mirrors showing the middle %1 % of each picture")
+                    .arg(std::lround(100 * ComputeZoetrope(settings, int(pictures.size())).mirrorShareSeen));
+    if (step > 1)
+        text += QStringLiteral(", 1 in %1 glimpses shown").arg(step);
+    return text;
+}
+
 } // namespace
 
 int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available)
@@ -73,7 +92,11 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (o.frames > 0)
         if (const QString problem = ZoetropeProblem(settings, o.frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
-    if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty())
+    if (!o.view.isEmpty() && o.output == u"-")
+        return RefuseZoetrope(err, QStringLiteral("--view is written beside a named file; give -o a name"), 2);
+    if (const QString clash = OutputClash(o); !clash.isEmpty())
+        return RefuseZoetrope(err, clash, 2);
+    if (const QString unwritable = UnwritableOutput(o); !unwritable.isEmpty())
         return RefuseZoetrope(err, unwritable, 1);
     try {
         ImportRequest request;
@@ -95,12 +118,20 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         const QString title = praxinoscope ? QStringLiteral("Praxinoscope") : QStringLiteral("Zoetrope");
         const QByteArray bytes = o.format == DiscFormat::Svg ? ZoetropeSvg(settings, pictures, title)
                                                              : ZoetropePdf(settings, pictures, o.paper, title);
-        if (o.output == u"-")
+        if (o.output == u"-") {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
-        else
-            WriteFileSafely(o.output, bytes);
-        if (o.output != u"-")
-            std::fprintf(out, "%s\n", qPrintable(ZoetropeSummary(o, settings, imported.rangeFrameCount, frames)));
+            return 0;
+        }
+        QList<std::pair<String, TFileWriter>> files{{o.output, BytesWriter(bytes)}};
+        int step = 1;
+        if (!o.view.isEmpty())
+            files.append({o.view, BytesWriter(DrumViewGif(settings, pictures, GivenSettings(o).turnsPerSecond,
+                                                          ViewWidth, &step))});
+        WriteFilesSafely(files);
+        QString summary = ZoetropeSummary(o, settings, imported.rangeFrameCount, frames);
+        if (!o.view.isEmpty())
+            summary += ViewSummary(settings, pictures, GivenSettings(o).turnsPerSecond, step);
+        std::fprintf(out, "%s\n", qPrintable(summary));
         return 0;
     } catch (const FrameImportError& error) {
         return RefuseZoetrope(err, error.Message, 2);

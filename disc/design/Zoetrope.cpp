@@ -29,6 +29,10 @@ ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& s, int frames)
         // No slits: the pictures take the whole wall, and the mirrors are as tall.
         z.wallHeightMm = z.pictureHeightMm = Or(s.drumHeightMm, 0.25 * diameter);
         z.mirrorFaceMm = 2 * (diameter / 4) * std::tan(Pi / std::max(frames, 3));
+        // Through its face the eye sees the picture's reflection, which stands
+        // at the axis, larger by the reflection's distance over the face's.
+        const double eye = EyeDistanceInDiameters * diameter;
+        z.mirrorShareSeen = std::min(1.0, z.mirrorFaceMm * (eye + diameter / 2) / (eye + diameter / 4) / z.frameWidthMm);
         return z;
     }
     z.wallHeightMm = Or(s.drumHeightMm, 0.4 * diameter);

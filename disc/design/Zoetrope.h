@@ -49,6 +49,7 @@ struct ZoetropeStrips {
     QList<double> slitCentresMm; // along the wall from its start, one per frame
     double apparentWidth = 1;    // how wide a figure looks against how it is drawn
     double mirrorFaceMm = 0;     // a praxinoscope's: each mirror's width, 2 r tan(pi / frames) at r = D / 4
+    double mirrorShareSeen = 1;  // a praxinoscope's: the share of a picture's width one mirror shows at once
 };
 
 // The two strips' lengths and heights: 0 the pictures', 1 the wall or the

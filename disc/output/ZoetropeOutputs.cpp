@@ -1,8 +1,11 @@
 #include "disc/output/ZoetropeOutputs.h"
+#include "disc/output/GifWriter.h"
 #include "disc/output/PdfPagesInMm.h"
+#include "disc/output/ViewGifPlan.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "disc/paint/SvgDiscCanvas.h"
 #include "disc/paint/ZoetropePainter.h"
+#include "disc/simulate/DrumView.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -146,4 +149,14 @@ QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& fr
                     PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
             PaintRuler(painter, QPointF(PageMarginMm, page.height() - PageMarginMm - RulerMm / 2));
         });
+}
+
+QByteArray DrumViewGif(const ZoetropeSettings& settings, const QList<QImage>& frames, double turnsPerSecond,
+                       int width, int* step)
+{
+    const DrumViewSimulation view(settings, frames, turnsPerSecond, width);
+    const ViewGifPlan plan = PlanViewGif(view.GlimpsesPerTurn(), turnsPerSecond);
+    if (step)
+        *step = plan.step;
+    return EncodeGif(plan.frames, view.Size(), [&](int f) { return view.Glimpse(f * plan.step); }, plan.delaysCs);
 }

@@ -32,3 +32,8 @@ QString StripsTooTall(const ZoetropeSettings& settings, int frames, QSizeF paper
 QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& frames, const QString& title);
 QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
                        const QString& title);
+
+// The toy's view as a GIF `width` pixels wide, in true time at `turnsPerSecond`,
+// one turn of the drum long; `step` says it shows 1 in that many glimpses.
+QByteArray DrumViewGif(const ZoetropeSettings& settings, const QList<QImage>& frames, double turnsPerSecond,
+                       int width, int* step = nullptr);

@@ -28,7 +28,10 @@ QPainterPath Rect(const QRectF& r)
     return path;
 }
 
-void PaintPictures(DiscCanvas& canvas, const ZoetropeStrips& z, const QList<QImage>& frames, bool widened)
+// A praxinoscope's pictures are seen in its mirrors, so they are printed
+// flipped left to right to be seen as drawn.
+void PaintPictures(DiscCanvas& canvas, const ZoetropeStrips& z, const QList<QImage>& frames, bool widened,
+                   bool mirrored)
 {
     const double h = z.pictureHeightMm;
     canvas.DrawPath(Rect(QRectF(z.circumferenceMm, 0, GlueTabMm, h)), Stroke{Qt::transparent}, TabFill);
@@ -37,7 +40,8 @@ void PaintPictures(DiscCanvas& canvas, const ZoetropeStrips& z, const QList<QIma
     for (int k = 0; k < frames.size(); ++k) {
         const QRectF frame(k * z.frameWidthMm, 0, z.frameWidthMm, h);
         if (!frames[k].isNull())
-            canvas.DrawImage(frames[k], PictureBox(frame, frames[k], widened ? 1 / z.apparentWidth : 1), QTransform());
+            canvas.DrawImage(mirrored ? frames[k].mirrored(true, false) : frames[k],
+                             PictureBox(frame, frames[k], widened ? 1 / z.apparentWidth : 1), QTransform());
         if (k > 0) {
             QPainterPath join;
             join.moveTo(frame.topLeft());
@@ -77,7 +81,7 @@ void PaintZoetrope(DiscCanvas& canvas, const ZoetropeSettings& settings, const Q
     const ZoetropeStrips z = ComputeZoetrope(settings, int(frames.size()));
     const double wallTop = z.pictureHeightMm + StripGapMm;
     canvas.BeginLayer(DiscLayer::Print);
-    PaintPictures(canvas, z, frames, settings.widened);
+    PaintPictures(canvas, z, frames, settings.widened, settings.toy == DrumToy::Praxinoscope);
     if (settings.toy == DrumToy::Praxinoscope)
         PaintMirrorNet(canvas, z, int(frames.size()), wallTop);
     else

@@ -2,7 +2,8 @@
 // A zoetrope's two strips drawn on any canvas, in millimetres from the top
 // left of the pictures' strip: the pictures' strip (one picture per frame,
 // the glue tab after the last), and below it the drum's wall with its slits
-// cut from the top. Cut lines on the cut layer, as for discs.
+// cut from the top. Cut lines on the cut layer, as for discs. A praxinoscope's
+// pictures are flipped left to right, as its mirrors flip them back.
 #include "disc/design/Zoetrope.h"
 #include "disc/paint/DiscCanvas.h"
 
