@@ -47,6 +47,22 @@ TEST_F(ZoetropeCommand, WritesTheStripsAndSaysTheirSizes)
     EXPECT_EQ(PdfInfo(dir.File("z.pdf"), "Pages"), "3");
 }
 
+TEST_F(ZoetropeCommand, WritesTheToysViewBesideItsStrips)
+{
+    for (const QString toy : {"zoetrope", "praxinoscope"}) {
+        const Outcome run = Render({"ball.gif", "--toy", toy, "--frames", "12", "-o", "t.pdf", "--view", "t.gif"});
+        EXPECT_EQ(run.Status, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.contains(toy == u"zoetrope"
+                                         ? "; the view: 18 pictures a second at 1.5 turns a second\n"
+                                         : "; the view: 18 pictures a second at 1.5 turns a second, the mirrors "
+                                           "showing the middle 68 % of each picture, 1 in 2 glimpses shown\n"))
+            << qPrintable(run.Out);
+        QFile gif(dir.File("t.gif"));
+        ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(gif.read(6) == "GIF89a");
+    }
+}
+
 TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
 {
     struct Case {
@@ -69,6 +85,10 @@ TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
          "tessaline-render: a strip 240.0 mm tall does not fit across the paper (182.0 mm at most): give a shorter "
          "--drum-height, larger --paper, or write an SVG\n"},
         {{"--blank", "--toy", "zoetrope", "-o", "z.pdf"}, "tessaline-render: --toy zoetrope takes an animation or pictures\n"},
+        {{"ball.gif", "--toy", "zoetrope", "-o", "z.pdf", "--view", "ball.gif"},
+         "tessaline-render: ball.gif: the view would overwrite an input; give --view another name\n"},
+        {{"ball.gif", "--toy", "zoetrope", "-o", "-", "--view", "z.gif"},
+         "tessaline-render: --view is written beside a named file; give -o a name\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = Render(c.arguments);
