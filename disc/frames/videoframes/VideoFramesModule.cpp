@@ -82,8 +82,10 @@ public:
             const int status = av_read_frame(Video.Container(), packet.get());
             if (status < 0)
                 break; // the end, or a cut: what was decoded stands for the rest
-            if (packet->stream_index == Video.StreamIndex())
+            if (packet->stream_index == Video.StreamIndex()) {
+                SkipUnneededFrames(packet.get());
                 avcodec_send_packet(Video.Decoder(), packet.get()); // a damaged packet is passed over
+            }
             av_packet_unref(packet.get());
             ReceiveFrames();
         }
@@ -118,6 +120,17 @@ private:
             if (Next != before)
                 SeekIfFar();
         }
+    }
+
+    // Frames no other frame is decoded from are not decoded at all while they
+    // are shown well before the next wanted time: in a phone's or x264's
+    // clip more than half the frames are such B-frames.
+    void SkipUnneededFrames(const AVPacket* packet)
+    {
+        const double margin = std::max(1.0, 2 / std::max(Video.Facts().framesPerSecond, 1e-3));
+        const bool farBefore = Wanted() && packet->pts != AV_NOPTS_VALUE &&
+                               packet->pts * TimeBase - Video.StartSeconds() < Seconds[Next] - margin;
+        Video.Decoder()->skip_frame = farBefore ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     }
 
     bool Give(const AVFrame* frame)
