@@ -118,6 +118,11 @@ const QList<DiscEntry>& DiscTable()
                    &TimeTrim::start),
         TrimOption(QStringLiteral("--end"), QStringLiteral("a video's frames up to time T (seconds, or m:ss.ff)"),
                    &TimeTrim::end),
+        {QStringLiteral("--loop"), {}, {},
+         QStringLiteral("keep a video's smoothest loop: within the trim, the stretch\n"
+                        "of 0.5 s or more whose last frame leads back into its first\n"
+                        "most smoothly (the summary says where and how well)"),
+         [](A& a, const QString&) { a.options.loop = true; return QString(); }},
         {QStringLiteral("--slits"), {}, QStringLiteral("S"),
          QStringLiteral("slit count (default: as many as frames; one more walks\n"
                         "the figure forward, one fewer backward)"),
@@ -241,6 +246,9 @@ QString CheckSource(const DiscArguments& a, const QStringList& arguments)
         return QStringLiteral("--range is for animations, not for --blank");
     if (o.source != DiscSource::Pictures && !o.trim.IsAll())
         return QStringLiteral("--start and --end are for videos, not for %1")
+            .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
+    if (o.source != DiscSource::Pictures && o.loop)
+        return QStringLiteral("--loop is for videos, not for %1")
             .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
     if (!o.range.IsAll() && !o.trim.IsAll())
         return QStringLiteral("--range counts frames and --start and --end count seconds: give one or the other");

@@ -27,6 +27,7 @@ struct DiscOptions {
     int frames = 0;   // resample to this many; 0: all that fit (AutomaticFrameCount)
     FrameRange range; // a stretch of the input's frames, kept before any resampling
     TimeTrim trim;    // --start and --end: a video's stretch in seconds
+    bool loop = false; // --loop: keep the video's smoothest loop within the stretch
     Paper paper = Paper::A4;
     int dpi = 300;
     QString output; // named after the first input when not given

@@ -27,6 +27,7 @@ struct Loaded {
     int sourceFrames = 0; // frames in the input, or in the range
     double sourceSeconds = 0; // how long those frames play, by their delays; 0: no timing (stills, designs)
     bool video = false;       // the frames came from a video
+    std::optional<VideoLoop> loop = std::nullopt; // the video's loop, when one was looked for
 };
 
 
@@ -38,6 +39,8 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
     if (!o.trim.IsAll())
         throw FrameImportError(QStringLiteral("%1: only a video is trimmed in seconds; give --range for a design's "
                                               "frames.").arg(o.inputs[0]));
+    if (o.loop)
+        throw FrameImportError(QStringLiteral("%1: only a video's loop is looked for.").arg(o.inputs[0]));
     design = ReadDiscFile(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
     loaded.sourceFrames = design.FrameCount(); // as the design shows it, unless resampled below
@@ -72,6 +75,7 @@ Loaded LoadDesign(const DiscOptions& o)
     request.paths = o.inputs;
     request.range = o.range;
     request.trim = o.trim;
+    request.loop = o.loop;
     request.frames = o.frames;
     request.settings = GivenSettings(o);
     request.keepSequence = o.format == DiscFormat::Design;
@@ -85,6 +89,7 @@ Loaded LoadDesign(const DiscOptions& o)
     loaded.sourceFrames = imported.rangeFrameCount;
     loaded.sourceSeconds = TotalSeconds(imported.delaysMs);
     loaded.video = imported.video;
+    loaded.loop = imported.loop;
     return loaded;
 }
 
@@ -250,7 +255,8 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (o.rpsFromSource)
         if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
             return fail(problem, 2);
-    return WriteDisc(o, loaded.design, loaded.sourceFrames, QString(), out, err, loaded.sourceSeconds, loaded.video);
+    const QString loop = loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString();
+    return WriteDisc(o, loaded.design, loaded.sourceFrames, loop, out, err, loaded.sourceSeconds, loaded.video);
 }
 
 int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, const QString& note, std::FILE* out,

@@ -242,11 +242,35 @@ FrameRange TrimmedRange(const std::vector<Input>& inputs, TimeTrim trim, const Q
     return FrameRange{first, std::clamp(int(std::ceil(end * rate - 1e-6)), first, input.frames)};
 }
 
+// The loop within the request's stretch of a video, as the range it keeps.
+VideoLoop LoopWithin(const std::vector<Input>& inputs, ImportRequest& request, const QString& name)
+{
+    if (inputs.size() != 1 || !inputs[0].IsVideo())
+        FailInput(name, QStringLiteral("only a video's loop is looked for."));
+    const Input& input = inputs[0];
+    const FrameRange range = request.range.IsAll() ? FrameRange{1, input.frames} : request.range;
+    if (range.first < 1 || range.last < range.first || range.last > input.frames)
+        MakePlan(request, input.frames, name); // says what is wrong with the range
+    const LoopSearch search = FindVideoLoop(input.path, input.video, range.first - 1, range.last - 1,
+                                            [&](int done, int total) {
+                                                return !request.progress || request.progress(done, total);
+                                            });
+    if (!search.problem.isEmpty())
+        FailInput(name, search.problem);
+    if (search.stopped)
+        throw FrameImportError(QStringLiteral("Cancelled."));
+    request.range = FrameRange{search.loop.firstFrame + 1, search.loop.firstFrame + search.loop.frameCount};
+    return search.loop;
+}
+
 ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, const QString& name)
 {
     ImportRequest request = given;
     if (!request.trim.IsAll())
         request.range = TrimmedRange(inputs, request.trim, name);
+    std::optional<VideoLoop> loop;
+    if (request.loop)
+        loop = LoopWithin(inputs, request, name);
     if (request.frames < 0 || request.frames > MaxDiscFrames)
         throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
     qint64 total = 0;
@@ -260,6 +284,7 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, con
     result.rangeFrameCount = request.range.IsAll() ? int(total) : request.range.last - request.range.first + 1;
     result.delaysMs = RangeDelays(inputs, request.range);
     result.video = std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.IsVideo(); });
+    result.loop = loop;
     return result;
 }
 

@@ -11,11 +11,13 @@
 #include "disc/design/FrameSequence.h"
 #include "disc/frames/AnimationDecoder.h"
 #include "disc/frames/NaturalOrder.h"
+#include "disc/frames/VideoLoop.h"
 
 #include <QImage>
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Called as frames are read: (done, total); returning false cancels the import
 // (FrameImportError "Cancelled.").
@@ -37,6 +39,7 @@ struct ImportRequest {
     QStringList paths;
     FrameRange range;
     TimeTrim trim; // a video's, as an alternative to `range`
+    bool loop = false; // a video's: keep only the loop found within the range or trim (VideoLoop)
     int frames = 0;            // pictures on the disc; 0: AutomaticFrameCount for `settings`
     DiscSettings settings;     // what the automatic count must fit
     bool keepSequence = false; // also keep the sequence a design carries
@@ -54,6 +57,7 @@ struct ImportedFrames {
     // empty when the inputs are not all animations and so have no timing.
     QList<int> delaysMs;
     bool video = false; // the frames came from a video
+    std::optional<VideoLoop> loop; // the loop kept, when one was asked for
 };
 
 // The seconds `delaysMs` add up to.

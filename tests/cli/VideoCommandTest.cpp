@@ -7,6 +7,7 @@
 #include "tests/support/VideoClips.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +72,18 @@ TEST_F(VideoCommand, StartAndEndOrARangeKeepAStretchOfTheClip)
     EXPECT_EQ(SequenceBoxes(dir.File("trimmed.tessaline")).size(), 10); // the design keeps its stretch whole
 }
 
+TEST_F(VideoCommand, LoopKeepsTheSmoothestLoopAndTheSummarySaysWhereAndHowGood)
+{
+    WriteSwingingBox(dir.File("swing.mp4"), 0.8, 3); // a loop of 20 frames anywhere
+    const Outcome run = Render({"swing.mp4", "--loop", "--frames", "10", "--rps", "source", "-o", "loop.tessaline"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QRegularExpression summary(
+        "^loop\\.tessaline: 10 frames, 10 slits, 180 mm; 12\\.5 pictures a second at 1\\.25 turns a second; plays at "
+        "the video's own speed; a loop of 0\\.80 s from 0:0[0-2]\\.[0-9][02468], its ends 0 % apart\n$");
+    EXPECT_TRUE(summary.match(run.Out).hasMatch()) << run.Out.toStdString();
+    EXPECT_EQ(SequenceBoxes(dir.File("loop.tessaline")).size(), 20);
+}
+
 TEST_F(VideoCommand, BadClipsAndTrimsAreOneLineAndNothingIsWritten)
 {
     RunFfmpeg({"-f", "lavfi", "-i", "sine=d=1", "-c:a", "aac", dir.File("sound.mp4")});
@@ -102,6 +115,10 @@ TEST_F(VideoCommand, BadClipsAndTrimsAreOneLineAndNothingIsWritten)
         {{"box.mp4", "--start", "1", "--range", "1-5"}, "--range counts frames and --start and --end count seconds: "
                                                         "give one or the other"},
         {{"ball.gif", "--start", "1"}, "ball.gif: only a video is trimmed in seconds."},
+        {{"ball.gif", "--loop"}, "ball.gif: only a video's loop is looked for."},
+        {{"box.mp4", "--loop", "--end", "0.3"}, "box.mp4: a loop needs at least 0.5 s of the clip and the frame after "
+                                                "it, but the stretch is 0.32 s."},
+        {{"--blank", "--loop"}, "--loop is for videos, not for --blank"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

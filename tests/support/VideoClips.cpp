@@ -36,6 +36,16 @@ void WriteMovingBox(const QString& name, double seconds, int rate, const QString
               codec + QStringList{name});
 }
 
+void WriteSwingingBox(const QString& name, double period, double seconds, int rate)
+{
+    RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               QStringLiteral("color=black:s=160x64:r=%1:d=%2,format=gray,"
+                              "geq=lum=if(between(X-76-60*sin(2*PI*T/%3)\\,0\\,7)*between(Y\\,16\\,47)\\,255\\,0),"
+                              "format=yuv420p")
+                   .arg(rate).arg(seconds).arg(period),
+               QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("25"), name});
+}
+
 int BoxFrameNumber(const QImage& frame, double scale)
 {
     const int row = frame.height() / 2;

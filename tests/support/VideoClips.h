@@ -16,6 +16,11 @@ void WriteMovingBox(const QString& name, double seconds = 2, int rate = 25,
                     const QStringList& codec = {QStringLiteral("-c:v"), QStringLiteral("libx264"),
                                                 QStringLiteral("-g"), QStringLiteral("10")});
 
+// A white box 8 x 32 over black, 160 x 64, swinging from side to side
+// (its left edge at 76 + 60 sin(2 pi t / period) px): a loop of exactly
+// `period` seconds, at `rate` frames a second.
+void WriteSwingingBox(const QString& name, double period, double seconds, int rate = 25);
+
 // The frame number of a moving box's frame, modulo 51 (its left edge / 3), or
 // -1 when no box is seen. The frame may be scaled by `scale`.
 int BoxFrameNumber(const QImage& frame, double scale = 1);
