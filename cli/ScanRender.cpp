@@ -3,6 +3,7 @@
 #include "cli/ScanOptions.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
+#include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
 #include "platform/SafeFile.h"
 
@@ -52,12 +53,15 @@ int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc&
 {
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return Fail(err, clash);
-    DiscDesign design = ScanToDesign(image, found);
+    ScanQuality quality;
+    DiscDesign design = ScanToDesign(image, found, &quality);
     for (const auto& apply : o.overrides)
         apply(design.settings);
     QString note = QStringLiteral("; from %1, the marks fit within %2 mm").arg(where).arg(found.largestResidualMm, 0, 'f', 2);
     if (!found.hiddenMarks.isEmpty())
         note += QStringLiteral("; ") + HiddenMarksWords(found.hiddenMarks);
+    for (const QString& warning : ScanWarnings(quality))
+        note += QStringLiteral("; ") + warning;
     return WriteDisc(o, design, design.FrameCount(), note, out, err);
 }
 

@@ -6,6 +6,7 @@
 #include "disc/output/DiscFile.h"
 #include "disc/output/DiscOutputs.h"
 #include "disc/scan/ScanFile.h"
+#include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
 #include "platform/SafeFile.h"
 
@@ -130,7 +131,9 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
             scanned->cannotBeMade = result.cannotBeMade;
             throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
         }
-        scanned->design = ScanToDesign(scan.image, *read->found);
+        ScanQuality quality;
+        scanned->design = ScanToDesign(scan.image, *read->found, &quality);
+        scanned->warnings = ScanWarnings(quality);
         scanned->largestResidualMm = read->found->largestResidualMm;
         scanned->hiddenMarks = read->found->hiddenMarks;
         scanned->discCount = int(pages.size());
@@ -156,6 +159,8 @@ QString ScanNotice(const ScannedDesign& scanned, const QString& path)
                       .arg(scanned.discCount);
     if (scanned.unreadCount > 0)
         notice += tr("; %1 could not be read").arg(Counted(scanned.unreadCount, tr("disc"), tr("discs")));
+    for (const QString& warning : scanned.warnings)
+        notice += QStringLiteral("; ") + warning;
     return notice;
 }
 

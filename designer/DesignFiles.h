@@ -34,12 +34,14 @@ struct ScannedDesign {
     QList<int> hiddenMarks;       // the marks not seen (RegistrationMarkCentres' order)
     int discCount = 1;            // discs seen in the scan; the design is the first read, from the left
     int unreadCount = 0;          // of them, those that could not be read
+    QStringList warnings;         // what was poor in the scan (ScanWarnings)
     QString problem;
     bool cannotBeMade = false; // the page's code was read, and refused
 };
 ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem);
 // What the window's notice line says of a scan opened: its pictures, how well
-// the marks fitted, the marks that were hidden, and how many discs it holds.
+// the marks fitted, the marks that were hidden, how many discs it holds, and
+// what was poor in it.
 QString ScanNotice(const ScannedDesign& scanned, const QString& path);
 
 // Each returns false after showing why it failed; the old file stays whole.

@@ -1,6 +1,7 @@
 #include "disc/frames/PngPicture.h"
 
 #include <climits>
+#include <optional>
 #include <png.h>
 
 namespace {
@@ -18,6 +19,33 @@ bool Begin(const QByteArray& data, png_image& image, PngPicture& picture)
     picture.size = QSize(int(std::min<png_uint_32>(image.width, INT_MAX)),
                          int(std::min<png_uint_32>(image.height, INT_MAX)));
     return true;
+}
+
+quint32 BigEndian32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | u[3];
+}
+
+// The pixels per metre a pHYs chunk records (a scanner's resolution), sought
+// among the chunks before the pixels; none when it records none or no unit.
+std::optional<QSize> PhysicalDensity(const QByteArray& data)
+{
+    qsizetype at = 8; // past the signature
+    while (at + 8 <= data.size()) {
+        const quint32 length = BigEndian32(data.constData() + at);
+        const QByteArray type = data.mid(at + 4, 4);
+        if (type == "IDAT" || length > quint32(data.size() - at - 8))
+            break;
+        if (type == "pHYs" && length == 9 && data[at + 8 + 8] == 1) {
+            const quint32 x = BigEndian32(data.constData() + at + 8), y = BigEndian32(data.constData() + at + 12);
+            if (x > 0 && y > 0 && x <= INT_MAX && y <= INT_MAX)
+                return QSize(int(x), int(y));
+            break;
+        }
+        at += 12 + qsizetype(length); // length, type, data, CRC
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,6 +82,10 @@ PngPicture ReadPng(const QByteArray& data)
         picture.problem = QString::fromLatin1(image.message);
         png_image_free(&image);
         return picture;
+    }
+    if (const auto density = PhysicalDensity(data)) {
+        decoded.setDotsPerMeterX(density->width());
+        decoded.setDotsPerMeterY(density->height());
     }
     picture.image = std::move(decoded);
     return picture;

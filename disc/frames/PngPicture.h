@@ -11,7 +11,7 @@ bool IsPng(const QByteArray& data);
 
 struct PngPicture {
     QSize size;      // from the header
-    QImage image;    // Format_ARGB32 when decoded
+    QImage image;    // Format_ARGB32 when decoded, with the resolution the file records
     QString problem; // libpng's reason, when the header or the pixels cannot be read
 };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -112,6 +113,12 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return Problem(name, QStringLiteral("the picture could not be read (%1).").arg(reader.errorString()));
+    if (reader.scaledSize().isValid()) {
+        // Read reduced: its resolution is the file's, reduced as much (the print's scale is read from it).
+        const double reduced = double(reader.scaledSize().width()) / size.width();
+        image.setDotsPerMeterX(int(std::lround(image.dotsPerMeterX() * reduced)));
+        image.setDotsPerMeterY(int(std::lround(image.dotsPerMeterY() * reduced)));
+    }
     return {std::move(image).convertToFormat(QImage::Format_RGB32), QString()}; // in place when it can be
 }
 

@@ -5,6 +5,7 @@
 #include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/scan/PaperLight.h"
+#include "disc/scan/ScanQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,7 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
 
 } // namespace
 
-DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found)
+DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuality* quality)
 {
     const QImage scan = scanned.format() == QImage::Format_RGB32 ? scanned
                                                                  : scanned.convertToFormat(QImage::Format_RGB32);
@@ -113,6 +114,8 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found)
     const int frames = found.disc.frames;
     const DiscGeometry g = ComputeGeometry(design.settings, frames);
     const PaperLight light(scan, found.discToScan, MarkedExtent(found.disc.settings));
+    if (quality)
+        *quality = MeasureScanQuality(scan, found, light);
     const int largestSide = std::min(KeptPictureSide, DiscPictureSide(frames));
     // Only a page printed with the guides has them to drop: elsewhere a light blue is the picture's own.
     const bool guides = found.disc.settings.drawingGuides;

@@ -9,5 +9,8 @@
 
 #include <QImage>
 
+struct ScanQuality;
+
 // The settings come from the page's code, with the guides and marks off.
-DiscDesign ScanToDesign(const QImage& scan, const FoundDisc& found);
+// `quality`, when given, is measured on the way (ScanQuality).
+DiscDesign ScanToDesign(const QImage& scan, const FoundDisc& found, ScanQuality* quality = nullptr);

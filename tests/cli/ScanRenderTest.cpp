@@ -89,7 +89,9 @@ TEST_F(ScanCommand, APhotoOfADrawnBlankBecomesADesignThatPlays)
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, "");
     EXPECT_TRUE(run.Out.startsWith("photo.tessaline: 10 frames, 11 slits, 180 mm;")) << run.Out.toStdString();
-    EXPECT_TRUE(run.Out.contains(QRegularExpression("; from photo.jpg, the marks fit within [0-9]+\\.[0-9]{2} mm\n$")))
+    // Taken at 150 dpi and aslant, its far pictures are read coarsely, and the summary says so.
+    EXPECT_TRUE(run.Out.contains(QRegularExpression("; from photo.jpg, the marks fit within [0-9]+\\.[0-9]{2} mm; "
+                                                    "pictures at 1[0-4][0-9] dpi: photograph closer for sharp prints\n$")))
         << run.Out.toStdString();
     ExpectDrawnPictures("photo.tessaline", 2);
     EXPECT_TRUE(ReadAll(dir.File("photo.gif")).startsWith("GIF89a"));
@@ -115,6 +117,22 @@ TEST_F(ScanCommand, AScanWithTwoMarksHiddenComesBackAndNamesThem)
     EXPECT_TRUE(run.Out.endsWith("; the top-left square and the square right of the code are hidden\n"))
         << run.Out.toStdString();
     ExpectDrawnPictures("thumbs.tessaline", 1);
+}
+
+// A printer's "fit to page" and a photo from afar come back, and are said in the summary.
+TEST_F(ScanCommand, APoorScanIsSaidAfterItsSummary)
+{
+    ScanLook fitted = Look(2, 200);
+    fitted.printScale = 0.95;
+    Save("fitted.png", fitted);
+    Save("far.png", Look(-3, 100));
+    const Outcome run = Render({"--scan", "fitted.png", "far.png", "-o", "out/"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.Out.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(" mm; printed at 95 %: print blanks at 100 % (\"actual size\")")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(" mm; pictures at 100 dpi: photograph closer for sharp prints")) << lines[1].toStdString();
+    ExpectDrawnPictures("out/fitted.tessaline", 1);
 }
 
 // Two pupils' discs photographed side by side: one design each, numbered from the left.

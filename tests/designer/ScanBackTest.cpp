@@ -171,6 +171,22 @@ TEST_F(ScanBack, APhotoOfTwoDiscsOpensTheFirstAndSaysHowMany)
         << window.Notice().toStdString();
 }
 
+// What was poor in a scan that was read is said in the status bar and under the view.
+TEST_F(ScanBack, APrintScaledByThePrinterAndReadCoarselyIsSaid)
+{
+    ScanLook look = Look(4);
+    look.printScale = 0.94, look.dpi = 120;
+    ASSERT_TRUE(MakeScan(DrawnBlank(12, 3), PageDpi, look).image.save(dir.File("fitted.png")));
+
+    ASSERT_TRUE(window.OpenScanPath(dir.File("fitted.png")));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    const QString warnings = "; printed at 94 %: print blanks at 100 % (\"actual size\"); pictures at 113 dpi: "
+                             "photograph closer for sharp prints";
+    EXPECT_TRUE(window.Notice().endsWith(warnings)) << window.Notice().toStdString();
+    EXPECT_TRUE(window.statusBar()->currentMessage().endsWith(warnings))
+        << window.statusBar()->currentMessage().toStdString();
+}
+
 TEST_F(ScanBack, AScanThatCannotBeReadIsShownAndTheDesignStays)
 {
     WriteAll(dir.File("scan.jpg"), "not a scan at all");

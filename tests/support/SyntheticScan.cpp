@@ -104,7 +104,7 @@ void LightAndNoise(QImage& image, const ScanLook& look)
         for (int x = 0; x < image.width(); ++x) {
             const double t = (direction.x() * x + direction.y() * y - start) / std::max(1.0, extent);
             const double shade = look.shadow > 0 ? 1 - look.shadow * ShadowAt(x, y, image.size()) : 1;
-            const int light = int(256 * (1 - look.lightFalloff * t) * shade), noise = look.noise > 0 ? grain.Next() : 0;
+            const int light = int(256 * look.exposure * (1 - look.lightFalloff * t) * shade), noise = look.noise > 0 ? grain.Next() : 0;
             const auto channel = [&](int value) { return std::clamp((value * light >> 8) + noise, 0, 255); };
             line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
         }
@@ -130,8 +130,18 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
 {
     const double scale = look.dpi / pageDpi;
     QImage source = page;
+    if (look.printScale != 1) {
+        // The printer shrank the page's content about its middle; the paper stays as large.
+        source = QImage(page.size(), QImage::Format_RGB32);
+        source.fill(Qt::white);
+        QPainter painter(&source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(page.width() / 2.0, page.height() / 2.0);
+        painter.scale(look.printScale, look.printScale);
+        painter.drawImage(QPointF(-page.width() / 2.0, -page.height() / 2.0), page);
+    }
     if (scale < 1) // averaged down first, as a scanner's sensor does
-        source = page.scaled(std::max(1, int(std::lround(page.width() * scale))),
+        source = source.scaled(std::max(1, int(std::lround(page.width() * scale))),
                              std::max(1, int(std::lround(page.height() * scale))), Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);
     const QSizeF size(page.width() * scale, page.height() * scale);
@@ -161,8 +171,12 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
         painter.drawImage(0, 0, source);
     }
     BoxBlur(scan.image, int(std::lround(look.blurPx)));
-    if (look.noise > 0 || look.lightFalloff > 0 || look.shadow > 0)
+    if (look.noise > 0 || look.lightFalloff > 0 || look.shadow > 0 || look.exposure != 1)
         LightAndNoise(scan.image, look);
+    if (look.tiltDegrees == 0) {
+        scan.image.setDotsPerMeterX(int(std::lround(look.dpi / 0.0254)));
+        scan.image.setDotsPerMeterY(int(std::lround(look.dpi / 0.0254)));
+    }
     if (look.jpegQuality >= 0)
         scan.image = Jpeg(scan.image, look.jpegQuality);
     return scan;

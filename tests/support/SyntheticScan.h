@@ -1,7 +1,9 @@
 #pragma once
 // Scans and photographs made from a rendered page, for tests: turned by any
 // angle, at a resolution, tilted (perspective), blurred, noisy, unevenly lit,
-// with a hand's shadow over part of it, JPEG-compressed, on a table. Deterministic for a seed.
+// with a hand's shadow over part of it, dark, printed scaled, JPEG-compressed, on a table.
+// A scan seen straight on (no tilt) records its dpi, as a scanner's file does.
+// Deterministic for a seed.
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -18,6 +20,8 @@ struct ScanLook {
     double noise = 0;                 // standard deviation, grey levels 0..255
     double lightFalloff = 0;          // 0..1: the far side this much darker (uneven light)
     double shadow = 0;                // 0..1: a hand's soft shadow this much darker over part of the page
+    double exposure = 1;              // 0..1: the whole photo this bright (a dark room)
+    double printScale = 1;            // the page's content printed at this scale about its middle ("fit to page")
     int jpegQuality = -1;             // -1: none
     QColor background = Qt::white;    // scanner lid or table
     double marginMm = 10;             // background around the page

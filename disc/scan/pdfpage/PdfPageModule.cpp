@@ -41,8 +41,13 @@ void Render(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& result)
     document->setRenderHint(Poppler::Document::TextAntialiasing);
     document->setPaperColor(Qt::white);
     result.image = page->renderToImage(dpi, dpi);
-    if (result.image.isNull())
+    if (result.image.isNull()) {
         result.problem = QStringLiteral("the PDF file's first page cannot be drawn.");
+        return;
+    }
+    // The page's own size is the paper's, so the drawing's resolution is the page's (a scanner's PDF).
+    result.image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    result.image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
 }
 
 } // namespace

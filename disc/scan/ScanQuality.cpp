@@ -1,0 +1,93 @@
+#include "disc/scan/ScanQuality.h"
+#include "disc/design/DiscGeometry.h"
+#include "disc/design/PicturePlacement.h"
+#include "disc/paint/RegistrationMarks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+// A file saying less than this many pixels an inch says nothing of the page:
+// cameras and phones write 72, and a scanner scans at 100 dpi or more.
+constexpr double LeastScannerDpi = 100;
+// A flatbed scan maps the page by a turn and a scale: its pixels per mm are the
+// same all over the page, within this share. A photo's are not.
+constexpr double FlatWithin = 0.005;
+
+// Scan pixels per millimetre at a point of the disc, through `toScan`.
+double ScanPixelsPerMm(const QTransform& toScan, QPointF at)
+{
+    const QPointF o = toScan.map(at);
+    const QPointF dx = toScan.map(at + QPointF(1, 0)) - o, dy = toScan.map(at + QPointF(0, 1)) - o;
+    return std::sqrt(std::abs(dx.x() * dy.y() - dx.y() * dy.x()));
+}
+
+// The page's printed size against its own, from the scanner's resolution the
+// file records; 0 when the file records none or the scan is a photo, whose
+// pixels say nothing of millimetres.
+double PrintScale(const QImage& scan, const FoundDisc& found)
+{
+    const double fileDpi = scan.dotsPerMeterX() * MmPerInch / 1000;
+    if (fileDpi < LeastScannerDpi || std::abs(scan.dotsPerMeterY() - scan.dotsPerMeterX()) > 2)
+        return 0;
+    const QRectF extent = MarkedExtent(found.disc.settings);
+    const double middle = ScanPixelsPerMm(found.discToScan, extent.center());
+    for (const QPointF corner : {extent.topLeft(), extent.topRight(), extent.bottomLeft(), extent.bottomRight()})
+        if (std::abs(ScanPixelsPerMm(found.discToScan, corner) / middle - 1) > FlatWithin)
+            return 0;
+    const double scale = middle / (fileDpi / MmPerInch);
+    // Far from any printer's scaling, the file's resolution is not the scanner's.
+    return scale > 0.5 && scale < 1.5 ? scale : 0;
+}
+
+double Brightness(const PaperWhite& white)
+{
+    return (white.red + white.green + white.blue) / 3;
+}
+
+} // namespace
+
+ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const PaperLight& light)
+{
+    ScanQuality quality;
+    quality.printScale = PrintScale(scan, found);
+    const DiscSettings& settings = found.disc.settings;
+    const int frames = found.disc.frames;
+    const DiscGeometry g = ComputeGeometry(settings, frames);
+    QList<double> levels;
+    for (int k = 0; k < frames; ++k) {
+        const PicturePlacement place = PlacePicture(settings, g, k, found.disc.pictureAspect);
+        const QTransform boxToScan = place.placement * found.discToScan;
+        const double dpi = ScanPixelsPerMm(boxToScan, place.box.center()) * MmPerInch;
+        quality.leastPictureDpi = k == 0 ? dpi : std::min(quality.leastPictureDpi, dpi);
+        const QPointF at = boxToScan.map(place.box.center());
+        levels << Brightness(light.At(at.x(), at.y()));
+    }
+    quality.boxes = frames;
+    if (levels.isEmpty())
+        return quality;
+    const double best = *std::max_element(levels.begin(), levels.end());
+    quality.boxesInShadow = int(std::count_if(levels.begin(), levels.end(), [&](double l) { return l < ShadowLight * best; }));
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    quality.paperLevel = levels[levels.size() / 2];
+    return quality;
+}
+
+QStringList ScanWarnings(const ScanQuality& quality)
+{
+    QStringList warnings;
+    if (quality.printScale > 0 && std::abs(quality.printScale - 1) > ScaleTolerance)
+        warnings << QStringLiteral("printed at %1 %: print blanks at 100 % (\"actual size\")")
+                        .arg(std::lround(quality.printScale * 100));
+    if (const long dpi = std::lround(quality.leastPictureDpi); dpi > 0 && dpi < SharpPictureDpi)
+        warnings << QStringLiteral("pictures at %1 dpi: photograph closer for sharp prints").arg(dpi);
+    if (quality.paperLevel < DarkPaperLevel)
+        warnings << QStringLiteral("the photo is dark: photograph in more light");
+    else if (quality.boxesInShadow > 0)
+        warnings << QStringLiteral("%1 in shadow: photograph the page in even light")
+                        .arg(quality.boxesInShadow == 1 ? QStringLiteral("1 box was")
+                                                        : QStringLiteral("%1 boxes were").arg(quality.boxesInShadow));
+    return warnings;
+}
