@@ -1,6 +1,7 @@
 #include "cli/ScanRender.h"
 #include "cli/DiscRender.h"
 #include "cli/ScanOptions.h"
+#include "disc/output/ContactSheet.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanQuality.h"
@@ -47,12 +48,27 @@ QString Numbered(const QString& output, int k, int count)
     return QStringLiteral("%1%2-%3%4").arg(folder, info.completeBaseName()).arg(k + 1).arg(suffix);
 }
 
+// What came of each scan of a batch, for its contact sheet; null for a single scan.
+using Sheet = QList<ContactEntry>*;
+
+// A scan (or one disc of it) not read: said on one line, and kept for the sheet
+// with the reason only (the line names the scan, the sheet's entry does).
+int Unread(std::FILE* err, Sheet sheet, const QString& name, const QString& scan, const QString& message, int status = 2)
+{
+    Fail(err, message);
+    if (sheet) {
+        const QString prefix = scan + QStringLiteral(": ");
+        sheet->append({name, {}, {message.startsWith(prefix) ? message.mid(prefix.size()) : message}, false});
+    }
+    return status;
+}
+
 // One disc found in a scan to its output; the status as RenderDisc's.
 int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc& found, const QString& where,
-                     std::FILE* out, std::FILE* err)
+                     std::FILE* out, std::FILE* err, Sheet sheet)
 {
     if (const QString clash = OutputClash(o); !clash.isEmpty())
-        return Fail(err, clash);
+        return Unread(err, sheet, where, QString(), clash);
     ScanQuality quality;
     DiscDesign design = ScanToDesign(image, found, &quality);
     for (const auto& apply : o.overrides)
@@ -60,51 +76,94 @@ int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc&
     QString note = QStringLiteral("; from %1, the marks fit within %2 mm").arg(where).arg(found.largestResidualMm, 0, 'f', 2);
     if (!found.hiddenMarks.isEmpty())
         note += QStringLiteral("; ") + HiddenMarksWords(found.hiddenMarks);
-    for (const QString& warning : ScanWarnings(quality))
+    const QStringList warnings = ScanWarnings(quality);
+    for (const QString& warning : warnings)
         note += QStringLiteral("; ") + warning;
-    return WriteDisc(o, design, design.FrameCount(), note, out, err);
+    const int status = WriteDisc(o, design, design.FrameCount(), note, out, err);
+    if (sheet) // WriteDisc said why on its line
+        sheet->append(status == 0 ? ContactEntry{where, ContactThumbnail(design), warnings, true}
+                                  : ContactEntry{where, {}, {QStringLiteral("its disc could not be written")}, false});
+    return status;
 }
 
 // One scan to its discs, each to its own output; the status as RenderDisc's,
 // the worst of them.
-int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err)
+int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err, Sheet sheet)
 {
     DiscOptions o = options;
     o.inputs = {scan};
     o.output = ScanOutputName(options, scan);
+    const QString name = QFileInfo(scan).fileName();
     if (const QString clash = OutputClash(o); !clash.isEmpty())
-        return Fail(err, clash);
+        return Unread(err, sheet, name, scan, clash);
     // Said before the scan is read, in the words writing it would fail with.
-    if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty()) {
-        Fail(err, unwritable);
-        return 1;
-    }
+    if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty())
+        return Unread(err, sheet, name, scan, unwritable, 1);
     try {
         LoadedScan loaded = LoadScan(scan);
         if (loaded.image.isNull())
-            return Fail(err, loaded.problem);
+            return Unread(err, sheet, name, scan, loaded.problem);
         const QList<FindDiscResult> pages = FindDiscs(loaded.image);
         const int count = int(pages.size());
         if (count > 1 && o.output == u"-")
             return Fail(err, QStringLiteral("%1: it holds %2 discs: give -o a file or a folder for them").arg(scan).arg(count));
-        const QString name = QFileInfo(scan).fileName();
         int status = 0;
         for (int k = 0; k < count; ++k) {
             // Every page seen is said, read or not, so that none is dropped without a word.
             const QString which = count == 1 ? QString() : QStringLiteral(" (disc %1 of %2, from the left)").arg(k + 1).arg(count);
             if (!pages[k].found) {
-                status = std::max(status, Fail(err, QStringLiteral("%1%2: %3").arg(scan, which, pages[k].problem)));
+                status = std::max(status, Unread(err, sheet, name + which, scan + which,
+                                                 QStringLiteral("%1%2: %3").arg(scan, which, pages[k].problem)));
                 continue;
             }
             DiscOptions one = o;
             one.output = Numbered(o.output, k, count);
             one.view = Numbered(o.view, k, count);
-            status = std::max(status, WriteScannedDisc(one, loaded.image, *pages[k].found, name + which, out, err));
+            status = std::max(status, WriteScannedDisc(one, loaded.image, *pages[k].found, name + which, out, err, sheet));
         }
         return status;
     } catch (const std::bad_alloc&) {
-        return Fail(err, QStringLiteral("%1: not enough memory to read it").arg(scan));
+        return Unread(err, sheet, name, scan, QStringLiteral("%1: not enough memory to read it").arg(scan));
     }
+}
+
+// Where a batch's contact sheet goes, in its output folder.
+QString ContactSheetPath(const DiscOptions& o)
+{
+    return QDir(o.output).filePath(QStringLiteral("contact-sheet.pdf"));
+}
+
+// A scan or a design that would be where the contact sheet goes, said before any is read.
+QString SheetClash(const DiscOptions& o)
+{
+    const QString sheet = QFileInfo(ContactSheetPath(o)).absoluteFilePath();
+    for (const QString& scan : o.inputs)
+        if (QFileInfo(scan).absoluteFilePath() == sheet || QFileInfo(ScanOutputName(o, scan)).absoluteFilePath() == sheet)
+            return QStringLiteral("%1: the batch's contact sheet is written to %2: give the scan another name")
+                .arg(scan, ContactSheetPath(o));
+    return QString();
+}
+
+// Every disc of the batch small, with its scan's name and warnings, and every
+// scan not read with the reason; status 1 when it cannot be written.
+int WriteContactSheet(const DiscOptions& o, const QList<ContactEntry>& sheet, std::FILE* out, std::FILE* err)
+{
+    const QString path = ContactSheetPath(o);
+    try {
+        WriteFileSafely(path, ContactSheetPdf(sheet, QStringLiteral("Scans read back")));
+    } catch (const std::bad_alloc&) {
+        Fail(err, QStringLiteral("not enough memory for %1").arg(path));
+        return 1;
+    } catch (const std::exception& error) {
+        Fail(err, QString::fromStdString(error.what()));
+        return 1;
+    }
+    const int read = int(std::count_if(sheet.begin(), sheet.end(), [](const ContactEntry& e) { return e.read; }));
+    QString line = QStringLiteral("%1: the contact sheet, %2 read").arg(path, Counted(read, QStringLiteral("disc"), QStringLiteral("discs")));
+    if (read < sheet.size())
+        line += QStringLiteral(", %1 not read").arg(sheet.size() - read);
+    std::fprintf(out, "%s\n", qPrintable(line));
+    return 0;
 }
 
 } // namespace
@@ -113,13 +172,20 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (const QString same = SameOutputs(o); !same.isEmpty())
         return Fail(err, same);
+    // A batch into a folder ends with its contact sheet.
+    const bool batch = o.outputIsFolder;
+    if (const QString clash = batch ? SheetClash(o) : QString(); !clash.isEmpty())
+        return Fail(err, clash);
     // Made before any scan is read; a folder that cannot be made is a failure to write, as a file's.
     if (o.outputIsFolder && !QDir().mkpath(o.output)) {
         Fail(err, QStringLiteral("%1: the folder cannot be made").arg(o.output));
         return 1;
     }
+    QList<ContactEntry> sheet;
     int status = 0;
     for (const QString& scan : o.inputs)
-        status = std::max(status, RenderScan(o, scan, out, err));
+        status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr));
+    if (batch)
+        status = std::max(status, WriteContactSheet(o, sheet, out, err));
     return status;
 }

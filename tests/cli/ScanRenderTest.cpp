@@ -9,6 +9,7 @@
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedCode.h"
 #include "tests/support/DrawnDisc.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/SyntheticScan.h"
 #include "tests/support/TempDir.h"
 
@@ -129,10 +130,15 @@ TEST_F(ScanCommand, APoorScanIsSaidAfterItsSummary)
     const Outcome run = Render({"--scan", "fitted.png", "far.png", "-o", "out/"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << run.Out.toStdString();
+    ASSERT_EQ(lines.size(), 3) << run.Out.toStdString();
     EXPECT_TRUE(lines[0].endsWith(" mm; printed at 95 %: print blanks at 100 % (\"actual size\")")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith(" mm; pictures at 100 dpi: photograph closer for sharp prints")) << lines[1].toStdString();
     ExpectDrawnPictures("out/fitted.tessaline", 1);
+    // The contact sheet says the same under each disc.
+    const QString sheet = PdfText(dir.File("out/contact-sheet.pdf"), 1).simplified();
+    EXPECT_TRUE(sheet.contains("Scans read back: 2 discs read, 2 with a warning")) << sheet.toStdString();
+    for (const char* said : {"fitted.png", "printed at 95 %", "far.png", "pictures at 100 dpi"})
+        EXPECT_TRUE(sheet.contains(said)) << said;
 }
 
 // Two pupils' discs photographed side by side: one design each, numbered from the left.
@@ -169,10 +175,22 @@ TEST_F(ScanCommand, SeveralScansWriteOneDesignEachAndABadOneIsNamed)
     const QStringList errors = run.Err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 1) << run.Err.toStdString();
     EXPECT_TRUE(errors[0].startsWith("tessaline-render: elsewhere.jpg: ")) << run.Err.toStdString();
-    EXPECT_EQ(run.Out.count('\n'), 2) << run.Out.toStdString();
-    EXPECT_EQ(QDir(dir.File("out")).entryList(QDir::Files), QStringList({"a.tessaline", "b.tessaline"}));
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.Out.toStdString();
+    EXPECT_EQ(lines[2], "out/contact-sheet.pdf: the contact sheet, 2 discs read, 1 not read");
+    EXPECT_EQ(QDir(dir.File("out")).entryList(QDir::Files),
+              QStringList({"a.tessaline", "b.tessaline", "contact-sheet.pdf"}));
     ExpectDrawnPictures("out/a.tessaline", 1);
     ExpectDrawnPictures("out/b.tessaline", 1);
+    // The class at a glance: both discs drawn, each scan named, the unread one with its reason.
+    const QString sheet = dir.File("out/contact-sheet.pdf");
+    const QString text = PdfText(sheet, 1).simplified();
+    EXPECT_TRUE(text.startsWith("Scans read back: 2 discs read, 1 not read")) << text.toStdString();
+    for (const char* name : {"a.jpg", "b.png", "elsewhere.jpg", "not read"})
+        EXPECT_TRUE(text.contains(name)) << name;
+    EXPECT_TRUE(text.contains(errors[0].mid(QStringLiteral("tessaline-render: elsewhere.jpg: ").size()).simplified()))
+        << text.toStdString();
+    EXPECT_EQ(PdfImageCount(sheet, 1), 2) << "one picture for each disc read";
 
     // As PNGs into the working folder: b.png would overwrite its scan, so it alone is refused.
     const Outcome pngs = Render({"--scan", "a.jpg", "b.png", "--format", "png", "--dpi", "50"});
@@ -243,6 +261,8 @@ TEST_F(ScanCommand, OptionsThatCannotGoTogetherAreRefused)
         {{"--scan", "a.jpg", "b.jpg", "--view", "v.gif"}, "--view writes one view: give it with one scan"},
         {{"--scan", "a.jpg", "sub/a.jpg", "-o", "out/"},
          "a.jpg and sub/a.jpg would both be written to out/a.tessaline: give them different names"},
+        {{"--scan", "contact-sheet.png", "b.jpg", "--format", "pdf", "-o", "out/"},
+         "contact-sheet.png: the batch's contact sheet is written to out/contact-sheet.pdf: give the scan another name"},
         {{"--blank", "--diameter", "250mm"},
          "a 250 mm disc with registration marks does not fit on one A4 page, and a scan needs the page whole: give "
          "--paper a3 or a smaller --diameter"},

@@ -13,3 +13,26 @@ QString PdfInfo(const QString& pdf, const QString& field)
             return line.mid(field.size() + 1).trimmed();
     return QStringLiteral("(no %1)").arg(field);
 }
+
+QString PdfText(const QString& pdf, int page)
+{
+    QProcess text;
+    const QString number = QString::number(page);
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf,
+                                             QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAll());
+}
+
+int PdfImageCount(const QString& pdf, int page)
+{
+    QProcess images;
+    const QString number = QString::number(page);
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"), number,
+                                               QStringLiteral("-l"), number, pdf});
+    images.waitForFinished(30000);
+    int count = 0;
+    for (const QString& line : QString::fromUtf8(images.readAll()).split(u'\n'))
+        count += line.simplified().section(u' ', 2, 2) == u"image";
+    return count;
+}

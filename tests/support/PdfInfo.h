@@ -1,6 +1,12 @@
 #pragma once
-// What pdfinfo (poppler-utils) says of a PDF file.
+// What pdfinfo, pdftotext and pdfimages (poppler-utils) say of a PDF file.
 #include <QString>
 
 // The value of one field, such as "Pages" or "Page size"; "(no FIELD)" when missing.
 QString PdfInfo(const QString& pdf, const QString& field);
+
+// The text of page `page` (from 1), as pdftotext reads it, lines kept.
+QString PdfText(const QString& pdf, int page);
+
+// How many pictures page `page` (from 1) draws, as pdfimages lists them (their alpha masks not counted).
+int PdfImageCount(const QString& pdf, int page);
