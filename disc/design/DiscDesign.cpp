@@ -47,3 +47,15 @@ double SecondsPerWalk(const DiscSettings& settings, int frames)
     const double glimpses = double(frames) * slits / std::abs(frames - slits);
     return glimpses / PicturesPerSecond(settings, frames);
 }
+
+QString RingMotionText(int slits, int frames, double turnsPerSecond)
+{
+    if (slits <= 0 || frames <= 0)
+        return QString();
+    if (slits == frames)
+        return QStringLiteral("in place");
+    const double turns = turnsPerSecond * std::abs(frames - slits) / frames;
+    return QStringLiteral("walks %1 at %2 turns a second (once round in %3 s)")
+        .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("back"))
+        .arg(turns, 0, 'g', 3).arg(1 / turns, 0, 'f', 1);
+}

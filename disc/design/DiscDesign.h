@@ -4,6 +4,7 @@
 // options. Lengths are in millimetres; a length of 0 means "scaled from the
 // diameter", so that a disc made larger keeps its proportions.
 #include "disc/design/FrameSequence.h"
+#include "disc/design/InnerRing.h"
 #include "disc/design/TurntableSettings.h"
 
 #include <QImage>
@@ -32,8 +33,11 @@ struct DiscDesign {
     DiscSettings settings;
     QList<QImage> frames;   // on the disc, in animation order; transparent pixels show white
     FrameSequence sequence; // what they were chosen from; empty when they are the sequence
+    RingSize size{};        // where these first (outermost) pictures lie
+    QList<InnerRing> innerRings{}; // more rings inside the first, outermost first; none on a one-ring disc
 
     int FrameCount() const { return int(frames.size()); }
+    int RingCount() const { return 1 + int(innerRings.size()); }
 };
 
 constexpr int MinDiscFrames = 1;
@@ -60,3 +64,11 @@ double BandGap(double diameterMm);
 // (0 when the figure animates in place).
 double PicturesPerSecond(const DiscSettings& settings, int frames);
 double SecondsPerWalk(const DiscSettings& settings, int frames);
+
+// How a ring of `frames` pictures moves against `slits` slits. Between two
+// glimpses the disc turns 1/S of a turn and the next picture stands 1/N on:
+// the figure seems to move 360/S - 360/N degrees a glimpse, against the spin
+// when S < N. Seen S x turns a second times a second, that is
+// turns x |N - S| / N of a turn a second. "in place", "walks forward at 0.17
+// turns a second (once round in 6.0 s)", or empty without slits.
+QString RingMotionText(int slits, int frames, double turnsPerSecond);

@@ -43,6 +43,8 @@ PicturePlace DiscGeometry::PlaceFor(double aspect) const
         return top * top + halfWidth * halfWidth <= bandOuterRadius * bandOuterRadius;
     };
     double low = 0, high = bandOuterRadius;
+    if (pictureHeightLimit > 0 && pictureHeightLimit < high && fits(pictureHeightLimit))
+        low = high = pictureHeightLimit;
     for (int i = 0; i < 50; ++i) {
         const double mid = (low + high) / 2;
         (fits(mid) ? low : high) = mid;

@@ -23,6 +23,7 @@ struct DiscGeometry {
     QList<double> frameAngles;    // centre of each frame's sector
     QList<double> slitAngles;
     double sectorAngle = 0;
+    double pictureHeightLimit = 0; // the tallest a picture may be; 0: as tall as the band allows
 
     // The largest place for a picture of this width/height ratio in a sector.
     PicturePlace PlaceFor(double aspect) const;

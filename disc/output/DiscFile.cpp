@@ -1,6 +1,7 @@
 #include "disc/output/DiscFile.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/DiscSettingsJson.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/FrameDecoding.h"
@@ -102,22 +103,114 @@ int DiscFrameCount(const QJsonObject& json, int listed, const QString& name)
     return int(n);
 }
 
+// A ring's frames: the entries listed under "frames", each read once.
+FrameSequence ReadSequence(zip_t* archive, const QJsonObject& json, const QString& name, zip_uint64_t& total,
+                           std::set<QString>& listed)
+{
+    const QJsonValue frames = json.value(QStringLiteral("frames"));
+    if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxDiscFrames)
+        Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxDiscFrames));
+    FrameSequence sequence;
+    for (const QJsonValue& entry : frames.toArray()) {
+        if (!entry.isString())
+            Fail(name, QStringLiteral("the design's list of frames is damaged."));
+        const QString frame = entry.toString();
+        if (!listed.insert(frame).second)
+            Fail(name, QStringLiteral("frame \"%1\" is listed twice.").arg(frame));
+        QByteArray png = ReadEntry(archive, frame.toUtf8().constData(), name, total);
+        CheckFrame(png, frame, name);
+        sequence.Append(std::move(png));
+    }
+    return sequence;
+}
+
+QJsonObject RingSizeJson(const RingSize& size)
+{
+    return {{QStringLiteral("outerRadiusMm"), size.outerRadiusMm},
+            {QStringLiteral("pictureHeightMm"), size.pictureHeightMm}};
+}
+
+// A length of 0 (automatic) to the largest disc's diameter; absent is 0.
+double RingLength(const QJsonObject& json, const char* key, const QString& name)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    if (value.isUndefined())
+        return 0;
+    const double mm = value.toDouble(-1);
+    if (!value.isDouble() || !std::isfinite(mm) || mm < 0 || mm > MaxDiscDiameterMm)
+        Fail(name, QStringLiteral("the design is damaged: a ring's \"%1\" must be 0 to %2 mm.")
+                       .arg(QLatin1String(key)).arg(MaxDiscDiameterMm));
+    return mm;
+}
+
+RingSize ReadRingSize(const QJsonObject& json, const QString& name)
+{
+    return {RingLength(json, "outerRadiusMm", name), RingLength(json, "pictureHeightMm", name)};
+}
+
+// The first ring's size and the rings inside it; nothing in a one-ring design.
+void ReadRings(zip_t* archive, const QJsonObject& json, const QString& name, zip_uint64_t& total,
+               std::set<QString>& listed, DiscDesign& design, QList<int>& ringFrames)
+{
+    const QJsonValue size = json.value(QStringLiteral("ringSize"));
+    if (!size.isUndefined() && !size.isObject())
+        Fail(name, QStringLiteral("the design is damaged: \"ringSize\" holds no object."));
+    design.size = ReadRingSize(size.toObject(), name);
+    const QJsonValue rings = json.value(QStringLiteral("rings"));
+    if (rings.isUndefined())
+        return;
+    if (!rings.isArray() || rings.toArray().size() >= MaxPictureRings)
+        Fail(name, QStringLiteral("the design is damaged: \"rings\" must list at most %1 rings inside the first.")
+                       .arg(MaxPictureRings - 1));
+    for (const QJsonValue& entry : rings.toArray()) {
+        if (!entry.isObject())
+            Fail(name, QStringLiteral("the design is damaged: a ring holds no object."));
+        const QJsonObject ring = entry.toObject();
+        InnerRing inner;
+        inner.size = ReadRingSize(ring, name);
+        inner.sequence = ReadSequence(archive, ring, name, total, listed);
+        ringFrames << DiscFrameCount(ring, inner.sequence.Count(), name);
+        design.innerRings << inner;
+    }
+}
+
 } // namespace
 
 QByteArray EncodeDiscFile(const DiscDesign& design)
 {
-    FrameSequence sequence = design.sequence;
-    if (sequence.IsEmpty())
-        for (const QImage& frame : design.frames)
-            sequence.Append(frame);
-    QJsonArray frameNames;
-    for (int i = 0; i < sequence.Count(); ++i)
-        frameNames << QStringLiteral("frames/%1.png").arg(i + 1, 3, 10, QLatin1Char('0'));
-    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("tessaline-disc")},
-                           {QStringLiteral("version"), DiscFileVersion},
-                           {QStringLiteral("settings"), SettingsToJson(design.settings)},
-                           {QStringLiteral("frames"), frameNames},
-                           {QStringLiteral("discFrames"), design.FrameCount()}};
+    // Every ring's sequence and its entries' names, the first ring's in frames/.
+    QList<FrameSequence> sequences;
+    QList<QJsonArray> names;
+    for (int ring = 0; ring < design.RingCount(); ++ring) {
+        const InnerRing* inner = ring == 0 ? nullptr : &design.innerRings[ring - 1];
+        FrameSequence sequence = inner ? inner->sequence : design.sequence;
+        if (sequence.IsEmpty())
+            for (const QImage& frame : inner ? inner->frames : design.frames)
+                sequence.Append(frame);
+        const QString folder = ring == 0 ? QStringLiteral("frames/") : QStringLiteral("rings/%1/").arg(ring + 1);
+        QJsonArray ringNames;
+        for (int i = 0; i < sequence.Count(); ++i)
+            ringNames << folder + QStringLiteral("%1.png").arg(i + 1, 3, 10, QLatin1Char('0'));
+        sequences << sequence;
+        names << ringNames;
+    }
+    const bool oneRing = design.RingCount() == 1 && design.size.IsAutomatic();
+    QJsonObject root{{QStringLiteral("format"), QStringLiteral("tessaline-disc")},
+                     {QStringLiteral("version"), oneRing ? OneRingDiscFileVersion : DiscFileVersion},
+                     {QStringLiteral("settings"), SettingsToJson(design.settings)},
+                     {QStringLiteral("frames"), names[0]},
+                     {QStringLiteral("discFrames"), design.FrameCount()}};
+    if (!oneRing) {
+        root.insert(QStringLiteral("ringSize"), RingSizeJson(design.size));
+        QJsonArray rings;
+        for (int ring = 1; ring < design.RingCount(); ++ring) {
+            QJsonObject entry = RingSizeJson(design.innerRings[ring - 1].size);
+            entry.insert(QStringLiteral("frames"), names[ring]);
+            entry.insert(QStringLiteral("discFrames"), design.innerRings[ring - 1].FrameCount());
+            rings << entry;
+        }
+        root.insert(QStringLiteral("rings"), rings);
+    }
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     const QByteArray mime(DiscFileMimeType);
 
@@ -141,8 +234,9 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
         return zip_set_file_compression(archive, zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) == 0;
     };
     bool packed = add(MimeTypeEntry, mime, false) && add(DesignEntry, json, true);
-    for (int i = 0; packed && i < sequence.Count(); ++i)
-        packed = add(frameNames[i].toString().toUtf8(), sequence.Png(i), false); // PNG is compressed already
+    for (qsizetype ring = 0; ring < sequences.size(); ++ring)
+        for (int i = 0; packed && i < sequences[ring].Count(); ++i) // PNG is compressed already
+            packed = add(names[ring][i].toString().toUtf8(), sequences[ring].Png(i), false);
     if (!packed || zip_close(archive) != 0) {
         const QString reason = QString::fromUtf8(zip_strerror(archive));
         zip_discard(archive);
@@ -190,31 +284,28 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
     } catch (const std::invalid_argument& bad) {
         Fail(name, QStringLiteral("the design is damaged: %1").arg(QString::fromStdString(bad.what())));
     }
-    const QJsonValue frames = json.value(QStringLiteral("frames"));
-    if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxDiscFrames)
-        Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxDiscFrames));
     std::set<QString> listed;
-    for (const QJsonValue& entry : frames.toArray()) {
-        if (!entry.isString())
-            Fail(name, QStringLiteral("the design's list of frames is damaged."));
-        const QString frame = entry.toString();
-        if (!listed.insert(frame).second)
-            Fail(name, QStringLiteral("frame \"%1\" is listed twice.").arg(frame));
-        QByteArray png = ReadEntry(archive.get(), frame.toUtf8().constData(), name, total);
-        CheckFrame(png, frame, name);
-        design.sequence.Append(std::move(png));
-    }
+    design.sequence = ReadSequence(archive.get(), json, name, total, listed);
     const int discFrames = DiscFrameCount(json, design.sequence.Count(), name);
     // Refused before any frame is decoded for it.
     if (const QString problem = DiscProblem(design.settings, discFrames); !problem.isEmpty())
         Fail(name, problem);
+    QList<int> ringFrames;
+    ReadRings(archive.get(), json, name, total, listed, design, ringFrames);
     try {
         design.frames = DiscFrames(design.sequence, discFrames, name);
+        for (qsizetype ring = 0; ring < design.innerRings.size(); ++ring) {
+            InnerRing& inner = design.innerRings[ring];
+            inner.frames = DiscFrames(inner.sequence, ringFrames[ring], name);
+        }
     } catch (const FrameImportError& error) {
         throw DiscFileError(error.Message);
     } catch (const std::bad_alloc&) {
         Fail(name, QStringLiteral("there is not enough memory to decode its frames."));
     }
+    if (design.RingCount() > 1 || !design.size.IsAutomatic())
+        if (const QString problem = RingsProblem(design); !problem.isEmpty())
+            Fail(name, problem);
     return design;
 }
 

@@ -9,13 +9,20 @@
 //   frames/NNN.png the sequence in animation order, with its transparency
 // The disc shows `discFrames` of the sequence, evenly spaced (FrameSequence),
 // so a reopened design resamples exactly as before. Version 1 had no
-// "discFrames": the disc showed every frame listed.
+// "discFrames": the disc showed every frame listed. Version 3 is written only
+// for a disc of several rings (or a first ring given its size), so a one-ring
+// design's file is what it always was: it adds "ringSize" (the first ring's
+// {"outerRadiusMm", "pictureHeightMm"}) and "rings", the rings inside the
+// first, outermost first, each {"frames": ["rings/2/001.png", ...],
+// "discFrames": 9, "outerRadiusMm": 0, "pictureHeightMm": 0} (0: automatic).
 #include "disc/design/DiscDesign.h"
 
 #include <QByteArray>
 #include <stdexcept>
 
-constexpr int DiscFileVersion = 2;
+constexpr int DiscFileVersion = 3;
+// What a design of one ring, sized automatically, is written as.
+constexpr int OneRingDiscFileVersion = 2;
 inline constexpr char DiscFileMimeType[] = "application/x-tessaline-disc";
 
 // A design file that cannot be read: the message names the file and the reason.

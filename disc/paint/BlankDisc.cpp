@@ -1,5 +1,5 @@
 #include "disc/paint/BlankDisc.h"
-#include "disc/design/PicturePlacement.h"
+#include "disc/design/RingGeometry.h"
 
 #include <algorithm>
 
@@ -17,13 +17,11 @@ DiscDesign BlankDesign(const DiscSettings& settings, int frames)
     return design;
 }
 
-void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design, const DiscGeometry& g)
+void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design)
 {
     const Stroke line{GuideBlue, std::clamp(design.settings.diameterMm * 0.0012, 0.15, 0.6)};
-    for (int k = 0; k < design.FrameCount(); ++k) {
-        if (!HasPicture(design, k))
-            continue;
-        const PicturePlacement picture = PlacePicture(design, g, k);
+    for (const PlacedPicture& placed : PlacedPictures(design)) {
+        const PicturePlacement& picture = placed.placement;
         const QRectF& box = picture.box;
         QPainterPath outline;
         outline.addRect(box);

@@ -18,4 +18,4 @@ DiscDesign BlankDesign(const DiscSettings& settings, int frames);
 
 // Each sector's picture box in GuideBlue, a mark inside its top (outward)
 // side and a ground line a fifth of the way up. For PaintDisc.
-void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design, const DiscGeometry& g);
+void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design);

@@ -2,6 +2,7 @@
 #include "disc/design/Angles.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/paint/BlankDisc.h"
 #include "disc/paint/GuideWeb.h"
 #include "disc/paint/RegistrationMarks.h"
@@ -42,18 +43,17 @@ QPainterPath SlitPath(const DiscGeometry& g, double angle, bool closed)
     return Towards(angle).map(path);
 }
 
-void PaintPictures(DiscCanvas& canvas, const DiscDesign& design, const DiscGeometry& g)
+// Every ring's pictures, outermost ring first.
+void PaintPictures(DiscCanvas& canvas, const DiscDesign& design)
 {
     const double numberHeight = design.settings.diameterMm * 0.02;
-    for (int k = 0; k < design.FrameCount(); ++k) {
-        if (!HasPicture(design, k))
-            continue;
-        const PicturePlacement picture = PlacePicture(design, g, k);
-        canvas.DrawImage(design.frames[k], picture.box, picture.placement);
+    for (const PlacedPicture& placed : PlacedPictures(design)) {
+        const PicturePlacement& picture = placed.placement;
+        canvas.DrawImage(*placed.picture, picture.box, picture.placement);
         if (design.settings.frameNumbers) {
             const double radius = -picture.box.bottom() - numberHeight * 0.8;
-            const double angle = g.frameAngles[k];
-            canvas.DrawText(QString::number(k + 1),
+            const double angle = placed.angle;
+            canvas.DrawText(QString::number(placed.index + 1),
                             QPointF(radius * std::cos(angle), -radius * std::sin(angle)), numberHeight,
                             90 - angle * Degrees, Ink);
         }
@@ -99,8 +99,8 @@ void PaintDisc(DiscCanvas& canvas, const DiscDesign& design)
     if (design.settings.guideWeb)
         PaintGuideWeb(canvas, design.settings.diameterMm, design.FrameCount());
     if (design.settings.drawingGuides)
-        PaintDrawingGuides(canvas, design, g);
-    PaintPictures(canvas, design, g);
+        PaintDrawingGuides(canvas, design);
+    PaintPictures(canvas, design);
     PaintRimRings(canvas, design, g);
     for (double angle : g.slitAngles)
         canvas.DrawPath(SlitPath(g, angle, true), Stroke{Qt::transparent}, Ink);

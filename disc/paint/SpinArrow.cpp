@@ -1,7 +1,7 @@
 #include "disc/paint/SpinArrow.h"
 #include "disc/design/Angles.h"
 #include "disc/design/DiscGeometry.h"
-#include "disc/design/PicturePlacement.h"
+#include "disc/design/RingGeometry.h"
 
 #include <QPainterPathStroker>
 #include <QPolygonF>
@@ -90,17 +90,16 @@ QList<Obstacle> Obstacles(const DiscDesign& design, const DiscGeometry& g)
 {
     QList<Obstacle> obstacles;
     const double numberHeight = design.settings.diameterMm * 0.02;
-    for (int k = 0; k < design.FrameCount(); ++k) {
-        if (!HasPicture(design, k))
-            continue;
-        const PicturePlacement picture = PlacePicture(design, g, k);
+    for (const PlacedPicture& placed : PlacedPictures(design)) {
+        const PicturePlacement& picture = placed.placement;
+        const int k = placed.index;
         obstacles << Obstacle(Oriented(picture.Outline()));
         if (design.settings.frameNumbers) {
             const double radius = -picture.box.bottom() - numberHeight * 0.8;
             const double width = numberHeight * 0.6 * QString::number(k + 1).size();
             // Upright in the sector's frame, as the number is printed.
             const QRectF box(radius - numberHeight / 2, -width / 2, numberHeight, width);
-            obstacles << Obstacle(Oriented(Turned(box, g.frameAngles[k])));
+            obstacles << Obstacle(Oriented(Turned(box, placed.angle)));
         }
     }
     for (double angle : g.slitAngles)

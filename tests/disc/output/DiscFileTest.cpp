@@ -1,5 +1,6 @@
 // Design files: what is written reads back the same; every kind of damage is named.
 #include "disc/design/DiscSettingsJson.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/frames/FrameDecoding.h"
 #include "disc/frames/FrameImport.h"
 #include "disc/output/DiscFile.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -136,7 +138,7 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
         return Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}});
     };
     QJsonObject newer = GoodJson();
-    newer["version"] = 3;
+    newer["version"] = 4;
     QJsonObject noCount = GoodJson();
     noCount["version"] = 2;
     QJsonObject twice = GoodJson();
@@ -156,7 +158,7 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
         {Zip({{"mimetype", mime}}), "disc.tessaline: \"design.json\" is missing from the design file."},
         {Zip({{"mimetype", mime}, {"design.json", "{ not json"}}),
          "disc.tessaline: the design is damaged (unterminated object)."},
-        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 3; this one reads up to 2)."},
+        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 4; this one reads up to 3)."},
         {file(noCount), "disc.tessaline: the design is damaged: \"discFrames\" must be a whole number from 1 to 360."},
         {file(twice), "disc.tessaline: frame \"frames/001.png\" is listed twice."},
         {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", Png(tooLarge)}}),
@@ -218,4 +220,99 @@ TEST(DiscFile, AFileThatCannotBeWrittenLeavesTheOldOne)
     } catch (const DiscFileError& error) {
         EXPECT_EQ(error.Message, "missing.tessaline: No such file or directory.");
     }
+}
+
+namespace {
+
+// A disc of three rings: the sample's twelve, nine given a radius and height, and six placed automatically.
+DiscDesign ThreeRings()
+{
+    DiscDesign design = Sample();
+    design.settings.diameterMm = 302;
+    design.size.pictureHeightMm = 30;
+    QList<QImage> nine, six;
+    for (const QImage& frame : BouncingBall(9, QSize(40, 40), true))
+        nine << frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QImage& frame : BouncingBall(6, QSize(30, 20), true))
+        six << frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    design.innerRings << InnerRing{nine, {}, {70, 22.5}} << InnerRing{six, {}, {}};
+    return design;
+}
+
+// The design.json inside a design file's bytes.
+QJsonObject DesignJsonOf(const QByteArray& bytes)
+{
+    CurrentTempDir dir;
+    QFile file(dir.File("read.zip"));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    int error = 0;
+    zip_t* archive = zip_open(qPrintable(dir.File("read.zip")), ZIP_RDONLY, &error);
+    zip_file_t* entry = archive ? zip_fopen(archive, "design.json", 0) : nullptr;
+    QByteArray json(1 << 16, '\0');
+    const zip_int64_t read = entry ? zip_fread(entry, json.data(), json.size()) : -1;
+    if (entry)
+        zip_fclose(entry);
+    if (archive)
+        zip_discard(archive);
+    return QJsonDocument::fromJson(json.left(std::max<zip_int64_t>(read, 0))).object();
+}
+
+} // namespace
+
+TEST(DiscFile, RingsReadBackWithTheirFramesAndSizes)
+{
+    CurrentTempDir dir;
+    const DiscDesign design = ThreeRings();
+    ASSERT_TRUE(RingsProblem(design).isEmpty()) << qPrintable(RingsProblem(design));
+    WriteDiscFile("rings.tessaline", design);
+    EXPECT_EQ(DesignJsonOf(ReadAll(dir.File("rings.tessaline")))["version"].toInt(), 3);
+    const DiscDesign back = ReadDiscFile("rings.tessaline");
+    ASSERT_EQ(back.RingCount(), 3);
+    EXPECT_EQ(back.size, design.size);
+    EXPECT_EQ(back.frames, design.frames);
+    for (int ring = 0; ring < 2; ++ring) {
+        EXPECT_EQ(back.innerRings[ring].size, design.innerRings[ring].size) << "ring " << ring + 2;
+        EXPECT_EQ(back.innerRings[ring].frames, design.innerRings[ring].frames) << "ring " << ring + 2;
+    }
+    // A one-ring design is written as it always was, so earlier versions still open it.
+    WriteDiscFile("one.tessaline", Sample());
+    const QJsonObject one = DesignJsonOf(ReadAll(dir.File("one.tessaline")));
+    EXPECT_EQ(one["version"].toInt(), 2);
+    EXPECT_FALSE(one.contains("rings"));
+    EXPECT_EQ(ReadDiscFile("one.tessaline").RingCount(), 1);
+}
+
+TEST(DiscFile, DamagedOrImpossibleRingsAreRefusedByName)
+{
+    const QByteArray frame = Frame(), mime = DiscFileMimeType;
+    const auto file = [&](const QJsonValue& rings) {
+        QJsonObject json = GoodJson();
+        json["version"] = 3;
+        json["discFrames"] = 1;
+        json["rings"] = rings;
+        return Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame},
+                    {"rings/2/001.png", frame}});
+    };
+    const auto ring = [](const QJsonValue& radius, const QJsonValue& frames = QJsonArray{"rings/2/001.png"}) {
+        return QJsonObject{{"frames", frames}, {"discFrames", 1}, {"outerRadiusMm", radius}, {"pictureHeightMm", 0}};
+    };
+    const struct {
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {file("three"), "disc.tessaline: the design is damaged: \"rings\" must list at most 7 rings inside the first."},
+        {file(QJsonArray{1}), "disc.tessaline: the design is damaged: a ring holds no object."},
+        {file(QJsonArray{ring(-3)}), "disc.tessaline: the design is damaged: a ring's \"outerRadiusMm\" must be 0 to 2000 mm."},
+        {file(QJsonArray{ring(20, QJsonArray{"frames/001.png"})}), "disc.tessaline: frame \"frames/001.png\" is listed twice."},
+        {file(QJsonArray{ring(20, QJsonArray{"rings/2/002.png"})}),
+         "disc.tessaline: \"rings/2/002.png\" is missing from the design file."},
+        {file(QJsonArray{ring(60)}), "disc.tessaline: Ring 2 (out to 60.0 mm) overlaps ring 1, whose pictures reach in to "},
+        {file(QJsonArray(QJsonArray{ring(0), ring(0), ring(0), ring(0), ring(0), ring(0), ring(0), ring(0)})),
+         "disc.tessaline: the design is damaged: \"rings\" must list at most 7 rings inside the first."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.bytes).substr(0, std::strlen(c.error)), c.error);
+    EXPECT_EQ(ErrorOf(file(QJsonArray{ring(20)})), "no error") << "the fixture itself is good";
 }

@@ -1,6 +1,7 @@
 // Every output read back: pictures where they belong, the SVG's layers, the PDF
 // at exact size with its ruler, tiles for a large disc, the PNG's resolution.
 #include "disc/design/DiscGeometry.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/output/DiscOutputs.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "tests/support/PdfCatalog.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,4 +262,72 @@ TEST(DiscOutputs, SvgPrintLinesAreAsWideAsOnPaperAndShowWhenRasterised)
         << "a spoke of the guide web";
     EXPECT_LT(DarkestOnLine(image, 180, Polar(radius, border - 0.2), Polar(radius, border - 0.1)), 10)
         << "white paper beside it";
+}
+
+namespace {
+
+// A picture in the SVG as placed on the disc: how far its outer corners and its lower edge lie from the centre.
+struct SvgPicture {
+    double outerEdge = 0, bottom = 0, angle = 0, height = 0;
+};
+
+QList<SvgPicture> PicturesOf(const QByteArray& svg)
+{
+    QList<SvgPicture> pictures;
+    QXmlStreamReader xml(svg);
+    static const QRegularExpression matrix(QStringLiteral("matrix\\(([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) "
+                                                          "([-0-9.e]+) ([-0-9.e]+)\\)"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QRegularExpressionMatch m = matrix.match(a.value("transform"));
+        EXPECT_TRUE(m.hasMatch());
+        const QTransform t(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                           m.captured(4).toDouble(), m.captured(5).toDouble(), m.captured(6).toDouble());
+        const QRectF box(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
+                         a.value("height").toDouble());
+        const auto distance = [&](QPointF p) { return std::hypot(t.map(p).x(), t.map(p).y()); };
+        const QPointF bottomMiddle = t.map(QPointF(box.center().x(), box.bottom()));
+        pictures << SvgPicture{std::max(distance(box.topLeft()), distance(box.topRight())), distance(bottomMiddle),
+                               std::atan2(-bottomMiddle.y(), bottomMiddle.x()), box.height()};
+    }
+    return pictures;
+}
+
+} // namespace
+
+TEST(DiscOutputs, SvgShowsEachRingAtItsRadiusWithItsCount)
+{
+    DiscDesign design = Coloured(12);
+    design.settings.diameterMm = 302;
+    design.innerRings << InnerRing{Coloured(9).frames, {}, {70, 20}} << InnerRing{Coloured(6).frames, {}, {}};
+    ASSERT_TRUE(RingsProblem(design).isEmpty()) << qPrintable(RingsProblem(design));
+    const QList<SvgPicture> pictures = PicturesOf(DiscSvg(design, "rings"));
+    ASSERT_EQ(pictures.size(), 12 + 9 + 6);
+    const DiscGeometry g = ComputeGeometry(design.settings, 12);
+    const double gap = BandGap(302);
+    // Outermost first, each ring in its animation order from the top.
+    const QList<qsizetype> firsts{0, 12, 21, 27};
+    QList<double> bottoms;
+    for (int ring = 0; ring < 3; ++ring) {
+        double outer = 0, bottom = 1e9;
+        for (qsizetype i = firsts[ring]; i < firsts[ring + 1]; ++i) {
+            outer = std::max(outer, pictures[i].outerEdge);
+            bottom = std::min(bottom, pictures[i].bottom);
+        }
+        EXPECT_NEAR(pictures[firsts[ring]].angle, std::numbers::pi / 2, 1e-6) << "ring " << ring + 1;
+        if (ring == 0) {
+            EXPECT_NEAR(outer, g.bandOuterRadius, 0.1) << "the first ring reaches to the slits' band";
+        }
+        if (ring == 1) {
+            EXPECT_NEAR(outer, 70, 0.1);
+            EXPECT_NEAR(pictures[firsts[ring]].height, 20, 0.1);
+        }
+        if (ring > 0) {
+            EXPECT_LE(outer, bottoms.last() - gap + 0.1) << "ring " << ring + 1 << " inside ring " << ring;
+        }
+        EXPECT_GE(bottom, g.bandInnerRadius - 0.1) << "ring " << ring + 1 << " clear of the hole";
+        bottoms << bottom;
+    }
 }
