@@ -4,8 +4,6 @@
 #include "cli/OptionTable.h"
 #include "disc/design/Zoetrope.h"
 
-enum class Toy { Disc, Zoetrope, Praxinoscope };
-
 struct ToyRequest {
     Toy toy = Toy::Disc;
     ZoetropeSettings zoetrope;

@@ -68,12 +68,6 @@ QString ViewSummary(const ZoetropeSettings& settings, const QList<QImage>& pictu
 
 } // namespace
 
-int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available)
-{
-    const int fit = int(std::floor(ComputeZoetrope(settings, 1).circumferenceMm / MinZoetropeFrameWidthMm));
-    return std::clamp(std::min(fit, available), MinDiscFrames, MaxDiscFrames);
-}
-
 int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg)

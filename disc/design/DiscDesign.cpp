@@ -24,6 +24,13 @@ double SlitLengthMm(const DiscSettings& settings)
     return settings.slitLengthMm > 0 ? settings.slitLengthMm : settings.diameterMm * 0.125;
 }
 
+ZoetropeSettings DrumOf(const DiscSettings& settings)
+{
+    ZoetropeSettings drum = settings.drum;
+    drum.toy = settings.toy == Toy::Praxinoscope ? DrumToy::Praxinoscope : DrumToy::Zoetrope;
+    return drum;
+}
+
 double BandGap(double diameterMm)
 {
     return std::max(1.0, diameterMm * 0.015);

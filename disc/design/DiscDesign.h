@@ -6,6 +6,7 @@
 #include "disc/design/FrameSequence.h"
 #include "disc/design/InnerRing.h"
 #include "disc/design/TurntableSettings.h"
+#include "disc/design/Zoetrope.h"
 
 #include <QImage>
 #include <QList>
@@ -25,9 +26,14 @@ struct DiscSettings {
     bool drawingGuides = false; // a box, top mark and ground line per sector, for drawing by hand
     double turnsPerSecond = 1.5;
     TurntableSettings turntable{};
+    Toy toy = Toy::Disc;       // a disc, or a zoetrope's or praxinoscope's strips from the same frames
+    ZoetropeSettings drum{};   // the drum's sizes; its own `toy` is not kept (DrumOf says it)
 
     bool operator==(const DiscSettings&) const = default;
 };
+
+// The drum's settings as the strips and views take them, its toy filled in.
+ZoetropeSettings DrumOf(const DiscSettings& settings);
 
 struct DiscDesign {
     DiscSettings settings;

@@ -71,6 +71,9 @@ QString DiscProblem(const DiscSettings& s, int frames)
         return QStringLiteral("The disc turns %1 to %2 times a second.").arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
     if (const QString problem = TurntableProblem(s); !problem.isEmpty())
         return problem;
+    // A drum's strips have no disc to lay out: only the drum is checked.
+    if (s.toy != Toy::Disc)
+        return ZoetropeProblem(DrumOf(s), frames);
 
     const double radius = s.diameterMm / 2, width = SlitWidthMm(s), length = SlitLengthMm(s);
     const double gap = BandGap(s.diameterMm), minBand = radius * 0.1;
@@ -139,6 +142,8 @@ bool CuttableAndVisible(const DiscSettings& s, int frames)
 
 int AutomaticFrameCount(const DiscSettings& s, int available)
 {
+    if (s.toy != Toy::Disc)
+        return AutomaticZoetropeFrames(DrumOf(s), available);
     if (available <= MaxDiscFrames && CuttableAndVisible(s, available))
         return available;
     // Pictures and card only shrink as the count grows: the first count that keeps them is the largest.

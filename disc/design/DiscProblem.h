@@ -1,7 +1,8 @@
 #pragma once
 // Whether a disc can be made: every setting in range, slits that do not
 // overlap, room for the pictures between the hole, the slits and any rings at
-// the rim; and the frame count an animation gets when it is too long.
+// the rim (or, for a zoetrope or praxinoscope, a drum that can be made); and
+// the frame count an animation gets when it is too long.
 // This is the one gate every design passes on its way in (a design file, a
 // scan's settings code, the command line, the designer's controls and its
 // turntable section) before anything is painted, timed or allocated for it.

@@ -1,4 +1,5 @@
 #include "disc/design/DiscSettingsJson.h"
+#include "disc/design/DrumJson.h"
 #include "disc/design/TurntableJson.h"
 
 #include <QJsonValue>
@@ -62,6 +63,7 @@ QJsonObject SettingsToJson(const DiscSettings& s)
     if (s.registrationMarks)
         json.insert(QStringLiteral("registrationMarks"), true);
     InsertTurntableJson(json, s);
+    InsertDrumJson(json, s);
     return json;
 }
 
@@ -83,5 +85,6 @@ DiscSettings SettingsFromJson(const QJsonObject& json)
     s.drawingGuides = json.contains(QStringLiteral("drawingGuides")) && Flag(json, QStringLiteral("drawingGuides"));
     s.registrationMarks = json.contains(QStringLiteral("registrationMarks")) && Flag(json, QStringLiteral("registrationMarks"));
     ReadTurntableJson(json, s);
+    ReadDrumJson(json, s);
     return s;
 }

@@ -77,6 +77,9 @@ QString RingsProblem(const DiscSettings& s, const QList<RingShape>& rings)
 {
     if (rings.isEmpty() || rings.size() > MaxPictureRings)
         return QStringLiteral("A disc has 1 to %1 rings of pictures, not %2.").arg(MaxPictureRings).arg(rings.size());
+    if (s.toy != Toy::Disc && rings.size() > 1)
+        return QStringLiteral("A %1's strip holds one ring of pictures, not %2: remove the rings inside the first, "
+                              "or make a disc.").arg(ToyName(s.toy)).arg(rings.size());
     if (const QString problem = DiscProblem(s, rings[0].frames); !problem.isEmpty())
         return rings.size() == 1 ? problem : QStringLiteral("Ring 1: %1").arg(problem);
     for (qsizetype i = 0; i < rings.size(); ++i) {

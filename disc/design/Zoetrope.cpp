@@ -14,6 +14,13 @@ double Or(double given, double scaled)
 
 } // namespace
 
+QString ToyName(Toy toy)
+{
+    return toy == Toy::Zoetrope       ? QStringLiteral("zoetrope")
+           : toy == Toy::Praxinoscope ? QStringLiteral("praxinoscope")
+                                      : QStringLiteral("disc");
+}
+
 double ApparentWidth(double eyeMm, double drumMm)
 {
     return (eyeMm + drumMm) / (2 * eyeMm + drumMm);
@@ -45,6 +52,12 @@ ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& s, int frames)
         z.slitCentresMm << (k + 0.5) * z.frameWidthMm;
     z.apparentWidth = ApparentWidth(EyeDistanceInDiameters * diameter, diameter);
     return z;
+}
+
+int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available)
+{
+    const int fit = int(std::floor(ComputeZoetrope(settings, 1).circumferenceMm / MinZoetropeFrameWidthMm));
+    return std::clamp(std::min(fit, available), MinDiscFrames, MaxDiscFrames);
 }
 
 double StripLengthMm(const ZoetropeStrips& z, int strip)

@@ -21,6 +21,8 @@
 #include <QString>
 
 enum class DrumToy { Zoetrope, Praxinoscope };
+// What a design makes from its frames: a disc, or a drum's strips.
+enum class Toy { Disc, Zoetrope, Praxinoscope };
 
 struct ZoetropeSettings {
     DrumToy toy = DrumToy::Zoetrope;
@@ -57,8 +59,19 @@ struct ZoetropeStrips {
 double StripLengthMm(const ZoetropeStrips& strips, int strip);
 double StripHeightMm(const ZoetropeStrips& strips, int strip);
 
+// "disc", "zoetrope", "praxinoscope": the toy's name in words and in files.
+QString ToyName(Toy toy);
+
 // The values in force, with the scaled defaults filled in.
 ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& settings, int frames);
+
+// Frames on a drum are at least this wide, unless a count is given.
+constexpr double MinZoetropeFrameWidthMm = 40;
+
+// The count a drum takes when none is given: as many as keep every picture
+// at least MinZoetropeFrameWidthMm wide (15 on a 200 mm drum), at most the
+// animation's own.
+int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available);
 
 // The apparent width of a figure seen through the slits, the eye `eyeMm` in
 // front of the near wall of a drum `drumMm` across: (d + D) / (2d + D).

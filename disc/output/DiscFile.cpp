@@ -1,6 +1,7 @@
 #include "disc/output/DiscFile.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/DiscSettingsJson.h"
+#include "disc/design/DrumJson.h"
 #include "disc/design/RingGeometry.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
@@ -195,8 +196,12 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
         names << ringNames;
     }
     const bool oneRing = design.RingCount() == 1 && design.size.IsAutomatic();
+    // The oldest version that holds the design, so that older readers still open what they can.
+    const int version = HasDrumJson(design.settings) ? DiscFileVersion
+                        : oneRing                    ? OneRingDiscFileVersion
+                                                     : RingsDiscFileVersion;
     QJsonObject root{{QStringLiteral("format"), QStringLiteral("tessaline-disc")},
-                     {QStringLiteral("version"), oneRing ? OneRingDiscFileVersion : DiscFileVersion},
+                     {QStringLiteral("version"), version},
                      {QStringLiteral("settings"), SettingsToJson(design.settings)},
                      {QStringLiteral("frames"), names[0]},
                      {QStringLiteral("discFrames"), design.FrameCount()}};

@@ -15,12 +15,16 @@
 // {"outerRadiusMm", "pictureHeightMm"}) and "rings", the rings inside the
 // first, outermost first, each {"frames": ["rings/2/001.png", ...],
 // "discFrames": 9, "outerRadiusMm": 0, "pictureHeightMm": 0} (0: automatic).
+// Version 4 is written only for a zoetrope or praxinoscope (or a drum given
+// its sizes): its settings add "toy" and "drum" (DrumJson).
 #include "disc/design/DiscDesign.h"
 
 #include <QByteArray>
 #include <stdexcept>
 
-constexpr int DiscFileVersion = 3;
+constexpr int DiscFileVersion = 4;
+// What a design of several rings (or a first ring given its size) is written as.
+constexpr int RingsDiscFileVersion = 3;
 // What a design of one ring, sized automatically, is written as.
 constexpr int OneRingDiscFileVersion = 2;
 inline constexpr char DiscFileMimeType[] = "application/x-tessaline-disc";

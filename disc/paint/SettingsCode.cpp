@@ -29,7 +29,9 @@ enum NumberForm : unsigned { AsDefault = 0, AsDecimal = 1, AsDouble = 2, AsFloat
 [[maybe_unused]] void EveryFieldIsInTheCode(DiscSettings& s)
 {
     [[maybe_unused]] auto& [diameter, slits, noSlits, slitWidth, slitLength, hole, mirror, numbers, web, marks,
-                            guides, turns, turntable] = s;
+                            guides, turns, turntable, toy, drum] = s;
+    // A page with the code is always a disc's: a drum's strips carry no marks, so the toy is not coded.
+    [[maybe_unused]] auto& [drumToy, drumDiameter, drumHeight, slitHeight, drumSlitWidth, widened] = drum;
     [[maybe_unused]] auto& [onTurntable, fps, shutter, rolling, strobe, sync, duty, phase] = turntable;
 }
 

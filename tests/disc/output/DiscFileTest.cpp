@@ -1,4 +1,5 @@
 // Design files: what is written reads back the same; every kind of damage is named.
+#include "disc/design/DiscProblem.h"
 #include "disc/design/DiscSettingsJson.h"
 #include "disc/design/RingGeometry.h"
 #include "disc/frames/FrameDecoding.h"
@@ -138,7 +139,7 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
         return Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}});
     };
     QJsonObject newer = GoodJson();
-    newer["version"] = 4;
+    newer["version"] = 5;
     QJsonObject noCount = GoodJson();
     noCount["version"] = 2;
     QJsonObject twice = GoodJson();
@@ -158,7 +159,7 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
         {Zip({{"mimetype", mime}}), "disc.tessaline: \"design.json\" is missing from the design file."},
         {Zip({{"mimetype", mime}, {"design.json", "{ not json"}}),
          "disc.tessaline: the design is damaged (unterminated object)."},
-        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 4; this one reads up to 3)."},
+        {file(newer), "disc.tessaline: made by a newer Tessaline (design version 5; this one reads up to 4)."},
         {file(noCount), "disc.tessaline: the design is damaged: \"discFrames\" must be a whole number from 1 to 360."},
         {file(twice), "disc.tessaline: frame \"frames/001.png\" is listed twice."},
         {Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", Png(tooLarge)}}),
@@ -315,4 +316,71 @@ TEST(DiscFile, DamagedOrImpossibleRingsAreRefusedByName)
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(c.bytes).substr(0, std::strlen(c.error)), c.error);
     EXPECT_EQ(ErrorOf(file(QJsonArray{ring(20)})), "no error") << "the fixture itself is good";
+}
+
+TEST(DiscFile, AToyAndItsDrumReadBackAsVersionFour)
+{
+    CurrentTempDir dir;
+    DiscDesign design = Sample();
+    design.settings.slitCount = 0;
+    design.settings.toy = Toy::Praxinoscope;
+    design.settings.drum.drumDiameterMm = 240.5;
+    design.settings.drum.drumHeightMm = 55;
+    design.settings.drum.slitWidthMm = 3.5;
+    design.settings.drum.widened = true;
+    ASSERT_TRUE(DiscProblem(design.settings, design.FrameCount()).isEmpty());
+    WriteDiscFile("toy.tessaline", design);
+    const QJsonObject json = DesignJsonOf(ReadAll(dir.File("toy.tessaline")));
+    EXPECT_EQ(json["version"].toInt(), 4);
+    EXPECT_EQ(json["settings"].toObject()["toy"].toString(), "praxinoscope");
+    EXPECT_TRUE(json["settings"].toObject()["drum"].toObject()["slitHeightMm"].isNull()) << "automatic";
+    const DiscDesign back = ReadDiscFile("toy.tessaline");
+    EXPECT_EQ(back.settings, design.settings);
+    EXPECT_EQ(DrumOf(back.settings).toy, DrumToy::Praxinoscope);
+    // Back to a disc, the file is the disc's own again, so older readers still open it.
+    design.settings.toy = Toy::Disc;
+    design.settings.drum = ZoetropeSettings();
+    DiscDesign disc = Sample();
+    disc.settings.slitCount = 0;
+    EXPECT_EQ(DesignJsonOf(EncodeDiscFile(design)), DesignJsonOf(EncodeDiscFile(disc)));
+    EXPECT_EQ(DesignJsonOf(EncodeDiscFile(design))["version"].toInt(), 2);
+    EXPECT_FALSE(DesignJsonOf(EncodeDiscFile(design))["settings"].toObject().contains("drum"));
+}
+
+TEST(DiscFile, DamagedOrImpossibleToysAreRefusedByName)
+{
+    const QByteArray frame = Frame(), mime = DiscFileMimeType;
+    const auto file = [&](const QJsonValue& toy, const QJsonValue& drum, bool ring = false) {
+        QJsonObject json = GoodJson();
+        json["version"] = 4;
+        json["discFrames"] = 1;
+        QJsonObject settings = json["settings"].toObject();
+        settings["toy"] = toy;
+        settings["drum"] = drum;
+        json["settings"] = settings;
+        if (ring)
+            json["rings"] = QJsonArray{QJsonObject{{"frames", QJsonArray{"rings/2/001.png"}}, {"discFrames", 1}}};
+        return Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame},
+                    {"rings/2/001.png", frame}});
+    };
+    const QJsonObject drum{{"diameterMm", 60}, {"heightMm", QJsonValue::Null}};
+    const struct {
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {file("kaleidoscope", drum), "disc.tessaline: the design is damaged: \"toy\" must be \"disc\", \"zoetrope\" or "
+                                     "\"praxinoscope\"."},
+        {file("zoetrope", 7), "disc.tessaline: the design is damaged: \"drum\" must be an object."},
+        {file("zoetrope", QJsonObject{{"diameterMm", 20}}),
+         "disc.tessaline: the design is damaged: \"diameterMm\" must be a length from 50 to 1000 mm."},
+        {file("zoetrope", QJsonObject{{"diameterMm", 200}, {"widened", "yes"}}),
+         "disc.tessaline: the design is damaged: \"widened\" must be true or false."},
+        {file("praxinoscope", drum), "disc.tessaline: A praxinoscope's mirrors make a prism: give 3 frames or more."},
+        {file("zoetrope", QJsonObject{{"diameterMm", 200}}, true),
+         "disc.tessaline: A zoetrope's strip holds one ring of pictures, not 2: remove the rings inside the first, "
+         "or make a disc."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorOf(c.bytes), c.error);
+    EXPECT_EQ(ErrorOf(file("zoetrope", drum)), "no error") << "the fixture itself is good";
 }
