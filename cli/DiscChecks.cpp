@@ -1,6 +1,7 @@
 #include "cli/DiscChecks.h"
 #include "cli/TurntableRender.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/frames/NaturalOrder.h"
 #include "disc/output/DiscOutputs.h"
 #include "platform/SafeFile.h"
@@ -62,6 +63,10 @@ QString DiscProblemWithAdvice(const DiscOptions& o, const DiscDesign& design)
 {
     if (const QString problem = ProblemWithAdvice(design.settings, design.FrameCount()); !problem.isEmpty())
         return problem;
+    // Rings, or a first ring given its place, must lie clear of each other, the slits and the hole.
+    if (design.RingCount() > 1 || !design.size.IsAutomatic())
+        if (const QString problem = RingsProblem(design); !problem.isEmpty())
+            return problem;
     if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
         return problem;
     if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())

@@ -1,5 +1,6 @@
 #include "cli/DiscOptions.h"
 #include "cli/DiscOutputName.h"
+#include "cli/RingChecks.h"
 #include "cli/OptionTable.h"
 #include "cli/OptionValues.h"
 #include "cli/ScanOptions.h"
@@ -97,6 +98,50 @@ DiscEntry TrimOption(const QString& name, const QString& help, double TimeTrim::
             }};
 }
 
+// A ring's place in millimetres: --radius or --picture-height.
+DiscEntry RingLengthOption(const QString& name, const QString& help, double RingSize::*field)
+{
+    return {name, {}, QStringLiteral("L"), help, [=](DiscArguments& a, const QString& value) {
+                const auto mm = LengthInMm(value);
+                if (!mm || *mm <= 0 || *mm > MaxDiscDiameterMm / 2)
+                    return QStringLiteral("%1 %2: give a length above 0 mm to %3 mm, such as 60mm or 6cm")
+                        .arg(name, value).arg(MaxDiscDiameterMm / 2);
+                a.options.ringSize.*field = *mm;
+                return QString();
+            }};
+}
+
+// The ring options after --one-scale: the group's start, its place and its drift.
+QList<DiscEntry> RingEntries()
+{
+    using A = DiscArguments;
+    return {
+        {QStringLiteral("--ring"), {}, {},
+         QStringLiteral("starts a ring of pictures: its inputs and its options (--frames,\n"
+                        "--range, --start, --end, --loop, --as-given, --one-scale,\n"
+                        "--radius, --picture-height, --drift) follow it, outermost ring\n"
+                        "first; the disc's options go before the first --ring"),
+         [](A&, const QString&) { return QString(); }},
+        RingLengthOption(QStringLiteral("--radius"),
+                         QStringLiteral("the ring's pictures reach out to L from the centre (default:\n"
+                                        "just inside the slits, or the ring outside it)"),
+                         &RingSize::outerRadiusMm),
+        RingLengthOption(QStringLiteral("--picture-height"),
+                         QStringLiteral("the ring's pictures are L tall (default: an even share of\n"
+                                        "the room left)"),
+                         &RingSize::pictureHeightMm),
+        {QStringLiteral("--drift"), {}, QStringLiteral("D"),
+         QStringLiteral("D pictures more than stand in place (fewer below 0): the\n"
+                        "slit count, or on a turntable the rate's 60 x FPS / RPM;\n"
+                        "the figure walks on purpose"),
+         [](A& a, const QString& v) {
+             a.options.drift = SignedPictures(v);
+             return a.options.drift ? QString()
+                                    : QStringLiteral("--drift %1: give a whole number of pictures, such as 1 or -1").arg(v);
+         }},
+    };
+}
+
 const QList<DiscEntry>& DiscTable()
 {
     using A = DiscArguments;
@@ -158,6 +203,9 @@ const QList<DiscEntry>& DiscTable()
         {QStringLiteral("--one-scale"), {}, {},
          QStringLiteral("several animations at one scale (by default each fills its\npictures)"),
          [](A& a, const QString&) { a.options.oneScale = true; return QString(); }},
+    };
+    t += RingEntries();
+    t += QList<DiscEntry>{
         {QStringLiteral("--blank"), {}, {},
          QStringLiteral("a blank disc to draw on (no inputs; --frames N, default 12):\n"
                         "a box per sector in non-photo blue, with the marks"),
@@ -284,16 +332,35 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
         arguments.contains(QStringLiteral("--version")))
         return {};
     DiscArguments read;
-    parsed.error = ParseOptions(arguments, DiscTable(), read, &read.options.inputs);
+    const RingGroups groups = SplitRingGroups(arguments, valueOptions, DiscOptionNames() << QStringLiteral("-o"));
+    parsed.error = groups.error;
+    if (parsed.error.isEmpty())
+        parsed.error = ParseOptions(groups.first, DiscTable(), read, &read.options.inputs);
+    read.options.ringGroups = groups.count;
+    for (const QStringList& group : groups.inner) {
+        if (!parsed.error.isEmpty())
+            break;
+        DiscArguments ring;
+        parsed.error = ParseOptions(group, DiscTable(), ring, &ring.options.inputs);
+        read.options.innerRings << ring.options.FirstRing();
+    }
+    if (parsed.error.isEmpty())
+        parsed.error = RingsRequestProblem(read.options);
     if (parsed.error.isEmpty())
         parsed.error = CheckSource(read, arguments.mid(0, arguments.indexOf(QStringLiteral("--"))));
     if (parsed.error.isEmpty())
         parsed.error = SettleFormat(read.options, read.format);
-    if (parsed.error.isEmpty())
+    if (parsed.error.isEmpty() && !read.options.drift)
         parsed.error = TurntableFramesProblem(read.options.turntable, read.options.frames);
-    read.options.frames = TurntableFrames(read.options.turntable, read.options.frames);
+    if (parsed.error.isEmpty())
+        parsed.error = SettleRingCounts(read.options);
     parsed.options = read.options;
     return parsed;
+}
+
+RingRequest DiscOptions::FirstRing() const
+{
+    return {inputs, frames, range, trim, loop, asGiven, oneScale, ringSize, drift};
 }
 
 QString DiscOptionsHelp()

@@ -2,6 +2,7 @@
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
 #include "cli/DiscFormats.h"
+#include "cli/RingOptions.h"
 #include "cli/TurntableOptions.h"
 #include "cli/ZoetropeOptions.h"
 #include "disc/design/DiscDesign.h"
@@ -39,6 +40,14 @@ struct DiscOptions {
     bool asGiven = false;        // --as-given: pictures in the order named, not natural order
     bool oneScale = false;       // --one-scale: several animations at one scale
     bool rpsFromSource = false;  // --rps source: the turns a second that play the animation at its own speed
+    // The first (outermost) ring's place and drift; its inputs and animation options are those above.
+    RingSize ringSize;
+    std::optional<int> drift;
+    QList<RingRequest> innerRings; // the rings inside the first, outermost first (--ring)
+    int ringGroups = 0;            // --ring groups given; 0: a disc of one ring as always
+
+    // The first ring's request, from the fields above.
+    RingRequest FirstRing() const;
 };
 
 struct ParsedDiscArguments {

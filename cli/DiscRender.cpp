@@ -1,4 +1,6 @@
 #include "cli/DiscRender.h"
+#include "cli/RingChecks.h"
+#include "cli/RingRender.h"
 #include "cli/ScanRender.h"
 #include "cli/TurntableRender.h"
 #include "cli/ZoetropeRender.h"
@@ -28,6 +30,7 @@ struct Loaded {
     double sourceSeconds = 0; // how long those frames play, by their delays; 0: no timing (stills, designs)
     bool video = false;       // the frames came from a video
     std::optional<VideoLoop> loop = std::nullopt; // the video's loop, when one was looked for
+    QList<RingSource> innerSources{}; // what the rings inside the first came from
 };
 
 
@@ -43,6 +46,8 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
         throw FrameImportError(QStringLiteral("%1: only a video's loop is looked for.").arg(o.inputs[0]));
     design = ReadDiscFile(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
+    if (!o.ringSize.IsAutomatic())
+        design.size = o.ringSize;
     loaded.sourceFrames = design.FrameCount(); // as the design shows it, unless resampled below
     if (!o.range.IsAll()) {
         if (o.range.last > design.sequence.Count())
@@ -63,11 +68,13 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
     return loaded;
 }
 
-Loaded LoadDesign(const DiscOptions& o)
+Loaded LoadFirstRing(const DiscOptions& o)
 {
     if (o.source == DiscSource::Blank) {
         const int frames = o.frames > 0 ? o.frames : 12;
-        return {BlankDesign(GivenSettings(o), frames), frames};
+        Loaded blank{BlankDesign(GivenSettings(o), frames), frames};
+        blank.design.size = o.ringSize;
+        return blank;
     }
     if (IsDesignFile(o))
         return LoadFromDesignFile(o);
@@ -90,6 +97,23 @@ Loaded LoadDesign(const DiscOptions& o)
     loaded.sourceSeconds = TotalSeconds(imported.delaysMs);
     loaded.video = imported.video;
     loaded.loop = imported.loop;
+    loaded.design.size = o.ringSize;
+    return loaded;
+}
+
+// Every ring, the first's first: the inner rings' --drift counts from the
+// first ring's slits once they are known.
+Loaded LoadDesign(const DiscOptions& given)
+{
+    Loaded loaded = LoadFirstRing(given);
+    if (given.innerRings.isEmpty())
+        return loaded;
+    DiscOptions o = given;
+    const DiscDesign& design = loaded.design;
+    if (const QString problem = SettleDriftAfterFirstRing(o, SlitCount(design.settings, design.FrameCount()));
+        !problem.isEmpty())
+        throw FrameImportError(problem);
+    loaded.innerSources = LoadInnerRings(o, loaded.design);
     return loaded;
 }
 
@@ -142,9 +166,32 @@ QString ApplySourceSpeed(const DiscOptions& o, Loaded& loaded)
     return QString();
 }
 
+// The first line of a disc of rings: what the rings share; a line for each ring follows.
+QString RingsSummary(const DiscOptions& o, const Loaded& loaded)
+{
+    const DiscDesign& design = loaded.design;
+    const DiscSettings& s = design.settings;
+    const int slits = SlitCount(s, design.FrameCount());
+    QString line = QStringLiteral("%1: %2 rings, %3, %4 mm")
+                       .arg(o.output).arg(design.RingCount()).arg(SlitsText(s, design.FrameCount()))
+                       .arg(s.diameterMm, 0, 'g', 6);
+    if (slits > 0)
+        line += QStringLiteral("; %1 glimpses a second at %2 turns a second")
+                    .arg(PicturesPerSecond(s, design.FrameCount()), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
+    if (!o.view.isEmpty())
+        if (const int step = ViewGifGlimpseStep(design); step > 1)
+            line += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
+    line += TurntableSummary(o, design);
+    if (!SpinArrowFits(design))
+        line += QStringLiteral("; no room for the spin arrow");
+    return line;
+}
+
 QString Summary(const DiscOptions& o, const Loaded& loaded)
 {
     const DiscDesign& design = loaded.design;
+    if (design.RingCount() > 1)
+        return RingsSummary(o, loaded);
     const DiscSettings& s = design.settings;
     const int frames = design.FrameCount(), slits = SlitCount(s, frames);
     QString frameText = loaded.sourceFrames > frames && o.frames == 0
@@ -255,8 +302,12 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (o.rpsFromSource)
         if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
             return fail(problem, 2);
-    const QString loop = loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString();
-    return WriteDisc(o, loaded.design, loaded.sourceFrames, loop, out, err, loaded.sourceSeconds, loaded.video);
+    QString note = loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString();
+    if (loaded.design.RingCount() > 1) {
+        QList<RingSource> sources{RingSource{loaded.sourceFrames, loaded.sourceSeconds}};
+        note += RingLines(o, loaded.design, sources + loaded.innerSources);
+    }
+    return WriteDisc(o, loaded.design, loaded.sourceFrames, note, out, err, loaded.sourceSeconds, loaded.video);
 }
 
 int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, const QString& note, std::FILE* out,

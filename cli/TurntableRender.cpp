@@ -19,14 +19,21 @@ QString WithOrAgainst(double drift)
     return drift > 0 ? QStringLiteral("with the spin") : QStringLiteral("against the spin");
 }
 
-// What the camera shows of the pictures.
-QString FigureText(const DiscSettings& s, int frames, double rpm)
+// "; at 33 1/3 rpm filmed at 30 fps ": what the camera's words start from.
+QString FilmedText(const DiscSettings& s, double rpm)
+{
+    return QStringLiteral("; at %1 rpm filmed at %2 fps ").arg(RpmText(rpm)).arg(s.turntable.cameraFps, 0, 'g', 4);
+}
+
+} // namespace
+
+QString CameraFigureText(const DiscSettings& s, int frames, double rpm)
 {
     const double fps = s.turntable.cameraFps;
     const CameraTiming t = TimeCamera(rpm, fps, frames);
-    QString text = QStringLiteral("; at %1 rpm filmed at %2 fps ").arg(RpmText(rpm)).arg(fps, 0, 'g', 4);
     if (t.picturesPerFrame == 0)
-        return text + QStringLiteral("the disc turns less than half a picture a frame: the figure does not animate");
+        return QStringLiteral("the disc turns less than half a picture a frame: the figure does not animate");
+    QString text;
     if (t.driftDegrees == 0)
         text += QStringLiteral("the figure animates in place");
     else
@@ -45,6 +52,8 @@ QString FigureText(const DiscSettings& s, int frames, double rpm)
     }
     return text;
 }
+
+namespace {
 
 QString CameraText(const DiscDesign& design, double trueRpm)
 {
@@ -89,8 +98,13 @@ QString TurntableSummary(const DiscOptions& o, const DiscDesign& design)
     if (!s.turntable.onTurntable && !s.noSlits && r.camera.isEmpty() && !HasRimRings(s))
         return QString();
     const double rpm = TurntableRpm(s), trueRpm = rpm * (1 + r.rpmErrorPercent / 100);
-    QString text = FigureText(s, design.FrameCount(), rpm);
-    if (r.rpmErrorPercent != 0) {
+    // On a disc of rings each ring's line says what its figure does.
+    QString text = FilmedText(s, rpm);
+    if (design.RingCount() == 1)
+        text += CameraFigureText(s, design.FrameCount(), rpm);
+    else
+        text.chop(1);
+    if (r.rpmErrorPercent != 0 && design.RingCount() == 1) {
         const CameraTiming t = TimeCamera(trueRpm, s.turntable.cameraFps, design.FrameCount());
         text += QStringLiteral("; at %1 %2 the figure ").arg(RpmText(trueRpm), QStringLiteral("rpm"));
         text += t.driftDegrees == 0 ? QStringLiteral("animates in place")

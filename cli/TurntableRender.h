@@ -14,6 +14,10 @@ QString SlitsText(const DiscSettings& settings, int frames);
 // empty for a disc that is neither on a turntable nor filmed.
 QString TurntableSummary(const DiscOptions& options, const DiscDesign& design);
 
+// What a camera filming on a turntable at `rpm` sees of a ring of `frames`
+// pictures: "the figure animates in place", "the figure walks round ...".
+QString CameraFigureText(const DiscSettings& settings, int frames, double rpm);
+
 // Why the outputs cannot be made as asked (a view through slits the disc
 // does not have); empty when they can.
 QString TurntableOutputProblem(const DiscOptions& options, const DiscDesign& design);

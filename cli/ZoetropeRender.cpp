@@ -7,6 +7,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SysUtils.h"
 
+#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <new>

@@ -5,6 +5,7 @@
 #include "disc/output/DiscOutputs.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "tests/support/PdfCatalog.h"
+#include "tests/support/SvgPictures.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/SvgRaster.h"
@@ -263,39 +264,6 @@ TEST(DiscOutputs, SvgPrintLinesAreAsWideAsOnPaperAndShowWhenRasterised)
     EXPECT_LT(DarkestOnLine(image, 180, Polar(radius, border - 0.2), Polar(radius, border - 0.1)), 10)
         << "white paper beside it";
 }
-
-namespace {
-
-// A picture in the SVG as placed on the disc: how far its outer corners and its lower edge lie from the centre.
-struct SvgPicture {
-    double outerEdge = 0, bottom = 0, angle = 0, height = 0;
-};
-
-QList<SvgPicture> PicturesOf(const QByteArray& svg)
-{
-    QList<SvgPicture> pictures;
-    QXmlStreamReader xml(svg);
-    static const QRegularExpression matrix(QStringLiteral("matrix\\(([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) "
-                                                          "([-0-9.e]+) ([-0-9.e]+)\\)"));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"image")
-            continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        const QRegularExpressionMatch m = matrix.match(a.value("transform"));
-        EXPECT_TRUE(m.hasMatch());
-        const QTransform t(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                           m.captured(4).toDouble(), m.captured(5).toDouble(), m.captured(6).toDouble());
-        const QRectF box(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
-                         a.value("height").toDouble());
-        const auto distance = [&](QPointF p) { return std::hypot(t.map(p).x(), t.map(p).y()); };
-        const QPointF bottomMiddle = t.map(QPointF(box.center().x(), box.bottom()));
-        pictures << SvgPicture{std::max(distance(box.topLeft()), distance(box.topRight())), distance(bottomMiddle),
-                               std::atan2(-bottomMiddle.y(), bottomMiddle.x()), box.height()};
-    }
-    return pictures;
-}
-
-} // namespace
 
 TEST(DiscOutputs, SvgShowsEachRingAtItsRadiusWithItsCount)
 {

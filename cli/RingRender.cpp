@@ -1,0 +1,99 @@
+#include "cli/RingRender.h"
+#include "cli/TurntableRender.h"
+#include "disc/design/RingGeometry.h"
+#include "disc/design/Turntable.h"
+#include "disc/paint/BlankDisc.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+InnerRing BlankRing(const DiscDesign& design, const RingRequest& request)
+{
+    // The empty boxes a blank disc's first ring has, as many as asked.
+    const DiscDesign blank = BlankDesign(design.settings, request.frames > 0 ? request.frames : 12);
+    return InnerRing{blank.frames, {}, request.size};
+}
+
+InnerRing ImportedRing(const DiscOptions& o, const DiscDesign& design, const RingRequest& request, RingSource& source)
+{
+    ImportRequest import;
+    import.paths = request.inputs;
+    import.range = request.range;
+    import.trim = request.trim;
+    import.loop = request.loop;
+    import.frames = request.frames;
+    import.settings = design.settings;
+    import.keepSequence = o.format == DiscFormat::Design;
+    import.asGiven = request.asGiven;
+    import.oneScale = request.oneScale;
+    const ImportedFrames imported = ImportFrames(import);
+    source = RingSource{imported.rangeFrameCount, TotalSeconds(imported.delaysMs)};
+    return InnerRing{imported.frames, imported.sequence, request.size};
+}
+
+QString Mm(double value)
+{
+    return QString::number(value, 'f', 1) + QStringLiteral(" mm");
+}
+
+// How the ring's figure moves: against the slits, or as the camera films it.
+QString MotionText(const DiscDesign& design, int frames)
+{
+    const DiscSettings& s = design.settings;
+    const int slits = SlitCount(s, design.FrameCount());
+    if (slits > 0) {
+        QString text = RingMotionText(slits, frames, s.turnsPerSecond);
+        if (slits != frames)
+            text += QStringLiteral(", %1 a turn")
+                        .arg(Counted(std::abs(frames - slits), QStringLiteral("picture"), QStringLiteral("pictures")));
+        return text;
+    }
+    if (s.turntable.onTurntable)
+        return CameraFigureText(s, frames, TurntableRpm(s));
+    return QString();
+}
+
+QString CountText(int frames, const RingSource& source)
+{
+    QString text = Counted(frames, QStringLiteral("picture"), QStringLiteral("pictures"));
+    if (source.sourceFrames > frames)
+        text += QStringLiteral(" (%1 kept of %2)").arg(frames).arg(source.sourceFrames);
+    return text;
+}
+
+} // namespace
+
+QList<RingSource> LoadInnerRings(const DiscOptions& o, DiscDesign& design)
+{
+    QList<RingSource> sources;
+    for (const RingRequest& request : o.innerRings) {
+        RingSource source;
+        design.innerRings << (o.source == DiscSource::Blank ? BlankRing(design, request)
+                                                            : ImportedRing(o, design, request, source));
+        if (o.source == DiscSource::Blank)
+            source.sourceFrames = design.innerRings.last().FrameCount();
+        sources << source;
+    }
+    return sources;
+}
+
+QString RingLines(const DiscOptions&, const DiscDesign& design, const QList<RingSource>& sources)
+{
+    QString lines;
+    const QList<RingPlace> places = PlaceRings(design.settings, RingShapes(design));
+    for (int ring = 0; ring < places.size(); ++ring) {
+        const int frames = int(RingFrames(design, ring).size());
+        const PicturePlace& place = places[ring].place;
+        // Out to the pictures' outer corners, as --radius gives it.
+        const double outer = std::hypot(place.bottomRadius + place.size.height(), place.size.width() / 2);
+        lines += QStringLiteral("\n  ring %1: %2, %3 to %4 from the centre")
+                     .arg(ring + 1)
+                     .arg(CountText(frames, ring < sources.size() ? sources[ring] : RingSource{}),
+                          Mm(place.bottomRadius), Mm(outer));
+        if (const QString motion = MotionText(design, frames); !motion.isEmpty())
+            lines += QStringLiteral("; ") + motion;
+    }
+    return lines;
+}
