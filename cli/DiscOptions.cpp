@@ -168,6 +168,17 @@ const QList<DiscEntry>& DiscTable()
                         "of 0.5 s or more whose last frame leads back into its first\n"
                         "most smoothly (the summary says where and how well)"),
          [](A& a, const QString&) { a.options.loop = true; return QString(); }},
+        {QStringLiteral("--crop"), {}, QStringLiteral("C"),
+         QStringLiteral("keep part of a video's picture, cut before it is scaled:\n"
+                        "auto (a square round what moves), center (the largest\n"
+                        "centred square) or WxH+X+Y in the upright clip's pixels"),
+         [](A& a, const QString& v) {
+             const auto crop = ParseCrop(v);
+             a.options.crop = crop.value_or(CropRequest{});
+             return crop ? QString()
+                         : QStringLiteral("--crop %1: give auto, center, or a rectangle WIDTHxHEIGHT+X+Y of at least "
+                                          "one pixel, such as 720x720+280+0").arg(v);
+         }},
         {QStringLiteral("--slits"), {}, QStringLiteral("S"),
          QStringLiteral("slit count (default: as many as frames; one more walks\n"
                         "the figure forward, one fewer backward)"),
@@ -297,6 +308,9 @@ QString CheckSource(const DiscArguments& a, const QStringList& arguments)
             .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
     if (o.source != DiscSource::Pictures && o.loop)
         return QStringLiteral("--loop is for videos, not for %1")
+            .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
+    if (o.source != DiscSource::Pictures && !o.crop.IsNone())
+        return QStringLiteral("--crop is for videos, not for %1")
             .arg(o.source == DiscSource::Blank ? QStringLiteral("--blank") : QStringLiteral("--scan"));
     if (!o.range.IsAll() && !o.trim.IsAll())
         return QStringLiteral("--range counts frames and --start and --end count seconds: give one or the other");

@@ -29,6 +29,7 @@ struct DiscOptions {
     FrameRange range; // a stretch of the input's frames, kept before any resampling
     TimeTrim trim;    // --start and --end: a video's stretch in seconds
     bool loop = false; // --loop: keep the video's smoothest loop within the stretch
+    CropRequest crop;  // --crop: the part of the video's picture kept
     Paper paper = Paper::A4;
     int dpi = 300;
     QString output; // named after the first input when not given

@@ -31,6 +31,7 @@ struct Loaded {
     bool video = false;       // the frames came from a video
     std::optional<VideoLoop> loop = std::nullopt; // the video's loop, when one was looked for
     QList<RingSource> innerSources{}; // what the rings inside the first came from
+    std::optional<CropChoice> crop = std::nullopt; // the video's crop, when one was asked for
 };
 
 
@@ -44,6 +45,8 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
                                               "frames.").arg(o.inputs[0]));
     if (o.loop)
         throw FrameImportError(QStringLiteral("%1: only a video's loop is looked for.").arg(o.inputs[0]));
+    if (!o.crop.IsNone())
+        throw FrameImportError(QStringLiteral("%1: only a video is cropped.").arg(o.inputs[0]));
     design = ReadDiscFile(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
     if (!o.ringSize.IsAutomatic())
@@ -83,6 +86,7 @@ Loaded LoadFirstRing(const DiscOptions& o)
     request.range = o.range;
     request.trim = o.trim;
     request.loop = o.loop;
+    request.crop = o.crop;
     request.frames = o.frames;
     request.settings = GivenSettings(o);
     request.keepSequence = o.format == DiscFormat::Design;
@@ -97,6 +101,7 @@ Loaded LoadFirstRing(const DiscOptions& o)
     loaded.sourceSeconds = TotalSeconds(imported.delaysMs);
     loaded.video = imported.video;
     loaded.loop = imported.loop;
+    loaded.crop = imported.crop;
     loaded.design.size = o.ringSize;
     return loaded;
 }
@@ -302,7 +307,8 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (o.rpsFromSource)
         if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
             return fail(problem, 2);
-    QString note = loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString();
+    QString note = (loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString()) +
+                   (loaded.crop ? QStringLiteral("; ") + CropText(*loaded.crop) : QString());
     if (loaded.design.RingCount() > 1) {
         QList<RingSource> sources{RingSource{loaded.sourceFrames, loaded.sourceSeconds}};
         note += RingLines(o, loaded.design, sources + loaded.innerSources);

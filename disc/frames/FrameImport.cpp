@@ -168,7 +168,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
                 seconds << (plan.sequence[i] - begin + 0.5) / input.video.framesPerSecond;
             std::exception_ptr failure; // kept back while FFmpeg's state is freed, then thrown on
             const VideoDecoding decoding =
-                DecodeVideoFrames(input.path, seconds, KeptPictureSide, [&](int, const QImage& frame) {
+                DecodeVideoFrames(input.path, seconds, KeptPictureSide, input.crop, [&](int, const QImage& frame) {
                     try {
                         keep(frame);
                         return tick();
@@ -263,14 +263,52 @@ VideoLoop LoopWithin(const std::vector<Input>& inputs, ImportRequest& request, c
     return search.loop;
 }
 
-ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, const QString& name)
+// The crop asked of a video, within the stretch kept: its part of the picture becomes the input's size.
+CropChoice CropWithin(std::vector<Input>& inputs, const ImportRequest& request, const QString& name)
 {
-    ImportRequest request = given;
+    if (inputs.size() != 1 || !inputs[0].IsVideo())
+        FailInput(name, QStringLiteral("only a video is cropped."));
+    Input& input = inputs[0];
+    const FrameRange range = request.range.IsAll() ? FrameRange{1, input.frames} : request.range;
+    if (range.first < 1 || range.last < range.first || range.last > input.frames)
+        MakePlan(request, input.frames, name); // says what is wrong with the range
+    const CropSearch search = ChooseVideoCrop(input.path, input.video, range.first - 1, range.last - 1, request.crop,
+                                              [&](int done, int total) {
+                                                  return !request.progress || request.progress(done, total);
+                                              });
+    if (!search.problem.isEmpty())
+        FailInput(name, search.problem);
+    if (search.stopped)
+        throw FrameImportError(QStringLiteral("Cancelled."));
+    input.crop = search.crop.rectangle;
+    input.size = search.crop.rectangle.size();
+    return search.crop;
+}
+
+// The trim, loop and crop asked for, settled in that order: each works within the one before.
+struct Settled {
+    ImportRequest request;
+    std::optional<VideoLoop> loop;
+    std::optional<CropChoice> crop;
+};
+
+Settled Settle(std::vector<Input>& inputs, const ImportRequest& given, const QString& name)
+{
+    Settled settled{given, std::nullopt, std::nullopt};
+    ImportRequest& request = settled.request;
     if (!request.trim.IsAll())
         request.range = TrimmedRange(inputs, request.trim, name);
-    std::optional<VideoLoop> loop;
     if (request.loop)
-        loop = LoopWithin(inputs, request, name);
+        settled.loop = LoopWithin(inputs, request, name);
+    if (!request.crop.IsNone())
+        settled.crop = CropWithin(inputs, request, name);
+    return settled;
+}
+
+ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, const QString& name)
+{
+    const Settled settled = Settle(inputs, given, name);
+    const ImportRequest& request = settled.request;
     if (request.frames < 0 || request.frames > MaxDiscFrames)
         throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
     qint64 total = 0;
@@ -284,7 +322,8 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, con
     result.rangeFrameCount = request.range.IsAll() ? int(total) : request.range.last - request.range.first + 1;
     result.delaysMs = RangeDelays(inputs, request.range);
     result.video = std::any_of(inputs.begin(), inputs.end(), [](const Input& i) { return i.IsVideo(); });
-    result.loop = loop;
+    result.loop = settled.loop;
+    result.crop = settled.crop;
     return result;
 }
 
@@ -305,6 +344,20 @@ ImportedFrames ImportFrames(const ImportRequest& request)
     std::vector<Input> inputs = OpenInputs(request.paths, request.asGiven);
     const QString name = InputsName(inputs, request.paths);
     return Import(std::move(inputs), request, name);
+}
+
+CropChoice ChooseCrop(const ImportRequest& request)
+{
+    if (request.paths.isEmpty())
+        throw FrameImportError(QStringLiteral("No pictures were given."));
+    std::vector<Input> inputs = OpenInputs(request.paths, request.asGiven);
+    const QString name = InputsName(inputs, request.paths);
+    const Settled settled = Settle(inputs, request, name);
+    if (settled.crop)
+        return *settled.crop;
+    CropChoice whole; // nothing asked: the whole of the first input
+    whole.rectangle = inputs.empty() ? QRect() : QRect(QPoint(0, 0), inputs.front().size);
+    return whole;
 }
 
 ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportProgress& progress)

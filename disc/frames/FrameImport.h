@@ -11,6 +11,7 @@
 #include "disc/design/FrameSequence.h"
 #include "disc/frames/AnimationDecoder.h"
 #include "disc/frames/NaturalOrder.h"
+#include "disc/frames/VideoCrop.h"
 #include "disc/frames/VideoLoop.h"
 
 #include <QImage>
@@ -40,6 +41,7 @@ struct ImportRequest {
     FrameRange range;
     TimeTrim trim; // a video's, as an alternative to `range`
     bool loop = false; // a video's: keep only the loop found within the range or trim (VideoLoop)
+    CropRequest crop;  // a video's: the part of its picture kept, cut before scaling (VideoCrop)
     int frames = 0;            // pictures on the disc; 0: AutomaticFrameCount for `settings`
     DiscSettings settings;     // what the automatic count must fit
     bool keepSequence = false; // also keep the sequence a design carries
@@ -58,6 +60,7 @@ struct ImportedFrames {
     QList<int> delaysMs;
     bool video = false; // the frames came from a video
     std::optional<VideoLoop> loop; // the loop kept, when one was asked for
+    std::optional<CropChoice> crop; // the crop made, when one was asked for
 };
 
 // The seconds `delaysMs` add up to.
@@ -66,6 +69,11 @@ double TotalSeconds(const QList<int>& delaysMs);
 ImportedFrames ImportFrames(const ImportRequest& request);
 // All frames that fit, or `wanted` of them, with the default settings.
 ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportProgress& progress = {});
+
+// The crop `request` would make of its video, settled as ImportFrames settles
+// it (after the trim and any loop) without decoding the pictures: for a
+// window to show the crop on a frame. Throws FrameImportError as ImportFrames does.
+CropChoice ChooseCrop(const ImportRequest& request);
 
 // Frames from a file already in memory (the fuzzer's way in); `name` is for messages.
 ImportedFrames ImportFramesFromData(const QByteArray& data, const QString& name, int wanted);

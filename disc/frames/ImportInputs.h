@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@ struct Input {
     bool animated = false;
     QList<int> delaysMs; // an animation's own, frame by frame
     VideoFacts video;    // a video's, when its frame rate is above 0
+    QRect crop;          // a video's part kept, in its upright pixels; empty: the whole
     bool IsVideo() const { return video.framesPerSecond > 0; }
 };
 

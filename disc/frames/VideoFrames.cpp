@@ -92,11 +92,17 @@ VideoFacts ReadVideoFacts(const QString& path)
 VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide,
                                 const VideoFrameVisitor& visit)
 {
+    return DecodeVideoFrames(path, seconds, maxSide, QRect(), visit);
+}
+
+VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide, const QRect& crop,
+                                const VideoFrameVisitor& visit)
+{
     const Module& module = LoadedModule();
     VideoDecoding result;
     if (!module.frames)
         result.problem = MissingModule(module);
     else
-        module.frames(path, seconds, maxSide, visit, result);
+        module.frames(path, seconds, maxSide, crop, visit, result);
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -40,10 +41,15 @@ QString ClockText(double seconds);
 // most `maxSide` pixels a side and upright. Memory follows one frame, not the clip.
 VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide,
                                 const VideoFrameVisitor& visit);
+// The same, each frame cut to `crop` (in upright pixels, inside the picture)
+// before it is scaled, so the part kept keeps its detail; an empty `crop` is the whole.
+VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide, const QRect& crop,
+                                const VideoFrameVisitor& visit);
 
 // What the module exports, resolved by name at run time.
 using ReadVideoFactsFunction = void (*)(const QString& path, VideoFacts& facts);
 using DecodeVideoFramesFunction = void (*)(const QString& path, const QList<double>& seconds, int maxSide,
-                                           const VideoFrameVisitor& visit, VideoDecoding& result);
+                                           const QRect& crop, const VideoFrameVisitor& visit,
+                                           VideoDecoding& result);
 inline constexpr char ReadVideoFactsSymbol[] = "tessaline_read_video_facts";
 inline constexpr char DecodeVideoFramesSymbol[] = "tessaline_decode_video_frames";

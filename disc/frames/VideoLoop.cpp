@@ -98,9 +98,7 @@ QString LoopText(const VideoLoop& loop)
         .arg(loop.seconds, 0, 'f', 2).arg(ClockText(loop.startSeconds)).arg(std::lround(loop.apart * 100));
 }
 
-namespace {
-
-GreyThumbnail Grey(const QImage& frame, QSize& size)
+GreyThumbnail GreyThumbnailOf(const QImage& frame, QSize& size)
 {
     if (size.isEmpty())
         size = frame.size();
@@ -112,8 +110,6 @@ GreyThumbnail Grey(const QImage& frame, QSize& size)
         bytes.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
     return bytes;
 }
-
-} // namespace
 
 LoopSearch FindVideoLoop(const QString& path, const VideoFacts& facts, int first, int last,
                          const LoopProgress& progress)
@@ -137,7 +133,7 @@ LoopSearch FindVideoLoop(const QString& path, const VideoFacts& facts, int first
     thumbnails.reserve(size_t(count));
     QSize size;
     const VideoDecoding decoding = DecodeVideoFrames(path, seconds, LoopThumbnailSide, [&](int, const QImage& frame) {
-        thumbnails.push_back(Grey(frame, size));
+        thumbnails.push_back(GreyThumbnailOf(frame, size));
         return !progress || progress(int(thumbnails.size()), count);
     });
     search.problem = decoding.problem;

@@ -20,6 +20,10 @@ inline constexpr int LoopThumbnailSide = 48;
 // One frame reduced to grey levels, all of the same size.
 using GreyThumbnail = QByteArray;
 
+// A frame's grey levels, row by row, at `size`; an empty `size` becomes the
+// frame's own, so a stretch's first frame sets the size of the rest.
+GreyThumbnail GreyThumbnailOf(const QImage& frame, QSize& size);
+
 // The part found among thumbnails: `first` is where it starts, `steps` how
 // many thumbnails it spans, so thumbnail first + steps is the one that should
 // look like the first again; `apart` is how unlike the two are, 0 to 1 (the

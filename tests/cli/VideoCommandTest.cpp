@@ -84,6 +84,22 @@ TEST_F(VideoCommand, LoopKeepsTheSmoothestLoopAndTheSummarySaysWhereAndHowGood)
     EXPECT_EQ(SequenceBoxes(dir.File("loop.tessaline")).size(), 20);
 }
 
+TEST_F(VideoCommand, CropAutoCutsRoundWhatMovesAndTheSummarySaysWhere)
+{
+    WriteDriftingBox(dir.File("drift.mp4")); // what moves: 56 x 32 + 50 + 30, in a 160 x 120 clip
+    const Outcome run = Render({"drift.mp4", "--crop", "auto", "--frames", "5", "-o", "drift.tessaline"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QRegularExpressionMatch said =
+        QRegularExpression("; cropped to ([0-9]+)x([0-9]+)\\+([0-9]+)\\+([0-9]+), round what moves\n$").match(run.Out);
+    ASSERT_TRUE(said.hasMatch()) << run.Out.toStdString();
+    const int side = said.captured(1).toInt();
+    EXPECT_EQ(said.captured(2).toInt(), side);
+    EXPECT_NEAR(side, 67, 3);
+    const DiscDesign design = ReadDiscFile(dir.File("drift.tessaline"));
+    ASSERT_EQ(design.frames.size(), 5);
+    EXPECT_EQ(design.frames[0].size(), QSize(side, side));
+}
+
 TEST_F(VideoCommand, BadClipsAndTrimsAreOneLineAndNothingIsWritten)
 {
     RunFfmpeg({"-f", "lavfi", "-i", "sine=d=1", "-c:a", "aac", dir.File("sound.mp4")});
@@ -119,6 +135,12 @@ TEST_F(VideoCommand, BadClipsAndTrimsAreOneLineAndNothingIsWritten)
         {{"box.mp4", "--loop", "--end", "0.3"}, "box.mp4: a loop needs at least 0.5 s of the clip and the frame after "
                                                 "it, but the stretch is 0.32 s."},
         {{"--blank", "--loop"}, "--loop is for videos, not for --blank"},
+        {{"box.mp4", "--crop", "100x64+80+0"}, "box.mp4: the crop 100x64+80+0 lies outside the picture, which is "
+                                               "160x64."},
+        {{"box.mp4", "--crop", "0x64+0+0"}, "--crop 0x64+0+0: give auto, center, or a rectangle WIDTHxHEIGHT+X+Y of "
+                                            "at least one pixel, such as 720x720+280+0"},
+        {{"ball.gif", "--crop", "center"}, "ball.gif: only a video is cropped."},
+        {{"--blank", "--crop", "auto"}, "--crop is for videos, not for --blank"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

@@ -89,3 +89,20 @@ void ClaimSize(const QString& name, int width, int height)
     file.seek(0);
     file.write(bytes);
 }
+
+void WriteDriftingBox(const QString& name)
+{
+    RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               QStringLiteral("color=black:s=160x120:r=25:d=1[bg];color=white:s=8x8:r=25[box];"
+                              "[bg][box]overlay=x=50+2*n:y=30+n:shortest=1,format=yuv420p"),
+               QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-g"), QStringLiteral("10"), name});
+}
+
+void WriteRedPatch(const QString& name, QSize size, QRect red)
+{
+    RunFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+               QStringLiteral("color=blue:s=%1x%2:r=10:d=0.4,drawbox=x=%3:y=%4:w=%5:h=%6:color=red:t=fill,"
+                              "format=yuv420p")
+                   .arg(size.width()).arg(size.height()).arg(red.x()).arg(red.y()).arg(red.width()).arg(red.height()),
+               QStringLiteral("-c:v"), QStringLiteral("libx264"), name});
+}

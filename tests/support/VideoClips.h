@@ -2,6 +2,7 @@
 // Clips written at test time by Debian's ffmpeg program from its test sources,
 // and what is read back from their frames.
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -36,3 +37,10 @@ void WriteVariableRateBox(const QString& name);
 
 // Makes an H.264 MP4's sample entry claim another size than its frames have.
 void ClaimSize(const QString& name, int width, int height);
+
+// A white box 8 x 8 over black, 160 x 120, 25 frames at 25 a second, its top
+// left at (50 + 2n, 30 + n) in frame n: what moves lies in 56 x 32 + 50 + 30.
+void WriteDriftingBox(const QString& name);
+
+// A blue clip of `size` with a red `red` rectangle, still, 4 frames at 10 a second.
+void WriteRedPatch(const QString& name, QSize size, QRect red);

@@ -11,6 +11,7 @@ extern "C" {
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <new>
@@ -32,13 +33,22 @@ struct ScalerFree {
 };
 using Frame = std::unique_ptr<AVFrame, FrameFree>;
 
-// Decoded frames to upright pictures of at most `maxSide` a side.
+// Decoded frames to upright pictures of at most `maxSide` a side, cut to
+// `crop` (upright pixels; empty: the whole) first.
 class Pictures {
 public:
-    Pictures(int maxSide, int rotation) : MaxSide(std::max(1, maxSide)), Rotation(rotation) {}
-
-    QImage Of(const AVFrame* frame)
+    Pictures(int maxSide, int rotation, const QRect& crop)
+        : MaxSide(std::max(1, maxSide)), Rotation(rotation), Crop(crop), Cropped(av_frame_alloc())
     {
+        if (!Cropped)
+            throw std::bad_alloc();
+    }
+
+    QImage Of(const AVFrame* whole)
+    {
+        const AVFrame* frame = Crop.isEmpty() ? whole : CropOf(whole);
+        if (!frame)
+            return QImage();
         const int width = frame->width, height = frame->height;
         if (width <= 0 || height <= 0 || qint64(width) * height > MaxDecodedPixels)
             return QImage();
@@ -47,7 +57,7 @@ public:
         const int toHeight = std::max(1, int(std::lround(height * scale)));
         Scaler.reset(sws_getCachedContext(Scaler.release(), width, height, AVPixelFormat(frame->format), toWidth,
                                           toHeight, AV_PIX_FMT_BGRA, SWS_AREA, nullptr, nullptr, nullptr));
-        QImage picture(toWidth, toHeight, QImage::Format_RGB32);
+        QImage picture = PaddedPicture(toWidth, toHeight);
         if (!Scaler || picture.isNull())
             return QImage();
         uint8_t* planes[4] = {picture.bits(), nullptr, nullptr, nullptr};
@@ -57,16 +67,49 @@ public:
     }
 
 private:
+    // swscale's vector code writes whole blocks of pixels, past a row's end
+    // when its width is not a multiple of them: each row has room to spare,
+    // and the picture a row more.
+    static QImage PaddedPicture(int width, int height)
+    {
+        const qsizetype stride = (qsizetype(width) * 4 + 127) / 64 * 64;
+        auto* bytes = static_cast<uchar*>(std::malloc(size_t(stride) * size_t(height + 1)));
+        if (!bytes)
+            return QImage();
+        return QImage(bytes, width, height, stride, QImage::Format_RGB32, [](void* b) { std::free(b); }, bytes);
+    }
+
+    // The frame's planes moved to where the crop starts, its size the crop's:
+    // no pixel is copied. The upright crop is turned back to the stored frame's way.
+    const AVFrame* CropOf(const AVFrame* whole)
+    {
+        const QTransform upright = QImage::trueMatrix(QTransform().rotate(Rotation), whole->width, whole->height);
+        const QRectF stored = upright.inverted().mapRect(QRectF(Crop));
+        const QRect part = QRect(int(std::lround(stored.left())), int(std::lround(stored.top())),
+                                 int(std::lround(stored.width())), int(std::lround(stored.height())))
+                               .intersected(QRect(0, 0, whole->width, whole->height));
+        av_frame_unref(Cropped.get());
+        if (part.isEmpty() || av_frame_ref(Cropped.get(), whole) < 0)
+            return nullptr;
+        Cropped->crop_left += size_t(part.left());
+        Cropped->crop_top += size_t(part.top());
+        Cropped->crop_right += size_t(whole->width - part.right() - 1);
+        Cropped->crop_bottom += size_t(whole->height - part.bottom() - 1);
+        return av_frame_apply_cropping(Cropped.get(), AV_FRAME_CROP_UNALIGNED) < 0 ? nullptr : Cropped.get();
+    }
+
     int MaxSide, Rotation;
+    QRect Crop;
     std::unique_ptr<SwsContext, ScalerFree> Scaler;
+    Frame Cropped;
 };
 
 class FrameTaker {
 public:
-    FrameTaker(VideoStream& video, const QList<double>& seconds, int maxSide, const VideoFrameVisitor& visit,
-               VideoDecoding& result)
+    FrameTaker(VideoStream& video, const QList<double>& seconds, int maxSide, const QRect& crop,
+               const VideoFrameVisitor& visit, VideoDecoding& result)
         : Video(video), Seconds(seconds), Visit(visit), Result(result),
-          Converted(maxSide, video.Facts().rotation), TimeBase(av_q2d(video.Stream()->time_base))
+          Converted(maxSide, video.Facts().rotation, crop), TimeBase(av_q2d(video.Stream()->time_base))
     {
     }
 
@@ -196,13 +239,13 @@ extern "C" Q_DECL_EXPORT void tessaline_read_video_facts(const QString& path, Vi
 
 // The visitor's own exceptions pass through; everything of FFmpeg's is freed on the way.
 extern "C" Q_DECL_EXPORT void tessaline_decode_video_frames(const QString& path, const QList<double>& seconds,
-                                                            int maxSide, const VideoFrameVisitor& visit,
-                                                            VideoDecoding& result)
+                                                            int maxSide, const QRect& crop,
+                                                            const VideoFrameVisitor& visit, VideoDecoding& result)
 {
     VideoStream video(path);
     if (!video.Problem().isEmpty()) {
         result.problem = video.Problem();
         return;
     }
-    FrameTaker(video, seconds, maxSide, visit, result).Run();
+    FrameTaker(video, seconds, maxSide, crop, visit, result).Run();
 }
