@@ -148,6 +148,16 @@ WorkOutcome RunInBackground(QWidget* parent, const QString& label, std::function
     return {WorkEnd::Done, QString()};
 }
 
+void StartInBackground(std::function<void()> work)
+{
+    Pool().start([work = std::move(work)] {
+        try {
+            work();
+        } catch (...) { // nothing waits for its outcome
+        }
+    });
+}
+
 void WaitForBackgroundWork()
 {
     Pool().waitForDone();

@@ -40,6 +40,11 @@ struct WorkOutcome {
 // shared pointer). An exception it throws comes back as the error.
 WorkOutcome RunInBackground(QWidget* parent, const QString& label, std::function<void(WorkControl&)> work);
 
+// Work that shows nothing and holds no input back (a strip of thumbnails), on
+// the same threads, so that WaitForBackgroundWork waits for it too; `work`
+// holds what it uses by value. What it throws is dropped.
+void StartInBackground(std::function<void()> work);
+
 // Waits for work that was cancelled but has not ended yet (before the program ends).
 void WaitForBackgroundWork();
 

@@ -12,13 +12,14 @@ public:
     struct State {
         DiscDesign design;
         FrameRange range;
+        DesignDocument::Source source;
     };
     DesignChange(DesignDocument* document, State before, State after, const QString& text)
         : QUndoCommand(text), Document(document), Before(std::move(before)), After(std::move(after))
     {
     }
-    void undo() override { Document->Apply(Before.design, Before.range); }
-    void redo() override { Document->Apply(After.design, After.range); }
+    void undo() override { Document->Apply(Before.design, Before.range, Before.source); }
+    void redo() override { Document->Apply(After.design, After.range, After.source); }
 
 private:
     DesignDocument* Document;
@@ -36,17 +37,19 @@ QString DesignDocument::Problem() const
 }
 
 void DesignDocument::Reset(const DiscDesign& design, const QString& path, const QStringList& sources, int sourceFrames,
-                           const QList<int>& delaysMs)
+                           const QList<int>& delaysMs, const std::optional<VideoClip>& clip)
 {
     Undo.clear();
     Current = design;
     if (Current.sequence.IsEmpty())
         for (const QImage& frame : Current.frames)
             Current.sequence.Append(frame);
-    Whole = Current.sequence;
-    SourceFrames = std::max(sourceFrames, Whole.Count());
-    DelaysMs = delaysMs.size() == SourceFrames ? delaysMs : QList<int>();
-    Shown = Whole.IsEmpty() ? FrameRange{} : FrameRange{1, SourceFrames};
+    Taken.whole = Current.sequence;
+    Taken.frames = std::max(sourceFrames, Taken.whole.Count());
+    Taken.delaysMs = delaysMs.size() == Taken.frames ? delaysMs : QList<int>();
+    Video = clip;
+    Taken.cut = clip ? WholeClip(*clip) : VideoCut{};
+    Shown = Taken.whole.IsEmpty() ? FrameRange{} : FrameRange{1, Taken.frames};
     Path = path;
     SourcePaths = sources;
     emit Changed();
@@ -59,10 +62,11 @@ void DesignDocument::SetFilePath(const QString& path)
     emit FilePathChanged();
 }
 
-void DesignDocument::Apply(const DiscDesign& design, FrameRange range)
+void DesignDocument::Apply(const DiscDesign& design, FrameRange range, const Source& source)
 {
     Current = design;
     Shown = range;
+    Taken = source;
     emit Changed();
 }
 
@@ -81,7 +85,7 @@ QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QStri
         return problem;
     DiscDesign after = Current;
     after.settings = settings;
-    Undo.push(new DesignChange(this, {Current, Shown}, {after, Shown}, what));
+    Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, what));
     return QString();
 }
 
@@ -99,7 +103,7 @@ QString DesignDocument::ChangeFrameCount(int frames)
     } catch (const std::bad_alloc&) {
         return tr("There is not enough memory for %n frame(s).", nullptr, frames);
     }
-    Undo.push(new DesignChange(this, {Current, Shown}, {after, Shown}, tr("Frame count %1").arg(frames)));
+    Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, tr("Frame count %1").arg(frames)));
     return QString();
 }
 
@@ -107,13 +111,13 @@ QString DesignDocument::ChangeRange(FrameRange range)
 {
     if (range.first == Shown.first && range.last == Shown.last)
         return QString();
-    if (range.first < 1 || range.last < range.first || range.last > SourceFrames)
-        return tr("Choose frames from 1 to %1, the first no later than the last.").arg(SourceFrames);
+    if (range.first < 1 || range.last < range.first || range.last > Taken.frames)
+        return tr("Choose frames from 1 to %1, the first no later than the last.").arg(Taken.frames);
     DiscDesign after = Current;
     after.sequence = FrameSequence();
     const FrameRange kept = KeptWithin(range);
     for (int i = kept.first; i <= kept.last; ++i)
-        after.sequence.Append(Whole.Png(i));
+        after.sequence.Append(Taken.whole.Png(i));
     const FrameRange keptBefore = KeptWithin(Shown);
     const int shownBefore = keptBefore.last - keptBefore.first + 1;
     const int available = after.sequence.Count();
@@ -129,21 +133,21 @@ QString DesignDocument::ChangeRange(FrameRange range)
     } catch (const std::bad_alloc&) {
         return tr("There is not enough memory for %n frame(s).", nullptr, frames);
     }
-    Undo.push(new DesignChange(this, {Current, Shown}, {after, range},
+    Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, range, Taken},
                                tr("Frames %1 to %2").arg(range.first).arg(range.last)));
     return QString();
 }
 
-// The sequence keeps the animation's frames at ResampledIndices(SourceFrames, Whole.Count()).
+// The sequence keeps the animation's frames at ResampledIndices(Taken.frames, Taken.whole.Count()).
 int DesignDocument::SourceFrameOf(int index) const
 {
-    return Whole.IsEmpty() ? 0 : int(qint64(index) * SourceFrames / Whole.Count()) + 1;
+    return Taken.whole.IsEmpty() ? 0 : int(qint64(index) * Taken.frames / Taken.whole.Count()) + 1;
 }
 
 FrameRange DesignDocument::KeptWithin(FrameRange range) const
 {
     int first = -1, last = -1, nearest = 0;
-    for (int i = 0; i < Whole.Count(); ++i) {
+    for (int i = 0; i < Taken.whole.Count(); ++i) {
         const int number = SourceFrameOf(i);
         if (number <= range.first)
             nearest = i;
@@ -158,14 +162,32 @@ FrameRange DesignDocument::KeptWithin(FrameRange range) const
 
 QImage DesignDocument::KeptFrame(int index) const
 {
-    if (index < 0 || index >= Whole.Count())
+    if (index < 0 || index >= Taken.whole.Count())
         return QImage();
-    return QImage::fromData(Whole.Png(index), "PNG");
+    return QImage::fromData(Taken.whole.Png(index), "PNG");
 }
 
 double DesignDocument::RangeSeconds() const
 {
-    if (DelaysMs.isEmpty() || Shown.first < 1)
+    if (Taken.delaysMs.isEmpty() || Shown.first < 1)
         return 0;
-    return TotalSeconds(DelaysMs.mid(Shown.first - 1, Shown.last - Shown.first + 1));
+    return TotalSeconds(Taken.delaysMs.mid(Shown.first - 1, Shown.last - Shown.first + 1));
+}
+
+QString DesignDocument::ReplaceFrames(const ImportedFrames& imported, const VideoCut& cut, const QString& what)
+{
+    if (imported.frames.isEmpty() || imported.sequence.IsEmpty())
+        return tr("No frames were taken.");
+    if (QString problem = DiscProblem(Current.settings, int(imported.frames.size())); !problem.isEmpty())
+        return problem;
+    DiscDesign after = Current;
+    after.frames = imported.frames;
+    after.sequence = imported.sequence;
+    Source source;
+    source.whole = imported.sequence;
+    source.frames = std::max(imported.rangeFrameCount, source.whole.Count());
+    source.delaysMs = imported.delaysMs.size() == source.frames ? imported.delaysMs : QList<int>();
+    source.cut = cut;
+    Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, FrameRange{1, source.frames}, source}, what));
+    return QString();
 }

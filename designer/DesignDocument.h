@@ -2,6 +2,7 @@
 // The design being edited: the disc and the sequence it was made from, the file
 // it lives in, the files it was imported from, and the undo history of every change.
 #include "disc/design/DiscDesign.h"
+#include "designer/VideoCut.h"
 #include "disc/frames/FrameImport.h"
 
 #include <QObject>
@@ -27,8 +28,9 @@ public:
     // `sourceFrames`: the frames of the animation the sequence was evenly kept
     // from, when it had more than the sequence holds.
     // `delaysMs`: how long each of the animation's frames plays; empty without timing.
+    // `clip`: the video the frames came from, whole.
     void Reset(const DiscDesign& design, const QString& path, const QStringList& sources = {}, int sourceFrames = 0,
-               const QList<int>& delaysMs = {});
+               const QList<int>& delaysMs = {}, const std::optional<VideoClip>& clip = {});
     void SetFilePath(const QString& path);
     void MarkSaved() { Undo.setClean(); }
 
@@ -41,7 +43,7 @@ public:
     // numbers (1-based, inclusive, as --range counts them). A long animation's
     // sequence keeps only some of its frames; a range shows those kept within it.
     // The whole sequence stays with the document, so a range can widen again.
-    int WholeCount() const { return SourceFrames; }
+    int WholeCount() const { return Taken.frames; }
     FrameRange Range() const { return Shown; }
     QString ChangeRange(FrameRange range);
     // The animation's frame number of the sequence's frame `index` (0-based).
@@ -55,20 +57,34 @@ public:
     // How long the range plays at the animation's own speed; 0 without timing.
     double RangeSeconds() const;
 
+    // The video the design came from, while it is open since its import; none for a design file.
+    const std::optional<VideoClip>& Clip() const { return Video; }
+    // The part of the clip the frames were taken from.
+    VideoCut Cut() const { return Taken.cut; }
+    // Frames taken again from the clip, as one undoable step: the design's
+    // sequence and frames become `imported`'s, its settings stay.
+    QString ReplaceFrames(const ImportedFrames& imported, const VideoCut& cut, const QString& what);
+
 signals:
     void Changed();          // the design (settings, frames or range) changed
     void FilePathChanged();
 
 private:
     friend class DesignChange;
-    void Apply(const DiscDesign& design, FrameRange range);
+    // Where the sequence came from: what a range is chosen within.
+    struct Source {
+        FrameSequence whole;
+        int frames = 0;
+        QList<int> delaysMs;
+        VideoCut cut;
+    };
+    void Apply(const DiscDesign& design, FrameRange range, const Source& source);
     QString Name() const;
 
     DiscDesign Current;
-    FrameSequence Whole;
+    Source Taken;
     FrameRange Shown;
-    int SourceFrames = 0;
-    QList<int> DelaysMs;
+    std::optional<VideoClip> Video;
     QString Path;
     QStringList SourcePaths;
     QUndoStack Undo;

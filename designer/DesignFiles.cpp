@@ -89,6 +89,11 @@ void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& contr
     loaded.design.sequence = std::move(imported.sequence);
     loaded.sourceFrameCount = imported.sourceFrameCount;
     loaded.sourceDelaysMs = imported.delaysMs;
+    if (imported.video && paths.size() == 1) {
+        const VideoClip clip{QFileInfo(paths[0]).absoluteFilePath(), ReadVideoFacts(paths[0])};
+        if (clip.facts.problem.isEmpty() && clip.facts.framesPerSecond > 0 && clip.facts.frameCount > 0)
+            loaded.clip = clip;
+    }
     if (const QString problem = DiscProblem(loaded.design.settings, loaded.design.FrameCount()); !problem.isEmpty())
         throw FrameImportError(QStringLiteral("%1: %2").arg(paths.join(u", "), problem));
 }
@@ -106,7 +111,7 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
     if (outcome.end == WorkEnd::Failed)
         ShowError(parent, tr("Cannot open"), outcome.error);
     if (outcome.end != WorkEnd::Done)
-        return LoadedDesign{false, outcome.end == WorkEnd::Cancelled, {}, 0, {}, {}};
+        return LoadedDesign{false, outcome.end == WorkEnd::Cancelled, {}, 0, {}, {}, {}};
     loaded->ok = true;
     return *loaded;
 }

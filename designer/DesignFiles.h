@@ -2,6 +2,7 @@
 // Reading and writing what the designer works with, off the window's thread
 // (BackgroundWork), each failure shown to the user naming the file and the
 // reason; nothing here throws past its caller's handler.
+#include "designer/VideoCut.h"
 #include "disc/design/DiscDesign.h"
 #include "disc/output/PageLayout.h"
 
@@ -16,6 +17,7 @@ struct LoadedDesign {
     int sourceFrameCount = 0; // frames in the imported animation
     QString path; // the design file, empty for imported frames
     QList<int> sourceDelaysMs; // how long each source frame plays; empty without timing
+    std::optional<VideoClip> clip; // the video the frames came from
 };
 
 // A design file, or frames from an animation, pictures or a folder (an

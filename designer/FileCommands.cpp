@@ -38,7 +38,7 @@ bool FileCommands::OpenPaths(const QStringList& paths)
     if (!loaded.ok)
         return false; // the design open before stays as it was
     Doc->Reset(loaded.design, loaded.path, loaded.path.isEmpty() ? paths : QStringList(), loaded.sourceFrameCount,
-               loaded.sourceDelaysMs);
+               loaded.sourceDelaysMs, loaded.clip);
     if (!loaded.path.isEmpty())
         AddRecent(loaded.path);
     const int frames = Doc->Design().FrameCount();

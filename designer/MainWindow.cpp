@@ -8,6 +8,7 @@
 #include "designer/SettingsPanel.h"
 #include "designer/views/SlitViewer.h"
 #include "designer/TimingHelper.h"
+#include "designer/TrimBar.h"
 #include "designer/WindowMenus.h"
 
 #include <QAction>
@@ -60,7 +61,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({560, 420});
-    setCentralWidget(splitter);
+    ClipBar = new TrimBar(Doc);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(splitter, 1);
+    centralLayout->addWidget(ClipBar);
+    setCentralWidget(central);
 
     // Each dock scrolls, so that the window fits a laptop's screen whatever they hold.
     Panel = new SettingsPanel(Doc);
@@ -82,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     Files = new FileCommands(this, Doc);
     connect(Files, &FileCommands::Told, this, &MainWindow::Tell);
     connect(Files, &FileCommands::Saved, this, &MainWindow::UpdateTitle);
+    connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
     NeedDesign = AddMenus(this, Files, Doc);
     statusBar(); // there from the start, so that the first size makes room for it
     TakeDroppedFiles(this, [this](const QStringList& paths) { OpenDropped(paths); });
@@ -151,6 +159,7 @@ void MainWindow::DesignChanged()
                                                                                          : Film->Description()) : tr("This disc cannot be made: %1").arg(problem));
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
+    ClipBar->setVisible(Doc->Clip().has_value());
 }
 
 void MainWindow::UpdateTitle()

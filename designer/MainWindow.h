@@ -1,6 +1,6 @@
 #pragma once
 // The Disc Designer's window: the disc, the view through the slits and the
-// camera's film, the settings, timing and range docks, a line under the view
+// camera's film, a video's trim bar under them, the settings, timing and range docks, a line under the view
 // for what the last command told; its menus (WindowMenus), file commands
 // (FileCommands) and drops (DroppedFiles) are wired in here.
 #include <QMainWindow>
@@ -15,6 +15,7 @@ class RangeControl;
 class SettingsPanel;
 class SlitViewer;
 class TimingHelper;
+class TrimBar;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
     SettingsPanel* Settings() const { return Panel; }
     TimingHelper* Timing() const { return Helper; }
     RangeControl* FrameRange() const { return Range; }
+    TrimBar* Trim() const { return ClipBar; } // shown while the design's frames came from a video
 
     // The commands behind the menus, with the file already chosen (the menus
     // ask for it first). Each returns false after showing why it failed.
@@ -67,6 +69,7 @@ private:
     SettingsPanel* Panel;
     TimingHelper* Helper;
     RangeControl* Range;
+    TrimBar* ClipBar;
     QList<QAction*> NeedDesign; // disabled while there is nothing to save, export or print
     // The application's focus signal outlives this window's own parts: it is cut
     // before they are taken down, which moves the focus as they go.

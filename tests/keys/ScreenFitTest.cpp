@@ -1,20 +1,27 @@
 // The Disc Designer on a laptop's screen (run once at 1366 x 768 and once at
 // 1280 x 720, see tests/CMakeLists.txt), under a window manager: the whole
-// window is on the screen, and a field reached by its Alt letter is scrolled
-// into view.
+// window is on the screen, with a video's trim bar too, and a field reached by
+// its Alt letter is scrolled into view.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
 #include "designer/NumberBox.h"
 #include "designer/RingSettings.h"
 #include "designer/SettingsPanel.h"
+#include "designer/TrimBar.h"
+#include "designer/views/DiscView.h"
+#include "designer/TrimHandle.h"
+#include "designer/TrimStrip.h"
 #include "designer/TurntableSection.h"
 #include "tests/keys/XServer.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/VideoClips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,12 +46,12 @@ struct Screen : testing::Test {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             GTEST_SKIP() << "No X server for the screen tests: " << XServerProblem().toStdString();
         QStandardPaths::setTestModeEnabled(true);
-        WriteGif(dir.File("ball.gif"), BouncingBall(12));
+        const QString input = Input();
         window = std::make_unique<MainWindow>();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Patience));
-        ASSERT_TRUE(window->OpenPaths({dir.File("ball.gif")}));
+        ASSERT_TRUE(window->OpenPaths({input}));
         // The window manager's frame is known once it has framed the window.
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return window->frameGeometry().height() > window->geometry().height(); }, Patience))
@@ -57,6 +64,21 @@ struct Screen : testing::Test {
     }
 
     QRect Available() const { return window->screen()->availableGeometry(); }
+    // What the window opens: an animation.
+    virtual QString Input()
+    {
+        WriteGif(dir.File("ball.gif"), BouncingBall(12));
+        return dir.File("ball.gif");
+    }
+};
+
+// The window with a video open, and so its trim bar.
+struct VideoScreen : Screen {
+    QString Input() override
+    {
+        WriteMovingBox(dir.File("box.mp4"), 1);
+        return dir.File("box.mp4");
+    }
 };
 
 // The part of `widget` its scroll area shows, in the area's viewport.
@@ -157,4 +179,43 @@ TEST_F(Screen, EveryFieldTheTabKeyReachesIsShown)
             break;
     }
     EXPECT_GT(reached, 5);
+}
+
+TEST_F(VideoScreen, TheTrimBarFitsWithTheWholeWindowAndTheDiscKeepsItsRoom)
+{
+    TrimBar* bar = window->Trim();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect available = Available();
+    EXPECT_TRUE(available.contains(window->frameGeometry()))
+        << "frame " << window->frameGeometry().height() << " high on " << available.height();
+    const QRect status(window->statusBar()->mapToGlobal(QPoint(0, 0)), window->statusBar()->size());
+    EXPECT_TRUE(available.contains(status)) << "the status bar's top at " << status.top();
+    for (QWidget* part : std::initializer_list<QWidget*>{bar->Strip, bar->Times, bar->Apply, bar->FindLoop}) {
+        SCOPED_TRACE(part->metaObject()->className());
+        const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+        EXPECT_TRUE(available.contains(onScreen)) << onScreen.left() << ", " << onScreen.top();
+        EXPECT_GE(part->width(), part->minimumSizeHint().width());
+    }
+    EXPECT_TRUE(bar->Times->text().startsWith("Trim: 0:00.00 to 0:01.00")) << "the times are shown whole";
+    EXPECT_GE(bar->Times->width(), bar->Times->sizeHint().width());
+    EXPECT_GT(bar->Strip->width(), window->centralWidget()->width() / 2);
+    EXPECT_GT(window->Disc()->height(), window->height() / 2) << "the disc keeps most of the height";
+}
+
+// Tab reaches both handles and the bar's buttons, and the arrows move a handle.
+TEST_F(VideoScreen, TheHandlesAreReachedByTabAndMovedByTheArrows)
+{
+    TrimStrip* strip = window->Trim()->Strip;
+    strip->Start->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->Start->hasFocus(); }, Patience));
+    ASSERT_TRUE(PressKeys({"Right", "Right"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->Start->value() == 2; }, Patience)) << strip->Start->value();
+    ASSERT_TRUE(PressKeys({"Tab"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->End->hasFocus(); }, Patience));
+    ASSERT_TRUE(PressKeys({"Left"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip->End->value() == 24; }, Patience)) << strip->End->value();
+    ASSERT_TRUE(PressKeys({"Tab"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Trim()->Apply->hasFocus(); }, Patience));
+    ASSERT_TRUE(PressKeys({"Tab"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Trim()->FindLoop->hasFocus(); }, Patience));
 }

@@ -1,0 +1,40 @@
+#pragma once
+// Under the view while the design's frames came from a video: the clip's strip
+// (TrimStrip) with the trim's handles, the trim's times as text, and the
+// commands that take the frames again from the clip (FramesFromClip): Apply
+// trim, and Find loop within the trim. Each is one undoable step; what it took
+// is told through Told.
+#include "designer/VideoCut.h"
+
+#include <QWidget>
+
+class ClipThumbnails;
+class DesignDocument;
+class QLabel;
+class QPushButton;
+class TrimStrip;
+
+class TrimBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TrimBar(DesignDocument* document, QWidget* parent = nullptr);
+
+    TrimStrip* Strip;
+    QLabel* Times;       // the trim the handles stand at, m:ss.ff
+    QPushButton* Apply;  // takes the frames within the handles
+    QPushButton* FindLoop;
+    ClipThumbnails* Thumbnails;
+
+    static constexpr int ThumbnailCount = 16;
+
+signals:
+    void Told(const QString& message);
+
+private:
+    void Load();        // the document's clip and cut into the bar
+    void ShowTimes();   // the handles' trim, and whether it is the one applied
+    void Take(bool findLoop);
+    DesignDocument* Document;
+    // The cut last loaded: the handles stay where they were moved while it stands.
+    std::optional<VideoCut> Loaded;
+};

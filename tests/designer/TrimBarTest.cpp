@@ -1,0 +1,195 @@
+// A video's trim bar in a real window, on clips ffmpeg writes here: it shows
+// for a video only, its handles move by keys and the frames are taken again
+// from the trim as one undoable step, Find loop keeps a swing's period, and
+// Cancel or a vanished clip leaves the design as it was.
+#include "designer/BackgroundWork.h"
+#include "designer/ClipThumbnails.h"
+#include "designer/DesignDocument.h"
+#include "designer/MainWindow.h"
+#include "designer/TrimBar.h"
+#include "designer/TrimHandle.h"
+#include "designer/TrimStrip.h"
+#include "tests/support/Animations.h"
+#include "tests/support/DialogWatcher.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/VideoClips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Trimming : testing::Test {
+    CurrentTempDir dir;
+    MainWindow window;
+
+    void SetUp() override
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override
+    {
+        window.Document()->MarkSaved();
+        WaitForBackgroundWork();
+    }
+
+    TrimBar* Bar() { return window.Trim(); }
+
+    // What each kept frame of the moving box shows: its own number in the clip.
+    QList<int> KeptFrameNumbers()
+    {
+        QList<int> numbers;
+        for (const QImage& frame : window.Document()->Design().frames)
+            numbers << BoxFrameNumber(frame, frame.width() / 160.0);
+        return numbers;
+    }
+
+    void Press(QWidget* widget, Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(widget, key);
+    }
+};
+
+} // namespace
+
+TEST_F(Trimming, TheBarShowsForAVideoWithItsThumbnailsAndNotForAGif)
+{
+    WriteMovingBox(dir.File("box.mp4")); // 50 frames in 2 s
+    WriteGif(dir.File("ball.gif"), BouncingBall(12));
+    EXPECT_FALSE(Bar()->isVisible()) << "no design, no bar";
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    EXPECT_TRUE(Bar()->isVisible());
+    EXPECT_EQ(Bar()->Times->text(), "Trim: 0:00.00 to 0:02.00 (2.00 s)");
+    EXPECT_FALSE(Bar()->Apply->isEnabled()) << "the whole clip is what the frames came from";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bar()->Thumbnails->IsDone(); }));
+    const QList<QImage> thumbnails = Bar()->Thumbnails->Pictures();
+    ASSERT_EQ(thumbnails.size(), TrimBar::ThumbnailCount);
+    // Evenly along the clip: the middle of each sixteenth.
+    for (int i = 0; i < thumbnails.size(); ++i) {
+        ASSERT_FALSE(thumbnails[i].isNull()) << i;
+        EXPECT_LE(std::max(thumbnails[i].width(), thumbnails[i].height()), 96);
+        EXPECT_NEAR(BoxFrameNumber(thumbnails[i], thumbnails[i].width() / 160.0), (i + 0.5) * 50 / 16, 1.5) << i;
+    }
+    DialogWatcher unsaved; // the video's design was never saved: it is let go
+    unsaved.BeforeAnswer = [] {
+        static_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Discard)->click();
+    };
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    EXPECT_EQ(unsaved.Seen, 1);
+    EXPECT_FALSE(Bar()->isVisible());
+}
+
+TEST_F(Trimming, HandlesMovedByKeysTakeTheFramesOfTheTrimAsOneUndoableStep)
+{
+    WriteMovingBox(dir.File("box.mp4"));
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    const QList<int> whole = KeptFrameNumbers();
+    ASSERT_EQ(whole.first(), 0);
+    TrimHandle* start = Bar()->Strip->Start;
+    TrimHandle* end = Bar()->Strip->End;
+    EXPECT_EQ(start->accessibleName(), "Start of the trim");
+    EXPECT_EQ(end->accessibleName(), "End of the trim");
+    Press(start, Qt::Key_Right, 10); // Tab between them is tried on a real X server (ScreenFitTest)
+    Press(end, Qt::Key_PageDown); // a second back
+    Press(end, Qt::Key_Right, 5);
+    EXPECT_EQ(Bar()->Times->text(), "Trim: 0:00.40 to 0:01.20 (0.80 s), not applied");
+    EXPECT_EQ(end->accessibleDescription(), "0:01.20");
+    EXPECT_EQ(KeptFrameNumbers(), whole) << "nothing is taken before it is applied";
+    Press(end, Qt::Key_Return);
+    const QList<int> trimmed = KeptFrameNumbers();
+    ASSERT_FALSE(trimmed.isEmpty());
+    EXPECT_EQ(trimmed.first(), 10);
+    for (int number : trimmed) {
+        EXPECT_GE(number, 10);
+        EXPECT_LT(number, 30);
+    }
+    EXPECT_EQ(window.Document()->WholeCount(), 20) << "the trim's frames are the animation now";
+    EXPECT_EQ(Bar()->Times->text(), "Trim: 0:00.40 to 0:01.20 (0.80 s)");
+    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Trimmed: 0:00.40 to 0:01.20 (0.80 s); "))
+        << window.statusBar()->currentMessage().toStdString();
+    window.Document()->UndoStack()->undo();
+    EXPECT_EQ(KeptFrameNumbers(), whole);
+    EXPECT_EQ(start->value(), 0);
+    EXPECT_EQ(end->value(), 50);
+    EXPECT_EQ(window.Document()->WholeCount(), 50);
+    window.Document()->UndoStack()->redo();
+    EXPECT_EQ(KeptFrameNumbers(), trimmed);
+    EXPECT_EQ(start->value(), 10);
+}
+
+TEST_F(Trimming, FindLoopKeepsTheSwingsPeriodWithinTheTrimAndShowsItOnTheBar)
+{
+    WriteSwingingBox(dir.File("swing.mp4"), 0.8, 2.4); // 60 frames, 20 to a swing
+    ASSERT_TRUE(window.OpenPaths({dir.File("swing.mp4")}));
+    Bar()->Strip->Start->setValue(5);
+    QTest::mouseClick(Bar()->FindLoop, Qt::LeftButton);
+    const VideoCut cut = window.Document()->Cut();
+    ASSERT_TRUE(cut.loop);
+    EXPECT_GE(cut.loop->firstFrame, 5);
+    EXPECT_NEAR(cut.loop->frameCount, 20, 1);
+    EXPECT_EQ(cut.first, 5);
+    EXPECT_EQ(window.Document()->WholeCount(), cut.loop->frameCount);
+    EXPECT_EQ(Bar()->Strip->toolTip(), LoopText(*cut.loop));
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Found " + LoopText(*cut.loop) + "; "))
+        << window.statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the whole trim can be taken again";
+    window.Document()->UndoStack()->undo();
+    EXPECT_FALSE(window.Document()->Cut().loop);
+    EXPECT_TRUE(Bar()->Strip->toolTip().isEmpty());
+}
+
+TEST_F(Trimming, CancelOrAVanishedClipLeavesTheDesignAsItWas)
+{
+    WriteMovingBox(dir.File("box.mp4"));
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    const QList<int> whole = KeptFrameNumbers();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bar()->Thumbnails->IsDone(); }));
+    Bar()->Strip->Start->setValue(10); // as a drag leaves them
+    Bar()->Strip->End->setValue(30);
+
+    // The clip's name now stands for a pipe no one writes to: only Cancel ends the wait.
+    ASSERT_TRUE(QFile::remove(dir.File("box.mp4")));
+    ASSERT_EQ(mkfifo(dir.File("box.mp4").toLocal8Bit().constData(), 0600), 0);
+    QString label;
+    ModalDriver cancel([&](QWidget* modal) {
+        auto* progress = qobject_cast<QProgressDialog*>(modal);
+        if (!progress)
+            return false;
+        label = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        return true;
+    });
+    QTest::mouseClick(Bar()->Apply, Qt::LeftButton);
+    EXPECT_EQ(cancel.Seen, 1);
+    EXPECT_EQ(label, "Taking the frames of box.mp4…");
+    EXPECT_EQ(KeptFrameNumbers(), whole);
+    EXPECT_FALSE(window.Document()->UndoStack()->canUndo());
+    EXPECT_EQ(Bar()->Times->text(), "Trim: 0:00.40 to 0:01.20 (0.80 s), not applied") << "the handles stay";
+    ::close(::open(dir.File("box.mp4").toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK));
+    WaitForBackgroundWork();
+
+    ASSERT_TRUE(QFile::remove(dir.File("box.mp4")));
+    DialogWatcher watcher;
+    QTest::mouseClick(Bar()->Apply, Qt::LeftButton);
+    EXPECT_EQ(watcher.Seen, 1);
+    EXPECT_EQ(watcher.Title, "Cannot trim");
+    EXPECT_TRUE(watcher.Text.startsWith(dir.File("box.mp4"))) << watcher.Text.toStdString();
+    EXPECT_EQ(KeptFrameNumbers(), whole);
+    EXPECT_FALSE(window.Document()->UndoStack()->canUndo());
+    EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the window stays usable";
+}
