@@ -4,6 +4,7 @@
 #include "disc/design/RingGeometry.h"
 #include "disc/frames/NaturalOrder.h"
 #include "disc/output/DiscOutputs.h"
+#include "disc/paint/SettingsCode.h"
 #include "platform/SafeFile.h"
 
 #include <QFileInfo>
@@ -71,6 +72,10 @@ QString DiscProblemWithAdvice(const DiscOptions& o, const DiscDesign& design)
         return problem;
     if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())
         return problem;
+    if (design.settings.registrationMarks && !SettingsCodeFits(PrintedDiscOf(design)))
+        return QStringLiteral("the settings code round the disc has no room for %1 rings' counts and places: give "
+                              "fewer rings%2").arg(design.RingCount())
+            .arg(o.source == DiscSource::Blank ? QString() : QStringLiteral(", or leave out --marks"));
     if (o.format == DiscFormat::Png && DiscImagePixels(design.settings, o.dpi) > MaxDiscPixels)
         return QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
             .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels);

@@ -118,7 +118,7 @@ QList<DiscEntry> RingEntries()
     return {
         {QStringLiteral("--ring"), {}, {},
          QStringLiteral("starts a ring of pictures: its inputs and its options (--frames,\n"
-                        "--range, --start, --end, --loop, --as-given, --one-scale,\n"
+                        "--range, --start, --end, --loop, --crop, --as-given, --one-scale,\n"
                         "--radius, --picture-height, --drift) follow it, outermost ring\n"
                         "first; the disc's options go before the first --ring"),
          [](A&, const QString&) { return QString(); }},
@@ -374,7 +374,7 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
 
 RingRequest DiscOptions::FirstRing() const
 {
-    return {inputs, frames, range, trim, loop, asGiven, oneScale, ringSize, drift};
+    return {inputs, frames, range, trim, loop, asGiven, oneScale, crop, ringSize, drift};
 }
 
 QString DiscOptionsHelp()

@@ -307,17 +307,14 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (o.rpsFromSource)
         if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
             return fail(problem, 2);
-    QString note = (loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString()) +
-                   (loaded.crop ? QStringLiteral("; ") + CropText(*loaded.crop) : QString());
-    if (loaded.design.RingCount() > 1) {
-        QList<RingSource> sources{RingSource{loaded.sourceFrames, loaded.sourceSeconds}};
-        note += RingLines(o, loaded.design, sources + loaded.innerSources);
-    }
-    return WriteDisc(o, loaded.design, loaded.sourceFrames, note, out, err, loaded.sourceSeconds, loaded.video);
+    const QString note = (loaded.loop ? QStringLiteral("; ") + LoopText(*loaded.loop) : QString()) +
+                         (loaded.crop ? QStringLiteral("; ") + CropText(*loaded.crop) : QString());
+    return WriteDisc(o, loaded.design, loaded.sourceFrames, note, out, err, loaded.sourceSeconds, loaded.video,
+                     loaded.innerSources);
 }
 
 int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, const QString& note, std::FILE* out,
-              std::FILE* err, double sourceSeconds, bool fromVideo)
+              std::FILE* err, double sourceSeconds, bool fromVideo, const QList<RingSource>& innerSources)
 {
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString problem = DiscProblemWithAdvice(o, design); !problem.isEmpty())
@@ -333,7 +330,11 @@ int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, 
         return fail(QString::fromStdString(error.what()), 1);
     }
     if (o.output != u"-")
-        std::fprintf(out, "%s%s\n", qPrintable(Summary(o, {design, sourceFrames, sourceSeconds, fromVideo})), qPrintable(note));
+        std::fprintf(out, "%s%s%s\n", qPrintable(Summary(o, {design, sourceFrames, sourceSeconds, fromVideo})),
+                     qPrintable(note),
+                     qPrintable(design.RingCount() > 1
+                                    ? RingLines(o, design, QList<RingSource>{{sourceFrames, sourceSeconds}} + innerSources)
+                                    : QString()));
     return 0;
 }
 

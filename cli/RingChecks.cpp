@@ -19,6 +19,8 @@ QString AnimationOptionsForBlank(const RingRequest& ring)
         return QStringLiteral("--start and --end are for videos, not for --blank");
     if (ring.loop)
         return QStringLiteral("--loop is for videos, not for --blank");
+    if (!ring.crop.IsNone())
+        return QStringLiteral("--crop is for videos, not for --blank");
     return QString();
 }
 

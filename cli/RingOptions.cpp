@@ -46,7 +46,7 @@ bool IsRingOption(const QString& name)
 {
     static const QStringList names = {
         QStringLiteral("--frames"), QStringLiteral("--range"),    QStringLiteral("--start"),
-        QStringLiteral("--end"),    QStringLiteral("--loop"),     QStringLiteral("--as-given"),
+        QStringLiteral("--end"),    QStringLiteral("--loop"),     QStringLiteral("--crop"), QStringLiteral("--as-given"),
         QStringLiteral("--one-scale"), QStringLiteral("--radius"), QStringLiteral("--picture-height"),
         QStringLiteral("--drift"),
     };

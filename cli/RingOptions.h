@@ -2,7 +2,7 @@
 // tessaline-render's rings of pictures: each --ring starts one ring's group
 // of inputs and options, outermost ring first; what comes before the first
 // --ring is the disc's. The options a ring may carry are its animation's
-// (--frames, --range, --start, --end, --loop, --as-given, --one-scale) and
+// (--frames, --range, --start, --end, --loop, --crop, --as-given, --one-scale) and
 // its place (--radius, --picture-height, --drift); where the outputs go may
 // be said anywhere; everything else shapes the one disc and its shared slits,
 // so it belongs before the first --ring.
@@ -21,6 +21,7 @@ struct RingRequest {
     bool loop = false;
     bool asGiven = false;
     bool oneScale = false;
+    CropRequest crop;           // --crop: the part of a video's picture kept
     RingSize size;              // --radius and --picture-height; 0: placed inward automatically
     std::optional<int> drift;   // --drift D: D pictures more than stand in place (fewer below 0)
 };

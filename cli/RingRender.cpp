@@ -28,6 +28,7 @@ InnerRing ImportedRing(const DiscOptions& o, const DiscDesign& design, const Rin
     import.keepSequence = o.format == DiscFormat::Design;
     import.asGiven = request.asGiven;
     import.oneScale = request.oneScale;
+    import.crop = request.crop;
     const ImportedFrames imported = ImportFrames(import);
     source = RingSource{imported.rangeFrameCount, TotalSeconds(imported.delaysMs)};
     return InnerRing{imported.frames, imported.sequence, request.size};

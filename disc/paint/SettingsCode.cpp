@@ -1,5 +1,6 @@
 #include "disc/paint/SettingsCode.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/design/DiscProblem.h"
 
 #include <array>
 #include <bit>
@@ -18,7 +19,9 @@
 namespace {
 
 constexpr int LengthBits = 10, VersionBits = 4, CrcBits = 32;
-constexpr unsigned Version = 1;
+// Version 1: one ring. Version 2 adds the first ring's place and the rings
+// inside it; a page of one ring automatically placed is still printed as 1.
+constexpr unsigned OneRingVersion = 1, RingsVersion = 2;
 constexpr int DecimalDigitsBits = 24, ExponentBits = 3;
 
 enum NumberForm : unsigned { AsDefault = 0, AsDecimal = 1, AsDouble = 2, AsFloat = 3 };
@@ -66,6 +69,33 @@ void EachField(PrintedDisc& d, Visitor& v)
     v.Number(d.pictureAspect, 1.0);
 }
 
+// After the fields above, on a page of version 2: the first ring's place and
+// the rings inside it, their count first (checked before any is read).
+template <class Visitor>
+void EachRingField(PrintedDisc& d, Visitor& v)
+{
+    v.Number(d.size.outerRadiusMm, 0.0);
+    v.Number(d.size.pictureHeightMm, 0.0);
+    int rings = int(d.innerRings.size());
+    v.Whole(rings, 0);
+    if (rings < 0 || rings > MaxPictureRings - 1) {
+        v.failed = true;
+        return;
+    }
+    d.innerRings.resize(rings);
+    for (PrintedRing& ring : d.innerRings) {
+        v.Whole(ring.frames, 1);
+        v.Number(ring.pictureAspect, 1.0);
+        v.Number(ring.size.outerRadiusMm, 0.0);
+        v.Number(ring.size.pictureHeightMm, 0.0);
+    }
+}
+
+unsigned VersionFor(const PrintedDisc& d)
+{
+    return d.innerRings.isEmpty() && d.size.IsAutomatic() ? OneRingVersion : RingsVersion;
+}
+
 constexpr std::array<double, 8> PowersOfTen{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
 
 quint32 Crc32(const QList<bool>& bits, qsizetype count)
@@ -84,6 +114,7 @@ class Writer {
 public:
     explicit Writer(bool floatsAllowed) : floats(floatsAllowed) {}
     QList<bool> bits;
+    bool failed = false; // the same rules as reading: more rings than a disc holds
 
     void Put(quint64 value, int count)
     {
@@ -183,8 +214,11 @@ QList<bool> OneCopy(PrintedDisc disc, bool floats)
 {
     Writer fields(floats);
     fields.Put(0, LengthBits); // filled in below
-    fields.Put(Version, VersionBits);
+    const unsigned version = VersionFor(disc);
+    fields.Put(version, VersionBits);
     EachField(disc, fields);
+    if (version == RingsVersion)
+        EachRingField(disc, fields);
     const qsizetype length = fields.bits.size() + CrcBits;
     for (int i = 0; i < LengthBits; ++i)
         fields.bits[i] = (length >> (LengthBits - 1 - i)) & 1;
@@ -218,10 +252,13 @@ std::optional<PrintedDisc> ReadCopy(const QList<bool>& copy)
         return std::nullopt;
     Reader fields(copy, length - CrcBits);
     fields.at = LengthBits;
-    if (fields.Take(VersionBits) != Version)
+    const auto version = fields.Take(VersionBits);
+    if (version != OneRingVersion && version != RingsVersion)
         return std::nullopt;
     PrintedDisc disc;
     EachField(disc, fields);
+    if (version == RingsVersion)
+        EachRingField(disc, fields);
     if (fields.failed || fields.at != length - CrcBits)
         return std::nullopt;
     return disc;
@@ -234,15 +271,35 @@ int SettingsCodeCapacity()
     return CodeColumns * CodeRows;
 }
 
+bool SettingsCodeFits(const PrintedDisc& disc)
+{
+    return OneCopy(disc, true).size() <= SettingsCodeCapacity();
+}
+
 PrintedDisc PrintedDiscOf(const DiscDesign& design)
 {
-    PrintedDisc disc{design.settings, design.FrameCount(), 1};
-    for (const QImage& frame : design.frames)
-        if (!frame.isNull() && frame.height() > 0) {
-            disc.pictureAspect = double(frame.width()) / frame.height();
-            break;
-        }
+    const QList<RingShape> shapes = RingShapes(design);
+    PrintedDisc disc{design.settings, design.FrameCount(), shapes[0].aspect, design.size, {}};
+    for (qsizetype i = 1; i < shapes.size(); ++i)
+        disc.innerRings << PrintedRing{shapes[i].frames, shapes[i].aspect, shapes[i].size};
     return disc;
+}
+
+QList<RingShape> PrintedRingShapes(const PrintedDisc& disc)
+{
+    QList<RingShape> shapes{{disc.frames, disc.pictureAspect, disc.size}};
+    for (const PrintedRing& ring : disc.innerRings)
+        shapes << RingShape{ring.frames, ring.pictureAspect, ring.size};
+    return shapes;
+}
+
+QString PrintedDiscProblem(const PrintedDisc& disc)
+{
+    if (const QString problem = DiscProblem(disc.settings, disc.frames, disc.pictureAspect); !problem.isEmpty())
+        return problem;
+    if (disc.innerRings.isEmpty() && disc.size.IsAutomatic())
+        return QString();
+    return RingsProblem(disc.settings, PrintedRingShapes(disc));
 }
 
 QList<bool> SettingsCodeBits(const PrintedDisc& disc)

@@ -126,7 +126,7 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
         if (!fit || fit->largestMm > MostResidualMm)
             continue;
         disc = ReadCode(grey, marks, guess.roles, SettingsWithDiameter(d), fit->discToScan);
-        if (disc && !DiscProblem(disc->settings, disc->frames, disc->pictureAspect).isEmpty())
+        if (disc && !PrintedDiscProblem(*disc).isEmpty())
             break;
         if (disc && std::fabs(disc->settings.diameterMm - d) > 0.03 * disc->settings.diameterMm)
             disc.reset(), another = true;
@@ -137,7 +137,7 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
                                     guess.roles);
         return result;
     }
-    if (const QString problem = DiscProblem(disc->settings, disc->frames, disc->pictureAspect); !problem.isEmpty()) {
+    if (const QString problem = PrintedDiscProblem(*disc); !problem.isEmpty()) {
         result.problem = QStringLiteral("its settings code asks for a disc that cannot be made: %1").arg(Clause(problem));
         result.cannotBeMade = true;
         return result;

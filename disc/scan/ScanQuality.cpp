@@ -1,4 +1,5 @@
 #include "disc/scan/ScanQuality.h"
+#include "disc/scan/PrintedBoxes.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/PicturePlacement.h"
 #include "disc/paint/RegistrationMarks.h"
@@ -53,19 +54,16 @@ ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const
 {
     ScanQuality quality;
     quality.printScale = PrintScale(scan, found);
-    const DiscSettings& settings = found.disc.settings;
-    const int frames = found.disc.frames;
-    const DiscGeometry g = ComputeGeometry(settings, frames);
     QList<double> levels;
-    for (int k = 0; k < frames; ++k) {
-        const PicturePlacement place = PlacePicture(settings, g, k, found.disc.pictureAspect);
+    for (const PrintedBox& box : PrintedBoxes(found.disc)) {
+        const PicturePlacement& place = box.placement;
         const QTransform boxToScan = place.placement * found.discToScan;
         const double dpi = ScanPixelsPerMm(boxToScan, place.box.center()) * MmPerInch;
-        quality.leastPictureDpi = k == 0 ? dpi : std::min(quality.leastPictureDpi, dpi);
+        quality.leastPictureDpi = levels.isEmpty() ? dpi : std::min(quality.leastPictureDpi, dpi);
         const QPointF at = boxToScan.map(place.box.center());
         levels << Brightness(light.At(at.x(), at.y()));
     }
-    quality.boxes = frames;
+    quality.boxes = int(levels.size());
     if (levels.isEmpty())
         return quality;
     const double best = *std::max_element(levels.begin(), levels.end());

@@ -5,6 +5,7 @@
 #include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/scan/PaperLight.h"
+#include "disc/scan/PrintedBoxes.h"
 #include "disc/scan/ScanQuality.h"
 
 #include <algorithm>
@@ -111,17 +112,20 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuali
     design.settings = found.disc.settings;
     design.settings.drawingGuides = false;
     design.settings.registrationMarks = false;
-    const int frames = found.disc.frames;
-    const DiscGeometry g = ComputeGeometry(design.settings, frames);
     const PaperLight light(scan, found.discToScan, MarkedExtent(found.disc.settings));
     if (quality)
         *quality = MeasureScanQuality(scan, found, light);
-    const int largestSide = std::min(KeptPictureSide, DiscPictureSide(frames));
     // Only a page printed with the guides has them to drop: elsewhere a light blue is the picture's own.
     const bool guides = found.disc.settings.drawingGuides;
-    for (int k = 0; k < frames; ++k) {
-        const PicturePlacement place = PlacePicture(design.settings, g, k, found.disc.pictureAspect);
-        design.frames << CutPicture(scan, light, place.box, place.placement * found.discToScan, largestSide, guides);
+    design.size = found.disc.size;
+    for (const PrintedRing& ring : found.disc.innerRings)
+        design.innerRings << InnerRing{{}, {}, ring.size};
+    for (const PrintedBox& box : PrintedBoxes(found.disc)) {
+        const int largestSide = std::min(KeptPictureSide, DiscPictureSide(box.ringFrames));
+        const PicturePlacement& place = box.placement;
+        const QImage picture =
+            CutPicture(scan, light, place.box, place.placement * found.discToScan, largestSide, guides);
+        (box.ring == 0 ? design.frames : design.innerRings[box.ring - 1].frames) << picture;
     }
     return design;
 }

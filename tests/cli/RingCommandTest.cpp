@@ -1,8 +1,13 @@
 // tessaline-render making a disc of several rings (--ring): each ring's count
 // and place read back from the SVG and from the PNG's pixels against the
 // summary's lines, a turntable disc's rings following the rate or drifting,
-// the rings kept in a design file, and bad groups as one line with status 2.
+// the rings kept in a design file, a blank of rings drawn on and scanned
+// back ring by ring, and bad groups as one line with status 2.
+#include "disc/output/DiscFile.h"
+#include "disc/paint/BlankDisc.h"
 #include "tests/cli/RenderProcess.h"
+#include "tests/support/DrawnDisc.h"
+#include "tests/support/SyntheticScan.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/SvgPictures.h"
@@ -196,4 +201,39 @@ TEST_F(RingCommand, BadGroupsAreOneLineWithStatus2)
         EXPECT_EQ(run.Err.count(u'\n'), 1) << run.Err.toStdString();
     }
     EXPECT_EQ(dir.Entries().filter(QRegularExpression("\\.(pdf|svg|png|gif)$")).size(), 4) << "only the inputs";
+}
+
+TEST_F(RingCommand, ABlankOfRingsDrawnOnAndScannedComesBackRingByRing)
+{
+    Outcome run = Render({"--blank", "--ring", "--frames", "12", "--ring", "--frames", "9", "--picture-height", "14",
+                          "-o", "rings.pdf"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains("\n  ring 2: 9 pictures, ")) << run.Out.toStdString();
+    // The same blank as the engine lays it out, drawn into as a person would, then scanned a little askew.
+    DiscDesign blank = BlankDesign(DiscSettings{}, 12);
+    blank.innerRings << InnerRing{BlankDesign(DiscSettings{}, 9).frames, {}, {0, 14}};
+    PrintedPage page = PdfPage(dir.File("rings.pdf"), blank.settings, Paper::A4, 150);
+    ASSERT_FALSE(page.image.isNull());
+    DrawIntoBoxes(page, blank);
+    ScanLook look;
+    look.degrees = 4, look.dpi = 150;
+    ASSERT_TRUE(MakeScan(page.image, 150, look).image.save(dir.File("scan.png")));
+
+    run = Render({"--scan", "scan.png", "-o", "back.tessaline"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith("back.tessaline: 2 rings, 12 slits, 180 mm;")) << run.Out.toStdString();
+    const DiscDesign design = ReadDiscFile(dir.File("back.tessaline"));
+    ASSERT_EQ(design.RingCount(), 2);
+    ASSERT_EQ(design.FrameCount(), 12);
+    ASSERT_EQ(design.innerRings[0].FrameCount(), 9);
+    EXPECT_EQ(design.innerRings[0].size, (RingSize{0, 14}));
+    for (int ring = 0; ring < 2; ++ring) {
+        const QList<QImage>& pictures = ring == 0 ? design.frames : design.innerRings[0].frames;
+        for (int k = 0; k < pictures.size(); ++k) {
+            const QPointF dot = FoundDotPlace(pictures[k]), drawn = DrawnDotPlace(k, int(pictures.size()));
+            const QSizeF box = PictureBoxMm(blank, k, ring);
+            EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), 1.5)
+                << "ring " << ring + 1 << ", picture " << k + 1;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/DrawnDisc.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/output/DiscOutputs.h"
 
 #include <QFile>
@@ -13,9 +14,12 @@ QPointF DrawnDotPlace(int k, int frames)
     return {0.2 + 0.6 * k / std::max(frames - 1, 1), k % 2 == 0 ? 0.22 : 0.42};
 }
 
-QSizeF PictureBoxMm(const DiscDesign& blank, int k)
+QSizeF PictureBoxMm(const DiscDesign& blank, int k, int ring)
 {
-    return PlacePicture(blank, ComputeGeometry(blank.settings, blank.FrameCount()), k).box.size();
+    for (const PlacedPicture& placed : PlacedPictures(blank))
+        if (placed.ring == ring && placed.index == k)
+            return placed.placement.box.size();
+    return {};
 }
 
 PrintedPage PrintPage(const DiscDesign& design, Paper paper, double dpi)
@@ -44,14 +48,14 @@ PrintedPage PdfPage(const QString& pdf, const DiscSettings& settings, Paper pape
 
 void DrawIntoBoxes(PrintedPage& page, const DiscDesign& blank)
 {
-    const DiscGeometry g = ComputeGeometry(blank.settings, blank.FrameCount());
     QPainter painter(&page.image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int k = 0; k < blank.FrameCount(); ++k) {
-        const PicturePlacement picture = PlacePicture(blank, g, k);
+    for (const PlacedPicture& placed : PlacedPictures(blank)) {
+        const PicturePlacement& picture = placed.placement;
+        const int k = placed.index, frames = int(RingFrames(blank, placed.ring).size());
         const QRectF& box = picture.box;
         painter.setTransform(picture.placement * page.discToPage);
-        const QPointF dot = DrawnDotPlace(k, blank.FrameCount());
+        const QPointF dot = DrawnDotPlace(k, frames);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(170, 20, 30));
         painter.drawEllipse(QPointF(box.left() + dot.x() * box.width(), box.top() + dot.y() * box.height()),

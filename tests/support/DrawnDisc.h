@@ -16,8 +16,8 @@ constexpr double DrawnDotMm = 3;
 // Where frame k's dot lies, in fractions of its box (0,0 top left, the top outward).
 QPointF DrawnDotPlace(int k, int frames);
 
-// Frame k's picture box on the disc, in mm (its width and height).
-QSizeF PictureBoxMm(const DiscDesign& blank, int k);
+// Frame k's picture box on the disc, in mm (its width and height), in ring `ring` (0: the outermost).
+QSizeF PictureBoxMm(const DiscDesign& blank, int k, int ring = 0);
 
 struct PrintedPage {
     QImage image;          // RGB32
@@ -30,7 +30,7 @@ PrintedPage PrintPage(const DiscDesign& design, Paper paper, double dpi);
 // The same of a PDF written already (by tessaline-render) for these settings.
 PrintedPage PdfPage(const QString& pdf, const DiscSettings& settings, Paper paper, double dpi);
 
-// Draws every frame's dot and number into the page's boxes.
+// Draws every frame's dot and number into the page's boxes, every ring's.
 void DrawIntoBoxes(PrintedPage& page, const DiscDesign& blank);
 
 // The centre of the dark red dot in a recovered picture, in fractions of it;

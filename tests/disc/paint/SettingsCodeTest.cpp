@@ -33,6 +33,10 @@ QList<CodeCase> Cases()
     PrintedDisc large;
     large.settings.diameterMm = 2000, large.settings.slitWidthMm = 1999.99, large.frames = 1, large.pictureAspect = 1e-3;
     cases << CodeCase{"largest", large};
+    PrintedDisc rings = precise;
+    rings.size = {0, 25.5};
+    rings.innerRings << PrintedRing{9, 4.0 / 3, {60, 20}} << PrintedRing{6, 1.5, {}};
+    cases << CodeCase{"three rings, placed and not", rings, false};
     return cases;
 }
 
@@ -101,6 +105,39 @@ TEST(SettingsCode, RefusesNoise)
     EXPECT_FALSE(ReadSettingsCode({}));
     EXPECT_FALSE(ReadSettingsCode(QList<bool>(SettingsCodeCapacity(), false)));
     EXPECT_FALSE(ReadSettingsCode(QList<bool>(SettingsCodeCapacity(), true)));
+}
+
+// A page of one ring is printed cell for cell as before there were rings, and
+// such a page still reads: these are the cells of a blank's page printed then.
+TEST(SettingsCode, APagePrintedBeforeRingsReadsAndIsPrintedTheSame)
+{
+    const QString before = QStringLiteral(
+        "64f497c964dac294223aded973138d9f374cff020ebcef29c4199fe9e5d6a838f6faa01f87af194559e38134fc1b4ea454a0bc19e914"
+        "c04c798bf5af6829edf19cf8ec05d1a3");
+    QList<bool> cells;
+    for (const QChar digit : before)
+        for (int bit = 3; bit >= 0; --bit)
+            cells << bool(QString(digit).toInt(nullptr, 16) >> bit & 1);
+    ASSERT_EQ(cells.size(), SettingsCodeCapacity());
+    PrintedDisc blank;
+    blank.settings.slitCount = 11, blank.settings.registrationMarks = true, blank.settings.drawingGuides = true;
+    blank.settings.frameNumbers = true, blank.frames = 10, blank.pictureAspect = 0.75;
+    const auto read = ReadSettingsCode(cells);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, blank);
+    EXPECT_EQ(SettingsCodeBits(blank), cells);
+}
+
+TEST(SettingsCode, RingsFitUpToWhatTheCellsHold)
+{
+    PrintedDisc disc;
+    disc.frames = 12, disc.pictureAspect = 0.75;
+    for (int frames = 11; SettingsCodeFits(disc); --frames)
+        disc.innerRings << PrintedRing{frames, 0.75, {}};
+    EXPECT_GE(disc.innerRings.size(), 4) << "four rings and more fit the code";
+    disc.innerRings.removeLast();
+    ASSERT_TRUE(ReadSettingsCode(SettingsCodeBits(disc)));
+    EXPECT_EQ(*ReadSettingsCode(SettingsCodeBits(disc)), disc);
 }
 
 TEST(SettingsCode, PrintedDiscOfADesign)
