@@ -1,7 +1,9 @@
 // The simulated view: S = N shows each frame in turn in place, S = N + 1 walks,
-// the picture is mirrored, and the GIF keeps true time.
+// the picture is mirrored, the GIF keeps true time, and on a disc of rings an
+// inner ring's figure moves through the shared slits as its motion text says.
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/output/DiscOutputs.h"
 #include "disc/output/GifWriter.h"
 #include "disc/output/ViewGifPlan.h"
@@ -10,6 +12,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -134,4 +137,54 @@ TEST(ViewSimulation, TheGifLoopsForever)
     QImage frame;
     ASSERT_TRUE(reader.read(&frame));
     EXPECT_EQ(frame.size(), QSize(120, 120));
+}
+
+namespace {
+
+// A disc of 12 slits whose first ring is blank and whose second, of `frames`
+// pictures, has picture `k` red: where the red is shows where that ring's figure is.
+DiscDesign InnerSolo(int frames, int k)
+{
+    DiscDesign design = Solo(12, 12, -1);
+    InnerRing ring{Solo(frames, 12, k).frames, {}, {}};
+    design.innerRings << ring;
+    return design;
+}
+
+double InnerRingRadius(const DiscDesign& design, int side)
+{
+    const PicturePlace place = PlaceRings(design.settings, RingShapes(design))[1].place;
+    return (place.bottomRadius + place.size.height() / 2) * side / design.settings.diameterMm;
+}
+
+} // namespace
+
+TEST(ViewSimulation, AnInnerRingsFigureMovesAsItsMotionTextSays)
+{
+    for (const int frames : {9, 13}) {
+        SCOPED_TRACE(frames);
+        const QString text = RingMotionText(12, frames, 1.5);
+        static const QRegularExpression motion(QStringLiteral("^walks (forward|back) at ([0-9.]+) turns a second"));
+        const QRegularExpressionMatch m = motion.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        // Glimpse g shows the ring's picture g; where it stands says how far the figure has gone in g glimpses.
+        const int g = frames == 9 ? 3 : 6;
+        const DiscDesign design = InnerSolo(frames, g);
+        ASSERT_TRUE(RingsProblem(design).isEmpty()) << RingsProblem(design).toStdString();
+        const ViewSimulation view(design, 300);
+        EXPECT_EQ(view.GlimpsesPerLoop(), 12) << "the slits are the disc's";
+        const double moved = std::remainder(WhereRedIs(view.Glimpse(g), InnerRingRadius(design, 300)) -
+                                                std::numbers::pi / 2, 2 * std::numbers::pi);
+        // Forward is clockwise in the mirror, as the first ring's figure walks with one slit more.
+        const double sign = m.captured(1) == u"forward" ? -1 : 1;
+        const double said = sign * m.captured(2).toDouble() * g * view.SecondsPerGlimpse() * 2 * std::numbers::pi;
+        EXPECT_NEAR(moved, said, 0.012) << text.toStdString();
+    }
+    // The view of a disc of rings keeps the slits' time: one turn is 12 glimpses of 1/18 s.
+    const GifFile gif = ReadGif(ViewGif(InnerSolo(9, 0), 60));
+    EXPECT_EQ(gif.frames.size(), 12);
+    int sum = 0;
+    for (int delay : gif.delaysCs)
+        sum += delay;
+    EXPECT_NEAR(sum, 100 / 1.5, 1);
 }
