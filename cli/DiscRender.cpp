@@ -343,6 +343,7 @@ QString DiscUsage()
     return QStringLiteral(
                "\n"
                "Usage: tessaline-render INPUT... [options]\n"
+               "       tessaline-render [options] --ring INPUT... [ring options] --ring ...\n"
                "       tessaline-render --blank [--frames N] [options]\n"
                "       tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]\n"
                "\n"
@@ -353,7 +354,8 @@ QString DiscUsage()
                ".svg (layers \"Print\" and \"Cut\", 1 unit = 1 mm), .png, or .tessaline (a\n"
                "design file with the frames in it). --blank prints a disc to draw on, and\n"
                "--scan brings a scan or photo of it back as a design (a scan that cannot be\n"
-               "read is named; the others are still made).\n"
+               "read is named; the others are still made). Each --ring starts one ring of\n"
+               "pictures on the disc, outermost first: its inputs, then its own options.\n"
                "\n") +
            DiscOptionsHelp() + QStringLiteral("Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
 }

@@ -64,6 +64,15 @@ QString CountText(int frames, const RingSource& source)
     return text;
 }
 
+// "; set to drift by --drift 1" for a ring whose count the command line set off the standing count.
+QString OnPurposeText(const DiscOptions& o, int ring)
+{
+    if (ring > o.innerRings.size())
+        return QString();
+    const RingRequest request = ring == 0 ? o.FirstRing() : o.innerRings[ring - 1];
+    return request.drift ? QStringLiteral("; set to drift by --drift %1").arg(*request.drift) : QString();
+}
+
 } // namespace
 
 QList<RingSource> LoadInnerRings(const DiscOptions& o, DiscDesign& design)
@@ -80,7 +89,7 @@ QList<RingSource> LoadInnerRings(const DiscOptions& o, DiscDesign& design)
     return sources;
 }
 
-QString RingLines(const DiscOptions&, const DiscDesign& design, const QList<RingSource>& sources)
+QString RingLines(const DiscOptions& o, const DiscDesign& design, const QList<RingSource>& sources)
 {
     QString lines;
     const QList<RingPlace> places = PlaceRings(design.settings, RingShapes(design));
@@ -93,6 +102,7 @@ QString RingLines(const DiscOptions&, const DiscDesign& design, const QList<Ring
                      .arg(ring + 1)
                      .arg(CountText(frames, ring < sources.size() ? sources[ring] : RingSource{}),
                           Mm(place.bottomRadius), Mm(outer));
+        lines += OnPurposeText(o, ring);
         if (const QString motion = MotionText(design, frames); !motion.isEmpty())
             lines += QStringLiteral("; ") + motion;
     }

@@ -145,6 +145,7 @@ TEST_F(RingCommand, TurntableRingsFollowTheRateOrDriftAndADesignFileKeepsThem)
     EXPECT_TRUE(lines[1].startsWith("  ring 1: 54 pictures,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith("; the figure animates in place")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("  ring 2: 55 pictures,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("from the centre; set to drift by --drift 1; the figure walks")) << lines[2].toStdString();
     EXPECT_TRUE(lines[2].endsWith("; the figure walks round with the spin once every 99.0 s (0.12 degrees a frame; "
                                   "54 pictures would stand in place)")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith("  ring 3: 40 pictures,")) << lines[3].toStdString();
@@ -159,8 +160,8 @@ TEST_F(RingCommand, TurntableRingsFollowTheRateOrDriftAndADesignFileKeepsThem)
     ASSERT_EQ(Render(args + QStringList{"-o", "rings.tessaline"}).Status, 0);
     const Outcome back = Render({"rings.tessaline", "-o", "back.svg"});
     ASSERT_EQ(back.Status, 0) << back.Err.toStdString();
-    // The design file keeps the pictures, not the animation they were kept from.
-    const QRegularExpression kept(QStringLiteral(" \\([0-9]+ kept of [0-9]+\\)"));
+    // The design file keeps the pictures, not the animation they were kept from nor the options that counted them.
+    const QRegularExpression kept(QStringLiteral(" \\([0-9]+ kept of [0-9]+\\)|; set to drift by --drift -1"));
     EXPECT_EQ(back.Out.section(u'\n', 1), direct.Out.section(u'\n', 1).remove(kept)) << "the rings' lines";
     EXPECT_TRUE(direct.Out.contains("  ring 2: 9 pictures")) << direct.Out.toStdString();
     EXPECT_EQ(PicturesOf(ReadAll(dir.File("back.svg"))).size(), 19);
