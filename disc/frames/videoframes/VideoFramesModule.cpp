@@ -167,12 +167,16 @@ private:
 
     // Frames no other frame is decoded from are not decoded at all while they
     // are shown well before the next wanted time: in a phone's or x264's
-    // clip more than half the frames are such B-frames.
+    // clip more than half the frames are such B-frames. A packet that says
+    // how long it is shown is passed over when it ends two frames before the
+    // wanted time; one that does not, when it starts a second before it.
     void SkipUnneededFrames(const AVPacket* packet)
     {
-        const double margin = std::max(1.0, 2 / std::max(Video.Facts().framesPerSecond, 1e-3));
+        const double frame = 1 / std::max(Video.Facts().framesPerSecond, 1e-3);
+        const double shownFor = packet->duration > 0 ? packet->duration * TimeBase : std::max(1.0, frame);
+        const double margin = packet->duration > 0 ? 2 * frame : 0;
         const bool farBefore = Wanted() && packet->pts != AV_NOPTS_VALUE &&
-                               packet->pts * TimeBase - Video.StartSeconds() < Seconds[Next] - margin;
+                               packet->pts * TimeBase - Video.StartSeconds() + shownFor < Seconds[Next] - margin;
         Video.Decoder()->skip_frame = farBefore ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     }
 

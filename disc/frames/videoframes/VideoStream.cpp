@@ -7,9 +7,13 @@ extern "C" {
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace {
+
+constexpr int MaxDecoderThreads = 8;
 
 // Whether the file is an MP4 or QuickTime file without its index: a "moov"
 // box among its top-level boxes, which a recording cut short never wrote.
@@ -127,7 +131,9 @@ bool VideoStream::Open(const QString& path)
         Trouble = QStringLiteral("there is not enough memory to read the video.");
         return false;
     }
-    Codec->thread_count = 0; // as many as the machine has
+    // A thread for each core, but no more than 8: each holds frames of its own,
+    // and beyond that memory grows with the machine while time hardly falls.
+    Codec->thread_count = std::clamp(int(std::thread::hardware_concurrency()), 1, MaxDecoderThreads);
     if (const int status = avcodec_open2(Codec, decoder, nullptr); status < 0) {
         Trouble = QStringLiteral("the video's decoder cannot start (%1).").arg(FfmpegError(status));
         return false;
