@@ -1,6 +1,7 @@
 #include "designer/DesignDocument.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/FrameImportError.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/frames/FrameDecoding.h"
 
 #include <QFileInfo>
@@ -31,9 +32,23 @@ DesignDocument::DesignDocument(QObject* parent) : QObject(parent)
     connect(&Undo, &QUndoStack::cleanChanged, this, &DesignDocument::FilePathChanged);
 }
 
+namespace {
+
+// The disc's own problem and, with rings inside the first, theirs.
+QString WholeProblem(const DiscDesign& design, int frames)
+{
+    if (QString problem = DiscProblem(design.settings, frames); !problem.isEmpty() || design.innerRings.isEmpty())
+        return problem;
+    QList<RingShape> shapes = RingShapes(design);
+    shapes[0].frames = frames;
+    return RingsProblem(design.settings, shapes);
+}
+
+} // namespace
+
 QString DesignDocument::Problem() const
 {
-    return IsEmpty() ? QString() : DiscProblem(Current.settings, Current.FrameCount());
+    return IsEmpty() ? QString() : WholeProblem(Current, Current.FrameCount());
 }
 
 void DesignDocument::Reset(const DiscDesign& design, const QString& path, const QStringList& sources, int sourceFrames,
@@ -81,10 +96,10 @@ QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QStri
 {
     if (settings == Current.settings)
         return QString();
-    if (QString problem = DiscProblem(settings, Current.FrameCount()); !problem.isEmpty())
-        return problem;
     DiscDesign after = Current;
     after.settings = settings;
+    if (QString problem = WholeProblem(after, Current.FrameCount()); !problem.isEmpty())
+        return problem;
     Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, what));
     return QString();
 }
@@ -93,7 +108,7 @@ QString DesignDocument::ChangeFrameCount(int frames)
 {
     if (frames == Current.FrameCount() || Current.sequence.IsEmpty())
         return QString();
-    if (QString problem = DiscProblem(Current.settings, frames); !problem.isEmpty())
+    if (QString problem = WholeProblem(Current, frames); !problem.isEmpty())
         return problem;
     DiscDesign after = Current;
     try {
@@ -124,7 +139,7 @@ QString DesignDocument::ChangeRange(FrameRange range)
     // A disc showing all of its range keeps doing so, as far as the disc allows.
     const int frames = Current.FrameCount() >= shownBefore ? AutomaticFrameCount(Current.settings, available)
                                                            : std::min(Current.FrameCount(), available);
-    if (QString problem = DiscProblem(Current.settings, frames); !problem.isEmpty())
+    if (QString problem = WholeProblem(Current, frames); !problem.isEmpty())
         return problem;
     try {
         after.frames = DiscFrames(after.sequence, frames, Name());
@@ -178,7 +193,7 @@ QString DesignDocument::ReplaceFrames(const ImportedFrames& imported, const Vide
 {
     if (imported.frames.isEmpty() || imported.sequence.IsEmpty())
         return tr("No frames were taken.");
-    if (QString problem = DiscProblem(Current.settings, int(imported.frames.size())); !problem.isEmpty())
+    if (QString problem = WholeProblem(Current, int(imported.frames.size())); !problem.isEmpty())
         return problem;
     DiscDesign after = Current;
     after.frames = imported.frames;
@@ -190,4 +205,67 @@ QString DesignDocument::ReplaceFrames(const ImportedFrames& imported, const Vide
     source.cut = cut;
     Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, FrameRange{1, source.frames}, source}, what));
     return QString();
+}
+
+QString DesignDocument::Push(const DiscDesign& after, const QString& what)
+{
+    if (QString problem = WholeProblem(after, after.FrameCount()); !problem.isEmpty())
+        return problem;
+    Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, what));
+    return QString();
+}
+
+QString DesignDocument::AddRing(const InnerRing& ring, const QString& name)
+{
+    if (Current.RingCount() >= MaxPictureRings)
+        return tr("A disc has at most %1 rings of pictures.").arg(MaxPictureRings);
+    DiscDesign after = Current;
+    after.innerRings << ring;
+    return Push(after, tr("Add ring %1 (%2)").arg(after.RingCount()).arg(name));
+}
+
+QString DesignDocument::RemoveRing(int ring)
+{
+    if (ring < 1 || ring >= Current.RingCount())
+        return tr("Ring 1 holds the design's own frames; only the rings inside it can be removed.");
+    DiscDesign after = Current;
+    after.innerRings.removeAt(ring - 1);
+    return Push(after, tr("Remove ring %1").arg(ring));
+}
+
+QString DesignDocument::MoveRing(int ring, int by)
+{
+    const int to = ring + by;
+    if (ring < 1 || ring >= Current.RingCount() || to < 1 || to >= Current.RingCount())
+        return QString(); // nothing further to go
+    DiscDesign after = Current;
+    after.innerRings.move(ring - 1, to - 1);
+    return Push(after, by < 0 ? tr("Move ring %1 outward").arg(ring) : tr("Move ring %1 inward").arg(ring));
+}
+
+QString DesignDocument::ChangeRingFrames(int ring, int frames)
+{
+    if (ring < 1 || ring >= Current.RingCount() || frames == Current.innerRings[ring - 1].FrameCount())
+        return QString();
+    if (frames < MinDiscFrames || frames > MaxDiscFrames)
+        return tr("A ring has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames);
+    DiscDesign after = Current;
+    InnerRing& inner = after.innerRings[ring - 1];
+    try {
+        inner.frames = DiscFrames(inner.sequence, frames, Name());
+    } catch (const FrameImportError& error) {
+        return error.Message;
+    } catch (const std::bad_alloc&) {
+        return tr("There is not enough memory for %n frame(s).", nullptr, frames);
+    }
+    return Push(after, tr("Ring %1: %2 frames").arg(ring).arg(frames));
+}
+
+QString DesignDocument::ChangeRingHeight(int ring, double pictureHeightMm)
+{
+    if (ring < 1 || ring >= Current.RingCount() || pictureHeightMm == Current.innerRings[ring - 1].size.pictureHeightMm)
+        return QString();
+    DiscDesign after = Current;
+    after.innerRings[ring - 1].size.pictureHeightMm = pictureHeightMm;
+    return Push(after, tr("Ring %1: pictures' height").arg(ring));
 }

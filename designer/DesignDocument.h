@@ -39,6 +39,15 @@ public:
     QString ChangeSettings(const DiscSettings& settings, const QString& what);
     QString ChangeFrameCount(int frames);
 
+    // The rings of pictures inside the first (ring 0 is the design's own
+    // frames, so these number from 1): each change one undo step, refused
+    // when the rings cannot lie on the disc (RingsProblem).
+    QString AddRing(const InnerRing& ring, const QString& name);
+    QString RemoveRing(int ring);
+    QString MoveRing(int ring, int by); // -1: outward, +1: inward
+    QString ChangeRingFrames(int ring, int frames);
+    QString ChangeRingHeight(int ring, double pictureHeightMm);
+
     // The part of the animation the design shows, in the animation's own frame
     // numbers (1-based, inclusive, as --range counts them). A long animation's
     // sequence keeps only some of its frames; a range shows those kept within it.
@@ -79,6 +88,8 @@ private:
         VideoCut cut;
     };
     void Apply(const DiscDesign& design, FrameRange range, const Source& source);
+    // Pushes `after` as one step, or returns why it cannot be made.
+    QString Push(const DiscDesign& after, const QString& what);
     QString Name() const;
 
     DiscDesign Current;

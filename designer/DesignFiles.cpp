@@ -5,6 +5,7 @@
 #include "disc/frames/FrameImport.h"
 #include "disc/output/DiscFile.h"
 #include "disc/output/DiscOutputs.h"
+#include "disc/output/ZoetropeOutputs.h"
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
@@ -45,7 +46,7 @@ bool CanBeMade(QWidget* parent, const QString& title, const DiscDesign& design)
 {
     const QString problem = DiscProblem(design.settings, design.FrameCount());
     if (!problem.isEmpty())
-        ShowError(parent, title, tr("This disc cannot be made: %1").arg(problem));
+        ShowError(parent, title, tr("This %1 cannot be made: %2").arg(ToyName(design.settings.toy), problem));
     return problem.isEmpty();
 }
 
@@ -182,10 +183,45 @@ bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& desi
     return false;
 }
 
+namespace {
+
+// A drum's strips: SVG whole, or PDF pieces at 100 % on `paper`.
+bool ExportStrips(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper)
+{
+    const QString title = tr("Cannot export");
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString toy = ToyName(design.settings.toy);
+    if (suffix != u"pdf" && suffix != u"svg") {
+        ShowError(parent, title, tr("Cannot export \"%1\": a %2's strips are written as .pdf or .svg.").arg(path, toy));
+        return false;
+    }
+    if (!CanBeMade(parent, title, design) || !CanBeWritten(parent, title, path))
+        return false;
+    const ZoetropeSettings drum = DrumOf(design.settings);
+    if (suffix == u"pdf")
+        if (const QString tall = StripsTooTall(drum, design.FrameCount(), PaperPageSize(paper).size(QPageSize::Millimeter));
+            !tall.isEmpty()) {
+            ShowError(parent, title, tr("Cannot export \"%1\": %2.").arg(path, tall));
+            return false;
+        }
+    return RunShowingErrors(parent, title, tr("Exporting %1…").arg(FileName(path)),
+                            [path, design, drum, paper, suffix, toy](WorkControl& control) {
+                                const QString name = toy.left(1).toUpper() + toy.mid(1);
+                                const QByteArray bytes = suffix == u"pdf" ? ZoetropePdf(drum, design.frames, paper, name)
+                                                                          : ZoetropeSvg(drum, design.frames, name);
+                                if (control.BeginLastStep())
+                                    WriteFileSafely(path, bytes);
+                            });
+}
+
+} // namespace
+
 bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper, int dpi)
 {
     const QString title = tr("Cannot export");
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (design.settings.toy != Toy::Disc)
+        return ExportStrips(parent, path, design, paper);
     if (suffix != u"pdf" && suffix != u"svg" && suffix != u"png") {
         ShowError(parent, title, tr("Cannot export \"%1\": name a .pdf, .svg or .png file.").arg(path));
         return false;
@@ -210,14 +246,47 @@ bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& desig
         return false;
     return RunShowingErrors(parent, title, tr("Exporting %1…").arg(FileName(path)),
                             [path, design](WorkControl& control) {
-                                const QByteArray bytes = ViewGif(design, 600);
+                                const QByteArray bytes = design.settings.toy == Toy::Disc
+                                    ? ViewGif(design, 600)
+                                    : DrumViewGif(DrumOf(design.settings), design.frames,
+                                                  design.settings.turnsPerSecond, 600);
                                 if (control.BeginLastStep())
                                     WriteFileSafely(path, bytes);
                             });
 }
 
+namespace {
+
+// A drum's strips in pieces on landscape pages, at 100 %.
+void PrintStripPages(QPrinter& printer, const DiscDesign& design)
+{
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const ZoetropeSettings drum = DrumOf(design.settings);
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    if (const QString tall = StripsTooTall(drum, design.FrameCount(), paper); !tall.isEmpty())
+        throw Exception(tr("The strips cannot be printed on this paper: %1.").arg(tall));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Exception(tr("The printer \"%1\" could not start the job.").arg(printer.printerName()));
+    const int pages = StripPageCount(drum, design.FrameCount(), paper);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            printer.newPage();
+        painter.resetTransform();
+        painter.scale(printer.resolution() / 25.4, printer.resolution() / 25.4);
+        PaintStripPage(painter, drum, design.frames, paper, i);
+    }
+    if (!painter.end())
+        throw Exception(tr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
+}
+
+} // namespace
+
 void PrintPages(QPrinter& printer, const DiscDesign& design)
 {
+    if (design.settings.toy != Toy::Disc)
+        return PrintStripPages(printer, design);
     // Whole sheets in millimetres from the paper's corner: no scaling, ever.
     printer.setFullPage(true);
     const QList<DiscPage> pages =
@@ -276,13 +345,22 @@ void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, b
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(name.isEmpty() ? tr("Phenakistiscope disc") : name);
+    const QString unnamed = design.settings.toy == Toy::Zoetrope       ? tr("Zoetrope strips")
+                            : design.settings.toy == Toy::Praxinoscope ? tr("Praxinoscope strips")
+                                                                       : tr("Phenakistiscope disc");
+    printer.setDocName(name.isEmpty() ? unnamed : name);
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(tr("Print Preview: %1").arg(printer.docName()));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
                          [&](QPrinter* target) { PrintShowingErrors(parent, *target, design); });
         dialog.exec();
+        return;
+    }
+    if (design.settings.toy != Toy::Disc) { // strips carry no registration marks to ask about
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintShowingErrors(parent, printer, design);
         return;
     }
     const std::optional<DiscDesign> printed = AskToPrint(parent, printer, design);

@@ -194,8 +194,12 @@ bool FileCommands::ExportCameraFilmTo(const QString& path)
 
 void FileCommands::Export()
 {
-    const QString path = ChooseSaveFile(Window, tr("Export Disc"), Suggested(QStringLiteral(".pdf")),
-                                        tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
+    const bool drum = Doc->Design().settings.toy != Toy::Disc;
+    const QString path =
+        drum ? ChooseSaveFile(Window, tr("Export Strips"), Suggested(QStringLiteral(".pdf")),
+                              tr("PDF, pieces at 100 % (*.pdf);;SVG for cutters, the strips whole (*.svg)"))
+             : ChooseSaveFile(Window, tr("Export Disc"), Suggested(QStringLiteral(".pdf")),
+                              tr("PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)"));
     if (!path.isEmpty())
         ExportTo(path);
 }

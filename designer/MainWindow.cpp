@@ -2,6 +2,7 @@
 #include "designer/views/CameraViewer.h"
 #include "designer/DesignDocument.h"
 #include "designer/views/DiscView.h"
+#include "designer/views/DrumViewer.h"
 #include "designer/DroppedFiles.h"
 #include "designer/FileCommands.h"
 #include "designer/RangeControl.h"
@@ -10,11 +11,13 @@
 #include "designer/TimingHelper.h"
 #include "designer/TrimBar.h"
 #include "designer/WindowMenus.h"
+#include "disc/design/DiscProblem.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -49,8 +52,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     auto* viewColumn = new QWidget;
     auto* viewLayout = new QVBoxLayout(viewColumn);
     Film = new CameraViewer;
-    auto* modes = new QTabWidget;
+    Drum = new DrumViewer;
+    Modes = new QTabWidget;
+    auto* modes = Modes;
     modes->addTab(View, tr("Through the slits, in the mirror"));
+    modes->addTab(Drum, tr("In the drum"));
     modes->addTab(WithSpeedError(Film), tr("Filmed on a turntable"));
     viewLayout->addWidget(modes, 1);
     viewLayout->addWidget(NoticeLine);
@@ -91,7 +97,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Files, &FileCommands::Saved, this, &MainWindow::UpdateTitle);
     connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
     NeedDesign = AddMenus(this, Files, Doc);
-    statusBar(); // there from the start, so that the first size makes room for it
+    ToyLine = new QLabel;
+    statusBar()->addPermanentWidget(ToyLine); // there from the start, so that the first size makes room for it
     TakeDroppedFiles(this, [this](const QStringList& paths) { OpenDropped(paths); });
     connect(Doc, &DesignDocument::Changed, this, &MainWindow::DesignChanged);
     connect(Doc, &DesignDocument::FilePathChanged, this, &MainWindow::UpdateTitle);
@@ -151,20 +158,49 @@ QString MainWindow::Notice() const
 void MainWindow::DesignChanged()
 {
     const DiscDesign& design = Doc->Design();
+    const bool drum = design.settings.toy != Toy::Disc;
+    // A drum has its own view; a disc its view through the slits and its film.
+    Modes->setTabVisible(0, !drum);
+    Modes->setTabVisible(1, drum);
+    Modes->setTabVisible(2, !drum);
     DiscPicture->SetDesign(design);
-    View->SetDesign(design);
-    Film->SetDesign(design);
+    View->SetDesign(drum ? DiscDesign() : design);
+    Drum->SetDesign(drum ? design : DiscDesign());
+    Film->SetDesign(drum ? DiscDesign() : design);
     const QString problem = Doc->Problem();
-    ViewDescription->setText(problem.isEmpty() ? (SlitCount(design.settings, design.FrameCount()) > 0 ? View->Description()
-                                                                                         : Film->Description()) : tr("This disc cannot be made: %1").arg(problem));
+    const QString playing = drum ? Drum->Description()
+                            : SlitCount(design.settings, design.FrameCount()) > 0 ? View->Description()
+                                                                                  : Film->Description();
+    ViewDescription->setText(problem.isEmpty() ? playing
+                                               : tr("This %1 cannot be made: %2").arg(ToyName(design.settings.toy), problem));
+    ToyLine->setText(ToyWords());
+    UpdateTitle();
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
     ClipBar->setVisible(Doc->Clip().has_value());
 }
 
+QString MainWindow::ToyWords() const
+{
+    const DiscDesign& design = Doc->Design();
+    const Toy toy = design.settings.toy;
+    if (Doc->IsEmpty())
+        return QString();
+    if (toy == Toy::Disc)
+        return design.RingCount() > 1 ? tr("Disc of %1 rings").arg(design.RingCount()) : tr("Disc");
+    return tr("%1: %2 on a %3 mm drum")
+        .arg(toy == Toy::Zoetrope ? tr("Zoetrope") : tr("Praxinoscope"),
+             Counted(design.FrameCount(), tr("picture"), tr("pictures")))
+        .arg(design.settings.drum.drumDiameterMm, 0, 'g', 5);
+}
+
 void MainWindow::UpdateTitle()
 {
     setWindowFilePath(Doc->FilePath().isEmpty() ? tr("Untitled") : Doc->FilePath());
+    // Qt's title from the file path, with what the design makes when it is not a disc.
+    const Toy toy = Doc->Design().settings.toy;
+    setWindowTitle(toy == Toy::Disc ? QString()
+                                    : tr("%1[*] (%2)").arg(QFileInfo(windowFilePath()).fileName(), ToyName(toy)));
     setWindowModified(Doc->IsModified() || (Doc->FilePath().isEmpty() && !Doc->IsEmpty()));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The Disc Designer's window: the disc, the view through the slits and the
-// camera's film, a video's trim bar under them, the settings, timing and range docks, a line under the view
+// The Disc Designer's window: the disc (or a drum's strips), the view through
+// the slits, the drum's view and the camera's film, a video's trim bar under them, the settings, timing and range docks, a line under the view
 // for what the last command told; its menus (WindowMenus), file commands
 // (FileCommands) and drops (DroppedFiles) are wired in here.
 #include <QMainWindow>
@@ -8,9 +8,11 @@
 class CameraViewer;
 class DesignDocument;
 class DiscView;
+class DrumViewer;
 class FileCommands;
 class QAction;
 class QLabel;
+class QTabWidget;
 class RangeControl;
 class SettingsPanel;
 class SlitViewer;
@@ -27,6 +29,10 @@ public:
     DiscView* Disc() const { return DiscPicture; }
     SlitViewer* Viewer() const { return View; }
     CameraViewer* Camera() const { return Film; }
+    DrumViewer* DrumView() const { return Drum; }
+    QTabWidget* ViewModes() const { return Modes; }
+    // The status bar's word on what the design makes: "Disc", "Zoetrope: 15 pictures on a 200 mm drum".
+    QString ToyWords() const;
     SettingsPanel* Settings() const { return Panel; }
     TimingHelper* Timing() const { return Helper; }
     RangeControl* FrameRange() const { return Range; }
@@ -64,6 +70,9 @@ private:
     DiscView* DiscPicture;
     SlitViewer* View;
     CameraViewer* Film;
+    DrumViewer* Drum;
+    QTabWidget* Modes;
+    QLabel* ToyLine;
     QLabel* ViewDescription;
     QLabel* NoticeLine;
     SettingsPanel* Panel;

@@ -2,6 +2,7 @@
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 #include "designer/RingSettings.h"
+#include "designer/ToySection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +58,8 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     Invitation = new QLabel(tr("Open an animation, pictures or a design (File ▸ Open, Ctrl+O), or drop them on "
                                "the window; the disc's settings then show here."));
     Invitation->setWordWrap(true);
+    ToyRows = new ToySection(Document);
+    RimRings = new RingSettings(Document);
 
     auto* slitRow = new QHBoxLayout;
     slitRow->addWidget(Slits);
@@ -64,9 +67,13 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     Controls = new QWidget;
     // An Alt letter works once in the whole window: the menus take F, E, H; these labels D, A, S, W, L, O, M,
     // N, G; the rings I, Y, Z, K; the timing helper V, T, P, U and its turntable part R, C, X, B. No label holds
-    // another free letter, so the helper's Slits, Presets and Play go without (Tab reaches them).
+    // another free letter, so the helper's Slits, Presets and Play go without (Tab reaches them). The toy
+    // takes J; a drum's rows take the letters of the disc's rows hidden while it is chosen.
     auto* form = new QFormLayout(Controls);
+    Form = form;
+    SlitRow = slitRow;
     form->setContentsMargins(0, 0, 0, 0);
+    form->addRow(ToyRows);
     form->addRow(tr("&Diameter:"), Diameter);
     form->addRow(tr("Fr&ames:"), Frames);
     auto* slitLabel = new QLabel(tr("&Slits:"));
@@ -78,7 +85,7 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     form->addRow(Mirror);
     form->addRow(FrameNumbers);
     form->addRow(GuideWeb);
-    form->addRow(new RingSettings(Document));
+    form->addRow(RimRings);
     form->addRow(Problem);
     auto* column = new QVBoxLayout(this);
     column->addWidget(Invitation);
@@ -98,6 +105,7 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     connect(Mirror, &QCheckBox::toggled, this, onChange(Mirror, tr("Mirror pictures")));
     connect(FrameNumbers, &QCheckBox::toggled, this, onChange(FrameNumbers, tr("Frame numbers")));
     connect(GuideWeb, &QCheckBox::toggled, this, onChange(GuideWeb, tr("Guide web")));
+    connect(ToyRows, &ToySection::Refused, this, &SettingsPanel::ShowProblem);
     connect(Document, &DesignDocument::Changed, this, &SettingsPanel::Load);
     Load();
 }
@@ -120,6 +128,12 @@ void SettingsPanel::Load()
     Mirror->setChecked(s.mirror);
     FrameNumbers->setChecked(s.frameNumbers);
     GuideWeb->setChecked(s.guideWeb);
+    // A drum's strips have none of the disc's own rows.
+    const bool disc = s.toy == ::Toy::Disc;
+    for (QWidget* row : std::initializer_list<QWidget*>{Diameter, SlitWidth, SlitLength, Hole, Mirror, FrameNumbers,
+                                                        GuideWeb, RimRings})
+        Form->setRowVisible(row, disc);
+    Form->setRowVisible(SlitRow, disc);
     Controls->setVisible(!Document->IsEmpty());
     Invitation->setVisible(Document->IsEmpty());
     ShowProblem(nullptr, QString());

@@ -12,7 +12,10 @@ class NumberBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QFormLayout;
 class QSpinBox;
+class RingSettings;
+class ToySection;
 
 class SettingsPanel : public QWidget {
     Q_OBJECT
@@ -20,6 +23,7 @@ public:
     explicit SettingsPanel(DesignDocument* document, QWidget* parent = nullptr);
 
     // The controls, for tests and for focus order.
+    ToySection* ToyRows;
     NumberBox* Diameter;
     QSpinBox* Frames;
     QSpinBox* Slits;
@@ -41,5 +45,8 @@ private:
     void ShowProblem(QWidget* control, const QString& problem);
     DesignDocument* Document;
     QWidget* Controls;
+    QFormLayout* Form;
+    QLayout* SlitRow;
+    RingSettings* RimRings;
     bool Loading = false;
 };

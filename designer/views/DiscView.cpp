@@ -1,4 +1,6 @@
 #include "designer/views/DiscView.h"
+#include "designer/views/StripsPicture.h"
+#include "disc/design/DiscProblem.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "disc/paint/RegistrationMarks.h"
 
@@ -30,7 +32,10 @@ void DiscView::Redraw()
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    if (!Design.settings.registrationMarks) {
+    if (Design.settings.toy != Toy::Disc) { // a drum's strips, when they can be made
+        Cache = DiscProblem(Design.settings, Design.FrameCount()).isEmpty()
+                    ? StripsPicture(Design, (size() - QSize(16, 16)) * ratio) : QImage();
+    } else if (!Design.settings.registrationMarks) {
         const int side = std::max(1, int(std::min(width(), height()) * ratio) - int(16 * ratio));
         Cache = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         Cache.fill(Qt::transparent);
@@ -43,13 +48,16 @@ void DiscView::Redraw()
         Cache.fill(Qt::white);
         PaintDiscExtent(Cache, Design, extent);
     }
-    Cache.setDevicePixelRatio(ratio);
+    if (!Cache.isNull())
+        Cache.setDevicePixelRatio(ratio);
 }
 
 void DiscView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
+    if (Cache.isNull() && !Design.frames.isEmpty())
+        return; // a drum that cannot be made: why is said under the view
     if (Cache.isNull()) {
         painter.setPen(palette().color(QPalette::BrightText));
         QFont font = painter.font();

@@ -1,6 +1,7 @@
 #pragma once
 // The whole disc as it will print, scaled to fit and drawn at the screen's own
-// pixels; with no design, a word on what to drop there.
+// pixels (a zoetrope's or praxinoscope's strips, row under row); with no
+// design, a word on what to drop there.
 #include "disc/design/DiscDesign.h"
 
 #include <QImage>

@@ -130,25 +130,36 @@ QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& fr
     return canvas.Document(ZoetropeExtent(settings, int(frames.size())).adjusted(-2, -2, 2, 2), title);
 }
 
-QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
-                       const QString& title)
+int StripPageCount(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
 {
-    const QPageSize paperSize = PaperPageSize(paper);
+    return LayOutStrips(settings, frames, paperMm).last().page + 1;
+}
+
+void PaintStripPage(QPainter& painter, const ZoetropeSettings& settings, const QList<QImage>& frames, QSizeF paperMm,
+                    int page)
+{
     const int count = int(frames.size());
-    const QList<StripPiece> pieces = LayOutStrips(settings, count, paperSize.size(QPageSize::Millimeter));
+    const QList<StripPiece> pieces = LayOutStrips(settings, count, paperMm);
     const ZoetropeStrips z = ComputeZoetrope(settings, count);
     const auto piecesOf = [&](int strip) {
         return int(std::count_if(pieces.begin(), pieces.end(), [&](const StripPiece& p) { return p.strip == strip; }));
     };
+    for (const StripPiece& piece : pieces)
+        if (piece.page == page)
+            PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
+    const double pageHeight = std::min(paperMm.width(), paperMm.height()); // landscape
+    PaintRuler(painter, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2));
+}
+
+QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
+                       const QString& title)
+{
+    const QPageSize paperSize = PaperPageSize(paper);
+    const QSizeF paperMm = paperSize.size(QPageSize::Millimeter);
     return PaintPdfInMm(
-        title, pieces.last().page + 1,
+        title, StripPageCount(settings, int(frames.size()), paperMm),
         [&](int) { return QPageLayout(paperSize, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)); },
-        [&](QPainter& painter, int p, QSizeF page) {
-            for (const StripPiece& piece : pieces)
-                if (piece.page == p)
-                    PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
-            PaintRuler(painter, QPointF(PageMarginMm, page.height() - PageMarginMm - RulerMm / 2));
-        });
+        [&](QPainter& painter, int p, QSizeF) { PaintStripPage(painter, settings, frames, paperMm, p); });
 }
 
 QByteArray DrumViewGif(const ZoetropeSettings& settings, const QList<QImage>& frames, double turnsPerSecond,

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QList>
 
+class QPainter;
+
 constexpr double StripOverlapMm = 10;
 
 // One piece of a strip on a page: the strip's stretch [from, to) (to plus
@@ -28,6 +30,12 @@ QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSi
 // Why the strips do not fit across landscape pages of `paperMm` (a strip
 // taller than the page has room for), or empty.
 QString StripsTooTall(const ZoetropeSettings& settings, int frames, QSizeF paperMm);
+
+// The pages the strips take on landscape `paperMm`, and page `page` of them
+// painted in millimetres from its top left (a printer's or the PDF's).
+int StripPageCount(const ZoetropeSettings& settings, int frames, QSizeF paperMm);
+void PaintStripPage(QPainter& painter, const ZoetropeSettings& settings, const QList<QImage>& frames, QSizeF paperMm,
+                    int page);
 
 QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& frames, const QString& title);
 QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,

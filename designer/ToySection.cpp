@@ -1,0 +1,120 @@
+#include "designer/ToySection.h"
+#include "designer/DesignDocument.h"
+#include "designer/NumberBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+NumberBox* DrumLengthBox(bool automatic)
+{
+    auto* box = new NumberBox(0, 99999, 3);
+    box->setSuffix(QObject::tr(" mm"));
+    if (automatic)
+        box->setSpecialValueText(QObject::tr("automatic"));
+    return box;
+}
+
+QString Mm(double mm)
+{
+    return QString::number(mm, 'f', 1) + QObject::tr(" mm");
+}
+
+} // namespace
+
+ToySection::ToySection(DesignDocument* document, QWidget* parent) : QWidget(parent), Document(document)
+{
+    Choice = new QComboBox;
+    Choice->addItem(tr("Phenakistiscope disc"), int(::Toy::Disc));
+    Choice->addItem(tr("Zoetrope strips"), int(::Toy::Zoetrope));
+    Choice->addItem(tr("Praxinoscope strips"), int(::Toy::Praxinoscope));
+    Drum = DrumLengthBox(false);
+    WallHeight = DrumLengthBox(true);
+    SlitHeight = DrumLengthBox(true);
+    SlitWidth = DrumLengthBox(true);
+    Widen = new QCheckBox(tr("&Make pictures wider, as the slits narrow them"));
+    Facts = new QLabel;
+    Facts->setWordWrap(true);
+
+    Form = new QFormLayout(this);
+    Form->setContentsMargins(0, 0, 0, 0);
+    // J is the one letter the rest of the window leaves free; the drum's rows take
+    // those of the disc's rows they stand in for, hidden meanwhile (see SettingsPanel).
+    Form->addRow(tr("Ob&ject:"), Choice);
+    Form->addRow(tr("Drum's &diameter:"), Drum);
+    Form->addRow(tr("Wall, base t&o top:"), WallHeight);
+    Form->addRow(tr("Slits, &length down:"), SlitHeight);
+    Form->addRow(tr("Slit &width:"), SlitWidth);
+    Form->addRow(Widen);
+    Form->addRow(Facts);
+    Choice->setToolTip(tr("What to make of the frames: a disc, or the strips for a drum"));
+    Drum->setToolTip(tr("The drum's inside diameter; the pictures' strip is π times as long"));
+    SlitHeight->setToolTip(tr("How far the slits reach down from the wall's top; the pictures take the rest"));
+
+    connect(Choice, &QComboBox::activated, this, [this] { Change(Choice, tr("Toy")); });
+    connect(Drum, &QDoubleSpinBox::valueChanged, this, [this] { Change(Drum, tr("Drum's diameter")); });
+    connect(WallHeight, &QDoubleSpinBox::valueChanged, this, [this] { Change(WallHeight, tr("Drum's wall")); });
+    connect(SlitHeight, &QDoubleSpinBox::valueChanged, this, [this] { Change(SlitHeight, tr("Drum's slits")); });
+    connect(SlitWidth, &QDoubleSpinBox::valueChanged, this, [this] { Change(SlitWidth, tr("Drum's slit width")); });
+    connect(Widen, &QCheckBox::toggled, this, [this] { Change(Widen, tr("Wider pictures")); });
+    connect(Document, &DesignDocument::Changed, this, &ToySection::Load);
+    Load();
+}
+
+void ToySection::Load()
+{
+    Loading = true;
+    const DiscSettings& s = Document->Design().settings;
+    const ZoetropeSettings& d = s.drum;
+    Choice->setCurrentIndex(Choice->findData(int(s.toy)));
+    Drum->setValue(d.drumDiameterMm);
+    WallHeight->setValue(d.drumHeightMm);
+    SlitHeight->setValue(d.slitHeightMm);
+    SlitWidth->setValue(d.slitWidthMm);
+    Widen->setChecked(d.widened);
+    const bool drum = s.toy != ::Toy::Disc, slits = s.toy == ::Toy::Zoetrope;
+    for (QWidget* row : {static_cast<QWidget*>(Drum), static_cast<QWidget*>(WallHeight), static_cast<QWidget*>(Facts)})
+        Form->setRowVisible(row, drum);
+    for (QWidget* row : {static_cast<QWidget*>(SlitHeight), static_cast<QWidget*>(SlitWidth), static_cast<QWidget*>(Widen)})
+        Form->setRowVisible(row, slits);
+    const int frames = Document->Design().FrameCount();
+    if (drum && frames > 0 && ZoetropeProblem(DrumOf(s), frames).isEmpty()) {
+        const ZoetropeStrips z = ComputeZoetrope(DrumOf(s), frames);
+        QString facts = tr("Pictures' strip %1 long and a %2 glue tab; pictures %3 wide, %4 tall")
+                            .arg(Mm(z.circumferenceMm), Mm(GlueTabMm), Mm(z.frameWidthMm), Mm(z.pictureHeightMm));
+        facts += slits ? tr("; figures look %1 % as wide through the slits").arg(std::lround(z.apparentWidth * 100))
+                       : tr("; %1 mirrors %2 wide").arg(frames).arg(Mm(z.mirrorFaceMm));
+        Facts->setText(facts);
+    } else {
+        Facts->clear();
+    }
+    Loading = false;
+}
+
+void ToySection::Change(QWidget* control, const QString& what)
+{
+    if (Loading || Document->IsEmpty())
+        return;
+    DiscSettings s = Document->Design().settings;
+    ZoetropeSettings& d = s.drum;
+    if (control == Choice)
+        s.toy = ::Toy(Choice->currentData().toInt());
+    else if (control == Drum)
+        d.drumDiameterMm = Drum->value();
+    else if (control == WallHeight)
+        d.drumHeightMm = WallHeight->value();
+    else if (control == SlitHeight)
+        d.slitHeightMm = SlitHeight->value();
+    else if (control == SlitWidth)
+        d.slitWidthMm = SlitWidth->value();
+    else if (control == Widen)
+        d.widened = Widen->isChecked();
+    const QString problem = Document->ChangeSettings(s, what);
+    emit Refused(control, problem);
+    if (!problem.isEmpty() && control == Choice)
+        Load(); // the choice goes back to what the design is
+}
