@@ -69,13 +69,11 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     // N, G; the rings I, Y, Z, K; the timing helper V, T, P, U and its turntable part R, C, X, B. No label holds
     // another free letter, so the helper's Slits, Presets and Play go without (Tab reaches them). The toy
     // takes J; a drum's rows take the letters of the disc's rows hidden while it is chosen.
-    auto* form = new QFormLayout(Controls);
-    Form = form;
-    SlitRow = slitRow;
+    // The disc's own rows stand apart, to be hidden whole for a drum's strips.
+    DiscRows = new QWidget;
+    auto* form = new QFormLayout(DiscRows);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(ToyRows);
     form->addRow(tr("&Diameter:"), Diameter);
-    form->addRow(tr("Fr&ames:"), Frames);
     auto* slitLabel = new QLabel(tr("&Slits:"));
     slitLabel->setBuddy(Slits);
     form->addRow(slitLabel, slitRow);
@@ -86,7 +84,15 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     form->addRow(FrameNumbers);
     form->addRow(GuideWeb);
     form->addRow(RimRings);
-    form->addRow(Problem);
+    auto* common = new QFormLayout;
+    common->setContentsMargins(0, 0, 0, 0);
+    common->addRow(tr("Fr&ames:"), Frames);
+    auto* controls = new QVBoxLayout(Controls);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->addWidget(ToyRows);
+    controls->addLayout(common);
+    controls->addWidget(DiscRows);
+    controls->addWidget(Problem);
     auto* column = new QVBoxLayout(this);
     column->addWidget(Invitation);
     column->addWidget(Controls);
@@ -128,12 +134,7 @@ void SettingsPanel::Load()
     Mirror->setChecked(s.mirror);
     FrameNumbers->setChecked(s.frameNumbers);
     GuideWeb->setChecked(s.guideWeb);
-    // A drum's strips have none of the disc's own rows.
-    const bool disc = s.toy == ::Toy::Disc;
-    for (QWidget* row : std::initializer_list<QWidget*>{Diameter, SlitWidth, SlitLength, Hole, Mirror, FrameNumbers,
-                                                        GuideWeb, RimRings})
-        Form->setRowVisible(row, disc);
-    Form->setRowVisible(SlitRow, disc);
+    DiscRows->setVisible(s.toy == ::Toy::Disc); // a drum's strips have none of them
     Controls->setVisible(!Document->IsEmpty());
     Invitation->setVisible(Document->IsEmpty());
     ShowProblem(nullptr, QString());

@@ -12,7 +12,6 @@ class NumberBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QFormLayout;
 class QSpinBox;
 class RingSettings;
 class ToySection;
@@ -45,8 +44,7 @@ private:
     void ShowProblem(QWidget* control, const QString& problem);
     DesignDocument* Document;
     QWidget* Controls;
-    QFormLayout* Form;
-    QLayout* SlitRow;
+    QWidget* DiscRows; // the disc's own rows, hidden for a drum's strips
     RingSettings* RimRings;
     bool Loading = false;
 };

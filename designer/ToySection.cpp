@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
@@ -36,21 +37,35 @@ ToySection::ToySection(DesignDocument* document, QWidget* parent) : QWidget(pare
     WallHeight = DrumLengthBox(true);
     SlitHeight = DrumLengthBox(true);
     SlitWidth = DrumLengthBox(true);
-    Widen = new QCheckBox(tr("&Make pictures wider, as the slits narrow them"));
+    Widen = new QCheckBox(tr("&Make pictures wider for the slits"));
     Facts = new QLabel;
     Facts->setWordWrap(true);
 
-    Form = new QFormLayout(this);
-    Form->setContentsMargins(0, 0, 0, 0);
     // J is the one letter the rest of the window leaves free; the drum's rows take
     // those of the disc's rows they stand in for, hidden meanwhile (see SettingsPanel).
-    Form->addRow(tr("Ob&ject:"), Choice);
-    Form->addRow(tr("Drum's &diameter:"), Drum);
-    Form->addRow(tr("Wall, base t&o top:"), WallHeight);
-    Form->addRow(tr("Slits, &length down:"), SlitHeight);
-    Form->addRow(tr("Slit &width:"), SlitWidth);
-    Form->addRow(Widen);
-    Form->addRow(Facts);
+    // Rows shown and hidden together stand in a widget of their own, hidden whole.
+    const auto rows = [](QWidget* parent) {
+        auto* form = new QFormLayout(parent);
+        form->setContentsMargins(0, 0, 0, 0);
+        return form;
+    };
+    DrumRows = new QWidget;
+    SlitRows = new QWidget;
+    QFormLayout* choice = rows(nullptr);
+    choice->addRow(tr("Ob&ject:"), Choice);
+    QFormLayout* drum = rows(DrumRows);
+    drum->addRow(tr("Drum's &diameter:"), Drum);
+    drum->addRow(tr("Wall, base t&o top:"), WallHeight);
+    QFormLayout* slits = rows(SlitRows);
+    slits->addRow(tr("Slits, &length down:"), SlitHeight);
+    slits->addRow(tr("Slit &width:"), SlitWidth);
+    slits->addRow(Widen);
+    drum->addRow(SlitRows);
+    drum->addRow(Facts);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(choice);
+    column->addWidget(DrumRows);
     Choice->setToolTip(tr("What to make of the frames: a disc, or the strips for a drum"));
     Drum->setToolTip(tr("The drum's inside diameter; the pictures' strip is π times as long"));
     SlitHeight->setToolTip(tr("How far the slits reach down from the wall's top; the pictures take the rest"));
@@ -77,10 +92,8 @@ void ToySection::Load()
     SlitWidth->setValue(d.slitWidthMm);
     Widen->setChecked(d.widened);
     const bool drum = s.toy != ::Toy::Disc, slits = s.toy == ::Toy::Zoetrope;
-    for (QWidget* row : {static_cast<QWidget*>(Drum), static_cast<QWidget*>(WallHeight), static_cast<QWidget*>(Facts)})
-        Form->setRowVisible(row, drum);
-    for (QWidget* row : {static_cast<QWidget*>(SlitHeight), static_cast<QWidget*>(SlitWidth), static_cast<QWidget*>(Widen)})
-        Form->setRowVisible(row, slits);
+    DrumRows->setVisible(drum);
+    SlitRows->setVisible(slits);
     const int frames = Document->Design().FrameCount();
     if (drum && frames > 0 && ZoetropeProblem(DrumOf(s), frames).isEmpty()) {
         const ZoetropeStrips z = ComputeZoetrope(DrumOf(s), frames);

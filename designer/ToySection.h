@@ -10,7 +10,6 @@ class DesignDocument;
 class NumberBox;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
 class QLabel;
 
 class ToySection : public QWidget {
@@ -34,6 +33,7 @@ private:
     void Load();
     void Change(QWidget* control, const QString& what);
     DesignDocument* Document;
-    QFormLayout* Form;
+    QWidget* DrumRows; // shown for a drum
+    QWidget* SlitRows; // shown for a zoetrope
     bool Loading = false;
 };

@@ -176,31 +176,46 @@ static QKeySequence Mnemonic(const QString& text)
 
 TEST_F(Keys, NoShortcutOrMnemonicIsUsedTwice)
 {
-    QMap<QKeySequence, QStringList> keys; // every key of the window, with what it does
-    for (QAction* action : window->findChildren<QAction*>())
-        for (const QKeySequence& key : action->shortcuts())
-            keys[key] << action->text();
-    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
-        for (const QKeySequence& key : shortcut->keys())
-            keys[key] << shortcut->objectName();
-    // Alt+letter in the window: the menu bar's menus, labels with a buddy, buttons and boxes.
-    for (QAction* menu : window->menuBar()->actions())
-        if (!Mnemonic(menu->text()).isEmpty())
-            keys[Mnemonic(menu->text())] << menu->text();
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (!Mnemonic(label->text()).isEmpty()) {
-            EXPECT_TRUE(label->buddy()) << label->text().toStdString() << " has a letter but no control";
-            keys[Mnemonic(label->text())] << label->text();
-        }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (!Mnemonic(button->text()).isEmpty())
-            keys[Mnemonic(button->text())] << button->text();
-    for (QGroupBox* box : window->findChildren<QGroupBox*>())
-        if (!Mnemonic(box->title()).isEmpty())
-            keys[Mnemonic(box->title())] << box->title();
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
-        EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << " is used by "
-                                        << it.value().join(", ").toStdString();
+    // Every key of the window that works, with what it does: a hidden control's letter does nothing, so a
+    // drum's rows may take the letters of the disc's rows they replace. Counted for each toy.
+    const auto windowKeys = [this] {
+        QMap<QKeySequence, QStringList> keys;
+        const auto shown = [this](QWidget* widget) { return widget->isVisibleTo(window.get()); };
+        for (QAction* action : window->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts())
+                keys[key] << action->text();
+        for (QShortcut* shortcut : window->findChildren<QShortcut*>())
+            for (const QKeySequence& key : shortcut->keys())
+                keys[key] << shortcut->objectName();
+        // Alt+letter in the window: the menu bar's menus, labels with a buddy, buttons and boxes.
+        for (QAction* menu : window->menuBar()->actions())
+            if (!Mnemonic(menu->text()).isEmpty())
+                keys[Mnemonic(menu->text())] << menu->text();
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (!Mnemonic(label->text()).isEmpty() && shown(label)) {
+                EXPECT_TRUE(label->buddy()) << label->text().toStdString() << " has a letter but no control";
+                keys[Mnemonic(label->text())] << label->text();
+            }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (!Mnemonic(button->text()).isEmpty() && shown(button))
+                keys[Mnemonic(button->text())] << button->text();
+        for (QGroupBox* box : window->findChildren<QGroupBox*>())
+            if (!Mnemonic(box->title()).isEmpty() && shown(box))
+                keys[Mnemonic(box->title())] << box->title();
+        return keys;
+    };
+    for (Toy toy : {Toy::Zoetrope, Toy::Praxinoscope, Toy::Disc}) {
+        DiscSettings settings = window->Document()->Design().settings;
+        settings.toy = toy;
+        ASSERT_EQ(window->Document()->ChangeSettings(settings, "Toy"), QString());
+        const QMap<QKeySequence, QStringList> keys = windowKeys();
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << ToyName(toy).toStdString() << ": " << it.key().toString().toStdString()
+                                            << " is used by " << it.value().join(", ").toStdString();
+        EXPECT_EQ(keys.value(QKeySequence("Alt+J")), QStringList{"Ob&ject:"});
+        EXPECT_EQ(keys.value(QKeySequence("Alt+D")).size(), 1) << "the disc's or the drum's diameter";
+    }
+    const QMap<QKeySequence, QStringList> keys = windowKeys();
     EXPECT_EQ(keys.value(QKeySequence("Ctrl+Shift+S")), QStringList{"Save &As…"});
     EXPECT_EQ(keys.value(QKeySequence("Ctrl+Shift+Z")), QStringList{"&Redo"});
     EXPECT_EQ(keys.value(QKeySequence("Ctrl+Y")), QStringList{"&Redo"});
