@@ -40,12 +40,13 @@ QList<CraftedCode> CraftedCodes()
         {"strobe", with([](PrintedDisc& d) { d.settings.turntable.strobeMainsHz = 55; }), "strobe"},
         {"sync", with([](PrintedDisc& d) { d.settings.turntable.syncDuty = 0; }), "sync mark"},
         {"aspect", with([](PrintedDisc& d) { d.pictureAspect = 1e-300; }), "Pictures are"},
+        {"ring", with([](PrintedDisc& d) { d.innerRings << PrintedRing{100'000, 1, {}}; }), "Ring 2 has 100000 frames"},
     };
 }
 
 QString RefusalOf(const PrintedDisc& said)
 {
-    QString reason = DiscProblem(said.settings, said.frames, said.pictureAspect);
+    QString reason = PrintedDiscProblem(said);
     if (reason.isEmpty())
         return QStringLiteral("(the gate takes this disc)");
     reason.chop(1); // the full stop

@@ -20,7 +20,8 @@ struct CraftedCode {
 };
 
 // One absurd value per field the code carries: a hole of -1,000,000 mm, a
-// million slits, rates of zero, a picture aspect of 1e-300 and the rest.
+// million slits, rates of zero, a picture aspect of 1e-300, a ring of 100,000
+// pictures and the rest.
 QList<CraftedCode> CraftedCodes();
 
 // What a scan of such a page is refused with, in the window and on the
