@@ -1,6 +1,6 @@
 #pragma once
-// The design's frames taken again from its clip with another trim, or with the
-// loop found within it: off the window's thread with progress and Cancel
+// The design's frames taken again from its clip with another trim, with the
+// loop found within it, or with another crop (a loop kept stays): off the window's thread with progress and Cancel
 // (BackgroundWork), as one undoable step of the document. A clip that is gone or
 // cannot be decoded is said in a message naming it; Cancel or a failure leaves
 // the design as it was.
@@ -11,7 +11,7 @@
 class DesignDocument;
 class QWidget;
 
-enum class ClipTake { Trim, FindLoop };
+enum class ClipTake { Trim, FindLoop, Crop };
 
 struct TakenFrames {
     bool ok = false;

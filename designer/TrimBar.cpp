@@ -1,10 +1,13 @@
 #include "designer/TrimBar.h"
 #include "designer/ClipThumbnails.h"
+#include "designer/CropDialog.h"
+#include "designer/CropPicture.h"
 #include "designer/DesignDocument.h"
 #include "designer/FramesFromClip.h"
 #include "designer/TrimHandle.h"
 #include "designer/TrimStrip.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +18,13 @@ constexpr int ThumbnailSide = 96;
 
 TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
     : QWidget(parent), Strip(new TrimStrip), Times(new QLabel), Apply(new QPushButton(tr("Apply Trim"))),
-      FindLoop(new QPushButton(tr("Find Loop"))), Thumbnails(new ClipThumbnails(this)), Document(document)
+      FindLoop(new QPushButton(tr("Find Loop"))), Crop(new QComboBox), CropShown(new CropPicture),
+      Thumbnails(new ClipThumbnails(this)), Document(document)
 {
+    Crop->addItems({tr("No crop"), tr("Centre square"), tr("Round what moves"), tr("Rectangle…")});
+    Crop->setAccessibleName(tr("Crop"));
+    Crop->setToolTip(tr("The part of the clip's picture the disc's frames keep"));
+    CropShown->setFixedSize(96, 54);
     Apply->setToolTip(tr("Takes the disc's frames from the clip between the handles (Enter on a handle)"));
     FindLoop->setToolTip(tr("Keeps the stretch between the handles whose last frame leads back into its first most "
                             "smoothly"));
@@ -24,9 +32,11 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->addWidget(Strip, 0, 0, 2, 1);
-    layout->addWidget(Times, 0, 1, 1, 2);
-    layout->addWidget(Apply, 1, 1);
-    layout->addWidget(FindLoop, 1, 2);
+    layout->addWidget(CropShown, 0, 1, 2, 1);
+    layout->addWidget(Times, 0, 2, 1, 3);
+    layout->addWidget(Apply, 1, 2);
+    layout->addWidget(FindLoop, 1, 3);
+    layout->addWidget(Crop, 1, 4);
     layout->setColumnStretch(0, 1);
     connect(Strip, &TrimStrip::TrimMoved, this, &TrimBar::ShowTimes);
     connect(Strip, &TrimStrip::ApplyAsked, this, [this] {
@@ -35,7 +45,11 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
     });
     connect(Apply, &QPushButton::clicked, this, [this] { Take(false); });
     connect(FindLoop, &QPushButton::clicked, this, [this] { Take(true); });
-    connect(Thumbnails, &ClipThumbnails::Arrived, this, [this] { Strip->SetThumbnails(Thumbnails->Pictures()); });
+    connect(Crop, &QComboBox::activated, this, &TrimBar::ChooseCrop);
+    connect(Thumbnails, &ClipThumbnails::Arrived, this, [this] {
+        Strip->SetThumbnails(Thumbnails->Pictures());
+        ShowCrop();
+    });
     connect(Document, &DesignDocument::Changed, this, &TrimBar::Load);
     Load();
 }
@@ -60,9 +74,11 @@ void TrimBar::Load()
     if (!Loaded || !cut.SameTrim(*Loaded) || loopStart(cut) != loopStart(*Loaded)) {
         Strip->SetTrim(cut.first, cut.end);
         Strip->SetLoop(cut.loop);
-        Loaded = cut;
     }
+    Loaded = cut;
+    Crop->setCurrentIndex(int(std::find(std::begin(CropKinds), std::end(CropKinds), cut.crop.kind) - std::begin(CropKinds)));
     ShowTimes();
+    ShowCrop();
 }
 
 void TrimBar::ShowTimes()
@@ -85,4 +101,44 @@ void TrimBar::Take(bool findLoop)
         emit Told(taken.notice);
     else
         ShowTimes(); // the design stays as it was; the handles stay where they were moved
+}
+
+// The thumbnail nearest the trim's start, with the crop the frames were taken with.
+void TrimBar::ShowCrop()
+{
+    const std::optional<VideoClip>& clip = Document->Clip();
+    const QList<QImage>& pictures = Thumbnails->Pictures();
+    if (!clip || pictures.isEmpty())
+        return;
+    const VideoCut cut = Document->Cut();
+    const int slot = std::clamp(int(qint64(cut.first) * pictures.size() / std::max(1, clip->facts.frameCount)), 0,
+                                int(pictures.size()) - 1);
+    CropShown->SetFrame(pictures[slot], clip->facts.size);
+    CropShown->SetCrop(cut.cropMade ? cut.cropMade->rectangle : QRect());
+    CropShown->setToolTip(cut.cropMade ? CropText(*cut.cropMade) : tr("Not cropped"));
+}
+
+void TrimBar::ChooseCrop(int index)
+{
+    const std::optional<VideoClip>& clip = Document->Clip();
+    if (!clip || index < 0 || index >= int(std::size(CropKinds)))
+        return;
+    VideoCut cut = Document->Cut(); // the trim and loop applied, with another crop
+    if (CropKinds[index] == cut.crop.kind && cut.crop.kind != CropKind::Rectangle)
+        return; // the frames were taken so
+    cut.crop.kind = CropKinds[index];
+    if (cut.crop.kind == CropKind::Rectangle) {
+        const std::optional<QRect> drawn =
+            AskCropRectangle(window(), *clip, cut.first, cut.cropMade ? cut.cropMade->rectangle : QRect());
+        if (!drawn) {
+            Load(); // the crop in force again
+            return;
+        }
+        cut.crop.rectangle = *drawn;
+    }
+    const TakenFrames taken = TakeFramesFromClip(window(), Document, cut, ClipTake::Crop);
+    if (taken.ok)
+        emit Told(taken.notice);
+    else
+        Load();
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Under the view while the design's frames came from a video: the clip's strip
-// (TrimStrip) with the trim's handles, the trim's times as text, and the
-// commands that take the frames again from the clip (FramesFromClip): Apply
-// trim, and Find loop within the trim. Each is one undoable step; what it took
-// is told through Told.
+// (TrimStrip) with the trim's handles, the trim's times as text, the crop
+// drawn on the trim's first frame, and the commands that take the frames again
+// from the clip (FramesFromClip): Apply trim, Find loop within the trim, and
+// the crop (none, the centre square, round what moves, or a rectangle drawn on
+// a frame, CropDialog). Each is one undoable step; what it took is told through Told.
 #include "designer/VideoCut.h"
 
 #include <QWidget>
 
 class ClipThumbnails;
+class CropPicture;
+class QComboBox;
 class DesignDocument;
 class QLabel;
 class QPushButton;
@@ -23,6 +26,8 @@ public:
     QLabel* Times;       // the trim the handles stand at, m:ss.ff
     QPushButton* Apply;  // takes the frames within the handles
     QPushButton* FindLoop;
+    QComboBox* Crop;     // in CropKinds' order
+    CropPicture* CropShown; // the crop made, over the thumbnail at the trim's start
     ClipThumbnails* Thumbnails;
 
     static constexpr int ThumbnailCount = 16;
@@ -34,6 +39,8 @@ private:
     void Load();        // the document's clip and cut into the bar
     void ShowTimes();   // the handles' trim, and whether it is the one applied
     void Take(bool findLoop);
+    void ChooseCrop(int index);
+    void ShowCrop();
     DesignDocument* Document;
     // The cut last loaded: the handles stay where they were moved while it stands.
     std::optional<VideoCut> Loaded;

@@ -62,7 +62,10 @@ void TrimStrip::SetTrim(int first, int end)
 
 VideoCut TrimStrip::Trim() const
 {
-    return VideoCut{Start->value(), End->value(), std::nullopt};
+    VideoCut trim;
+    trim.first = Start->value();
+    trim.end = End->value();
+    return trim;
 }
 
 void TrimStrip::SetLoop(const std::optional<VideoLoop>& loop)

@@ -4,7 +4,9 @@
 
 VideoCut WholeClip(const VideoClip& clip)
 {
-    return VideoCut{0, clip.facts.frameCount, std::nullopt};
+    VideoCut whole;
+    whole.end = clip.facts.frameCount;
+    return whole;
 }
 
 TimeTrim TrimOf(const VideoClip& clip, const VideoCut& cut)

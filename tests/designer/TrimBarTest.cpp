@@ -1,9 +1,12 @@
 // A video's trim bar in a real window, on clips ffmpeg writes here: it shows
 // for a video only, its handles move by keys and the frames are taken again
-// from the trim as one undoable step, Find loop keeps a swing's period, and
-// Cancel or a vanished clip leaves the design as it was.
+// from the trim as one undoable step, Find loop keeps a swing's period, the
+// crop is chosen or drawn and shown on a frame, and Cancel, a vanished clip or
+// a rectangle outside the picture leaves the design as it was.
 #include "designer/BackgroundWork.h"
 #include "designer/ClipThumbnails.h"
+#include "designer/CropDialog.h"
+#include "designer/CropPicture.h"
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
 #include "designer/TrimBar.h"
@@ -16,6 +19,8 @@
 #include "tests/support/VideoClips.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
@@ -192,4 +197,74 @@ TEST_F(Trimming, CancelOrAVanishedClipLeavesTheDesignAsItWas)
     EXPECT_EQ(KeptFrameNumbers(), whole);
     EXPECT_FALSE(window.Document()->UndoStack()->canUndo());
     EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the window stays usable";
+}
+
+TEST_F(Trimming, TheCentreSquareIsKeptAndShownOnAFrameAsOneUndoableStep)
+{
+    WriteMovingBox(dir.File("box.mp4")); // 160 x 64
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bar()->Thumbnails->IsDone(); }));
+    const QSize before = window.Document()->Design().frames.first().size();
+    EXPECT_EQ(Bar()->CropShown->Crop(), QRect()) << "not cropped";
+    Bar()->Crop->setFocus();
+    QTest::keyClick(Bar()->Crop, Qt::Key_Down); // No crop -> Centre square
+    const VideoCut cut = window.Document()->Cut();
+    ASSERT_TRUE(cut.cropMade);
+    EXPECT_EQ(cut.cropMade->rectangle, QRect(48, 0, 64, 64));
+    EXPECT_EQ(Bar()->CropShown->Crop(), QRect(48, 0, 64, 64)) << "drawn over the frame";
+    const QImage square = window.Document()->Design().frames.first();
+    EXPECT_EQ(square.width(), square.height());
+    EXPECT_EQ(window.statusBar()->currentMessage().left(42), "Cropped to 64x64+48+0, the centre square; ");
+    window.Document()->UndoStack()->undo();
+    EXPECT_EQ(window.Document()->Design().frames.first().size(), before);
+    EXPECT_EQ(Bar()->Crop->currentText(), "No crop");
+    EXPECT_EQ(Bar()->CropShown->Crop(), QRect());
+}
+
+TEST_F(Trimming, ARectangleTypedOnAFrameIsKeptAndOneOutsideThePictureIsRefused)
+{
+    WriteMovingBox(dir.File("box.mp4"));
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    const struct {
+        QRect typed;
+        QString error; // empty when kept
+    } cases[] = {
+        {QRect(10, 8, 40, 32), ""},
+        {QRect(150, 0, 40, 64), "the crop 40x64+150+0 lies outside the picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.x());
+        const QList<QImage> framesBefore = window.Document()->Design().frames;
+        bool sawFrame = false;
+        ModalDriver draw([&](QWidget* modal) {
+            auto* dialog = qobject_cast<CropDialog*>(modal);
+            if (!dialog)
+                return false;
+            sawFrame = dialog->Picture->Crop().isValid();
+            dialog->Width->setValue(c.typed.width());
+            dialog->Height->setValue(c.typed.height());
+            dialog->Left->setValue(c.typed.x());
+            dialog->Top->setValue(c.typed.y());
+            EXPECT_EQ(dialog->Picture->Crop(), c.typed) << "the typed rectangle is drawn";
+            dialog->accept();
+            return true;
+        });
+        DialogWatcher refusal;
+        Bar()->Crop->setFocus();
+        QTest::keyClick(Bar()->Crop, Qt::Key_End); // Rectangle…
+        EXPECT_EQ(draw.Seen, 1);
+        EXPECT_TRUE(sawFrame);
+        if (c.error.isEmpty()) {
+            EXPECT_EQ(refusal.Seen, 0) << refusal.Text.toStdString();
+            EXPECT_EQ(window.Document()->Cut().cropMade->rectangle, c.typed);
+            EXPECT_EQ(window.Document()->Design().frames.first().size().width() * 32,
+                      window.Document()->Design().frames.first().size().height() * 40);
+        } else {
+            EXPECT_EQ(refusal.Title, "Cannot crop");
+            EXPECT_TRUE(refusal.Text.contains(c.error)) << refusal.Text.toStdString();
+            EXPECT_EQ(window.Document()->Design().frames.first().size(), framesBefore.first().size());
+            EXPECT_EQ(window.Document()->Cut().cropMade->rectangle, cases[0].typed) << "the crop before stays";
+        }
+        Bar()->Crop->setCurrentIndex(0);
+    }
 }

@@ -7,6 +7,7 @@
 #include "designer/NumberBox.h"
 #include "designer/RingSettings.h"
 #include "designer/SettingsPanel.h"
+#include "designer/CropPicture.h"
 #include "designer/TrimBar.h"
 #include "designer/views/DiscView.h"
 #include "designer/TrimHandle.h"
@@ -190,7 +191,8 @@ TEST_F(VideoScreen, TheTrimBarFitsWithTheWholeWindowAndTheDiscKeepsItsRoom)
         << "frame " << window->frameGeometry().height() << " high on " << available.height();
     const QRect status(window->statusBar()->mapToGlobal(QPoint(0, 0)), window->statusBar()->size());
     EXPECT_TRUE(available.contains(status)) << "the status bar's top at " << status.top();
-    for (QWidget* part : std::initializer_list<QWidget*>{bar->Strip, bar->Times, bar->Apply, bar->FindLoop}) {
+    for (QWidget* part : std::initializer_list<QWidget*>{bar->Strip, bar->Times, bar->Apply, bar->FindLoop, bar->Crop,
+                                                             bar->CropShown}) {
         SCOPED_TRACE(part->metaObject()->className());
         const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
         EXPECT_TRUE(available.contains(onScreen)) << onScreen.left() << ", " << onScreen.top();
@@ -202,7 +204,7 @@ TEST_F(VideoScreen, TheTrimBarFitsWithTheWholeWindowAndTheDiscKeepsItsRoom)
     EXPECT_GT(window->Disc()->height(), window->height() / 2) << "the disc keeps most of the height";
 }
 
-// Tab reaches both handles and the bar's buttons, and the arrows move a handle.
+// Tab reaches both handles, the bar's buttons and the crop, and the arrows move a handle.
 TEST_F(VideoScreen, TheHandlesAreReachedByTabAndMovedByTheArrows)
 {
     TrimStrip* strip = window->Trim()->Strip;
@@ -218,4 +220,6 @@ TEST_F(VideoScreen, TheHandlesAreReachedByTabAndMovedByTheArrows)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->Trim()->Apply->hasFocus(); }, Patience));
     ASSERT_TRUE(PressKeys({"Tab"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->Trim()->FindLoop->hasFocus(); }, Patience));
+    ASSERT_TRUE(PressKeys({"Tab"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Trim()->Crop->hasFocus(); }, Patience));
 }
