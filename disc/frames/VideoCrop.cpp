@@ -8,8 +8,9 @@
 
 namespace {
 
-// A thumbnail pixel whose grey changes by less than this between any two
-// thumbnails is taken as still: a compressed clip's noise stays below it.
+// A thumbnail pixel whose grey changes by less than this more than most
+// pixels change between one thumbnail and the next is taken as still: what
+// most pixels do is the clip's noise (or its grain), not something moving.
 constexpr int StillLevel = 24;
 // Of what changes, pixels changing by less than this part of the most any
 // pixel changes are the edges of a moving shadow, not the motion itself.
@@ -33,6 +34,23 @@ std::vector<int> MostChange(const std::vector<QByteArray>& thumbnails, qsizetype
             most[size_t(i)] = std::max(most[size_t(i)], std::abs(int(a[i]) - int(b[i])));
     }
     return most;
+}
+
+// Each pixel's change averaged with its neighbours': grain changes pixels
+// one by one, a moving thing changes them together.
+std::vector<int> Smoothed(const std::vector<int>& change, QSize size)
+{
+    const int width = size.width(), height = size.height();
+    std::vector<int> smoothed(change.size(), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int sum = 0, count = 0;
+            for (int v = std::max(0, y - 1); v <= std::min(height - 1, y + 1); ++v)
+                for (int u = std::max(0, x - 1); u <= std::min(width - 1, x + 1); ++u, ++count)
+                    sum += change[size_t(v) * size_t(width) + size_t(u)];
+            smoothed[size_t(y) * size_t(width) + size_t(x)] = sum / count;
+        }
+    return smoothed;
 }
 
 // The first and one past the last index of `counts` holding moving pixels,
@@ -93,8 +111,12 @@ std::optional<QRect> MotionSquare(const std::vector<QByteArray>& thumbnails, QSi
     if (thumbnails.size() < 2 || pixels <= 0 || picture.isEmpty() ||
         std::any_of(thumbnails.begin(), thumbnails.end(), [&](const QByteArray& t) { return t.size() != pixels; }))
         return std::nullopt;
-    const std::vector<int> most = MostChange(thumbnails, pixels);
-    const int level = std::max(StillLevel, int(std::ceil(*std::max_element(most.begin(), most.end()) * MovingPart)));
+    const std::vector<int> most = Smoothed(MostChange(thumbnails, pixels), thumbnailSize);
+    std::vector<int> sorted = most;
+    const auto middle = sorted.begin() + qsizetype(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    const int level = std::max(*middle + StillLevel,
+                               int(std::ceil(*std::max_element(most.begin(), most.end()) * MovingPart)));
     std::vector<qint64> columns(size_t(thumbnailSize.width()), 0), rows(size_t(thumbnailSize.height()), 0);
     qint64 moving = 0;
     for (qsizetype i = 0; i < pixels; ++i)

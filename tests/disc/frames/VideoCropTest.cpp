@@ -78,6 +78,13 @@ TEST(VideoCrop, AutoFindsASquareRoundWhatMovesAndAStillClipFallsBackToTheCentre)
     EXPECT_TRUE(still.crop->still);
     EXPECT_EQ(still.crop->rectangle, QRect(16, 0, 64, 64));
     EXPECT_EQ(still.frames.value(0).size(), QSize(64, 64));
+
+    // Grain all over a still picture is not motion.
+    RunFfmpeg({"-f", "lavfi", "-i", "color=gray:s=160x120:r=25:d=1,noise=alls=25:allf=t,format=yuv420p", "-c:v",
+               "libx264", "grain.mp4"});
+    const CropChoice grain = ChooseCrop(CropRequestFor("grain.mp4", {CropKind::Auto, {}}));
+    EXPECT_TRUE(grain.still);
+    EXPECT_EQ(grain.rectangle, QRect(20, 0, 120, 120));
 }
 
 TEST(VideoCrop, TheCentreSquareOfALandscapeAndOfATurnedPortraitClip)
