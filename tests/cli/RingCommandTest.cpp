@@ -194,6 +194,8 @@ TEST_F(RingCommand, BadGroupsAreOneLineWithStatus2)
         {{"--scan", "--ring", "x.png"},
          "--ring makes a disc of rings; a scan's rings are read from its code: leave --ring out with --scan"},
         {{"--blank", "--ring", "--frames", "12", "--ring", "ring2.gif"}, "--blank takes no inputs, but ring2.gif was given"},
+        {{"--toy", "zoetrope", "--ring", "ring1.gif", "--ring", "ring2.gif"},
+         "--ring is for discs: --toy strips take one animation"},
     };
     for (const auto& c : cases) {
         const Outcome run = Render(c.args);
