@@ -1,6 +1,7 @@
 #include "disc/scan/FindDisc.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/scan/CodeAlignment.h"
 #include "disc/scan/MarkPattern.h"
 #include "disc/scan/ReducedGrey.h"
 
@@ -17,27 +18,46 @@ constexpr int FindingSide = 2000;    // long side of the reduced copy
 constexpr int MostCandidates = 30;   // three pages' marks and a dozen lookalikes
 constexpr int MostGuessesRead = 24;  // guesses whose code is read, at most
 const QString MarkWords = QStringLiteral("registration marks");
+constexpr double MostBentResidualMm = 2.5; // marks off the plane of a page that does not lie flat
 
-// Each cell dark or light: its mean grey against the level halfway from ink
-// to paper, as the marks show them (the code's own marks where they are seen).
-std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const MarkRoles& roles,
-                                    const DiscSettings& s, const QTransform& discToScan)
+// Where the code's ends lie, as the marks beside them show: which of the two
+// is seen (the left when both), its ink and paper, and how far off the fitted
+// plane it lies, in disc mm.
+struct CodeEnds {
+    const MarkCandidate *left, *right;
+    bool fromLeft;
+    QPointF startMm;
+};
+
+CodeEnds EndsOf(const QList<MarkCandidate>& marks, const MarkRoles& roles, const DiscSettings& s,
+                const QTransform& discToScan)
 {
     int anySeen = 0;
     while (roles[anySeen] < 0)
         ++anySeen;
     const int leftSeen = roles[CodeLeft] >= 0 ? roles[CodeLeft] : roles[CodeRight] >= 0 ? roles[CodeRight] : roles[anySeen];
     const int rightSeen = roles[CodeRight] >= 0 ? roles[CodeRight] : leftSeen;
-    const MarkCandidate &left = marks[leftSeen], &right = marks[rightSeen];
+    CodeEnds ends{&marks[leftSeen], &marks[rightSeen], roles[CodeLeft] >= 0 || roles[CodeRight] < 0, {}};
+    const int end = roles[CodeLeft] >= 0 ? CodeLeft : CodeRight;
+    bool invertible = false;
+    const QTransform back = discToScan.inverted(&invertible);
+    if (roles[end] >= 0 && invertible)
+        ends.startMm = back.map(marks[roles[end]].centre) - RegistrationMarkCentres(s)[end];
+    return ends;
+}
+
+// Each cell dark or light: its mean grey against the level halfway from ink
+// to paper, as the marks show them (the code's own marks where they are seen),
+// each column moved by its offset when there are any.
+std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const CodeEnds& ends, const DiscSettings& s,
+                                    const QTransform& discToScan, const QList<QPointF>& columnOffsetsMm = {})
+{
+    const MarkCandidate &left = *ends.left, &right = *ends.right;
     const int cells = SettingsCodeCapacity();
     QList<double> levels;
-    for (int i = 0; i < cells; ++i) {
-        const QPointF centre = CodeCellCentre(s, i);
-        double sum = 0;
-        for (const QPointF offset : {QPointF(0, 0), QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)})
-            sum += grey.Sample(discToScan.map(centre + offset * CodeCellMm * 0.2) / grey.factor);
-        levels << sum / 5;
-    }
+    for (int i = 0; i < cells; ++i)
+        levels << CodeCellLevel(grey, s, discToScan, i,
+                                columnOffsetsMm.isEmpty() ? QPointF() : columnOffsetsMm[i % CodeColumns]);
     QList<bool> bits;
     for (int i = 0; i < cells; ++i) {
         const double t = (i % CodeColumns + 0.5) / CodeColumns;
@@ -54,6 +74,21 @@ std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const QList<MarkCan
     return ReadSettingsCode(bits);
 }
 
+// The code read on a page that does not lie flat: each column where its cells
+// are seen (CodeAlignment); and whether it looks covered, to say why when it
+// still does not read.
+std::optional<PrintedDisc> ReadBentCode(const ReducedGrey& grey, const QList<MarkCandidate>& marks,
+                                        const MarkRoles& roles, const DiscSettings& s, const QTransform& discToScan,
+                                        bool& covered)
+{
+    const CodeEnds ends = EndsOf(marks, roles, s, discToScan);
+    const double ink = (ends.left->ink + ends.right->ink) / 2, paper = (ends.left->paper + ends.right->paper) / 2;
+    covered = CodeLooksCovered(grey, s, discToScan, ink, paper);
+    if (covered) // nothing to align; and most guesses that are not pages end here, cheaply
+        return std::nullopt;
+    return ReadCode(grey, ends, s, discToScan, AlignCode(grey, s, discToScan, ends.fromLeft, ends.startMm, ink, paper));
+}
+
 // "A disc has 1 to 360 slits." as a clause: "a disc has 1 to 360 slits".
 QString Clause(QString sentence)
 {
@@ -67,6 +102,11 @@ QString Clause(QString sentence)
 QString NotFitting(double largestMm)
 {
     return QStringLiteral("the marks do not fit a disc page (largest residual %1 mm)").arg(largestMm, 0, 'f', 1);
+}
+
+QString NotFlat()
+{
+    return QStringLiteral("the page does not lie flat: smooth the page and photograph it again");
 }
 
 QList<int> Hidden(const MarkRoles& roles)
@@ -106,6 +146,32 @@ double MisplacedMm(const QList<MarkCandidate>& marks, const MarkRoles& roles, co
     return 0;
 }
 
+struct BentRead {
+    std::optional<PrintedDisc> disc;
+    bool covered = true;  // a stretch of the code has no code's mix of dark and light
+    bool another = false; // the code says another diameter, and the marks do not fit it
+};
+
+// The code read on a page that may not lie flat, through the guess's map,
+// each column where it is seen. A wave stretches the marks' pattern too, so
+// the code's own diameter stands when the marks fit it as a bent page's do.
+BentRead ReadWhereBent(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const PatternGuess& guess)
+{
+    BentRead read;
+    const auto fit = guess.count >= 5 ? std::optional(PatternFit{guess.discToScan})
+                                      : FitPattern(marks, guess.roles, guess.diameterMm);
+    if (!fit)
+        return read;
+    read.disc = ReadBentCode(grey, marks, guess.roles, SettingsWithDiameter(guess.diameterMm), fit->discToScan,
+                             read.covered);
+    if (read.disc && std::fabs(read.disc->settings.diameterMm - guess.diameterMm) > 0.03 * read.disc->settings.diameterMm) {
+        const auto stated = FitPattern(marks, guess.roles, read.disc->settings.diameterMm);
+        if (!stated || stated->largestMm > MostBentResidualMm)
+            read.disc.reset(), read.another = true;
+    }
+    return read;
+}
+
 // The code read through a guess's map. With five marks or more the diameter
 // is the fit's; with four it is sought by reading the code at diameters near
 // the guess's until one reads and says that diameter.
@@ -125,16 +191,27 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
                                                      : FitPattern(marks, guess.roles, d, affine);
         if (!fit || fit->largestMm > MostResidualMm)
             continue;
-        disc = ReadCode(grey, marks, guess.roles, SettingsWithDiameter(d), fit->discToScan);
+        const DiscSettings settings = SettingsWithDiameter(d);
+        disc = ReadCode(grey, EndsOf(marks, guess.roles, settings, fit->discToScan), settings, fit->discToScan);
         if (disc && !PrintedDiscProblem(*disc).isEmpty())
             break;
         if (disc && std::fabs(disc->settings.diameterMm - d) > 0.03 * disc->settings.diameterMm)
             disc.reset(), another = true;
     }
+    BentRead bent;
+    if (!disc && !another) { // the page may not lie flat: each column of the code where it is seen
+        bent = ReadWhereBent(grey, marks, guess);
+        disc = bent.disc, another = bent.another, affine = false;
+    }
     if (!disc) {
-        result.problem = WithHidden(another ? QStringLiteral("this is not a disc page of ours")
-                                            : QStringLiteral("the settings code cannot be read"),
-                                    guess.roles);
+        if (another)
+            result.problem = WithHidden(QStringLiteral("this is not a disc page of ours"), guess.roles);
+        else if (bent.covered)
+            result.problem = WithHidden(QStringLiteral("the settings code cannot be read"), guess.roles);
+        else // a mark the wave moved off the plane is not hidden, only out of place
+            result.problem = MisplacedMm(marks, guess.roles, guess.discToScan, guess.diameterMm) > 0
+                                 ? NotFlat()
+                                 : WithHidden(NotFlat(), guess.roles);
         return result;
     }
     if (const QString problem = PrintedDiscProblem(*disc); !problem.isEmpty()) {
@@ -143,8 +220,10 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
         return result;
     }
     const auto fit = FitPattern(marks, guess.roles, disc->settings.diameterMm, affine);
-    if (!fit || fit->largestMm > MostResidualMm) {
-        result.problem = fit ? NotFitting(fit->largestMm) : QStringLiteral("the marks do not fit a disc page");
+    if (!fit || fit->largestMm > (bent.disc ? MostBentResidualMm : MostResidualMm)) {
+        result.problem = !fit ? QStringLiteral("the marks do not fit a disc page")
+                         : bent.disc ? NotFlat()
+                                     : NotFitting(fit->largestMm);
         return result;
     }
     if (const double off = MisplacedMm(marks, guess.roles, fit->discToScan, disc->settings.diameterMm); off > 0) {

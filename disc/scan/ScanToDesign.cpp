@@ -4,6 +4,7 @@
 #include "disc/design/PicturePlacement.h"
 #include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/scan/BoxAlignment.h"
 #include "disc/scan/PaperLight.h"
 #include "disc/scan/PrintedBoxes.h"
 #include "disc/scan/ScanQuality.h"
@@ -123,8 +124,10 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuali
     for (const PrintedBox& box : PrintedBoxes(found.disc)) {
         const int largestSide = std::min(KeptPictureSide, DiscPictureSide(box.ringFrames));
         const PicturePlacement& place = box.placement;
-        const QImage picture =
-            CutPicture(scan, light, place.box, place.placement * found.discToScan, largestSide, guides);
+        const QTransform boxToScan = place.placement * found.discToScan;
+        // The guides also say where the box lies when the page does not lie flat.
+        const QTransform printed = guides ? AlignBox(scan, place.box, boxToScan) : QTransform();
+        const QImage picture = CutPicture(scan, light, place.box, printed * boxToScan, largestSide, guides);
         (box.ring == 0 ? design.frames : design.innerRings[box.ring - 1].frames) << picture;
     }
     return design;

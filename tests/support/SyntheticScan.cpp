@@ -111,6 +111,31 @@ void LightAndNoise(QImage& image, const ScanLook& look)
     }
 }
 
+// The page moved by the look's wave. The move is across the wave and its size
+// depends only on the distance along it, so each pixel's source is exactly
+// itself less the move.
+QImage Waved(const QImage& original, double pageDpi, const ScanLook& look)
+{
+    const QImage page = original.convertToFormat(QImage::Format_RGB32);
+    const double perMm = pageDpi / 25.4, angle = look.waveDegrees * Radians;
+    const QPointF along(std::cos(angle), std::sin(angle)), across(-along.y(), along.x());
+    const double amplitude = look.waveMm * perMm, wavelength = look.wavelengthMm * perMm;
+    const double phase = 0.7 * look.seed; // where the crests fall
+    QImage waved(page.size(), QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(waved.scanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            const double t = along.x() * (x + 0.5) + along.y() * (y + 0.5);
+            const double move = amplitude * std::sin(2 * std::numbers::pi * t / wavelength + phase);
+            const int sx = int(std::lround(x - move * across.x())), sy = int(std::lround(y - move * across.y()));
+            line[x] = sx >= 0 && sy >= 0 && sx < page.width() && sy < page.height() 
+                          ? reinterpret_cast<const QRgb*>(page.constScanLine(sy))[sx]
+                          : qRgb(255, 255, 255);
+        }
+    }
+    return waved;
+}
+
 QImage Jpeg(const QImage& image, int quality)
 {
     QByteArray bytes;
@@ -140,6 +165,8 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
         painter.scale(look.printScale, look.printScale);
         painter.drawImage(QPointF(-page.width() / 2.0, -page.height() / 2.0), page);
     }
+    if (look.waveMm != 0)
+        source = Waved(source, pageDpi, look);
     if (scale < 1) // averaged down first, as a scanner's sensor does
         source = source.scaled(std::max(1, int(std::lround(page.width() * scale))),
                              std::max(1, int(std::lround(page.height() * scale))), Qt::IgnoreAspectRatio,

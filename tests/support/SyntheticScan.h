@@ -1,7 +1,8 @@
 #pragma once
 // Scans and photographs made from a rendered page, for tests: turned by any
 // angle, at a resolution, tilted (perspective), blurred, noisy, unevenly lit,
-// with a hand's shadow over part of it, dark, printed scaled, JPEG-compressed, on a table.
+// with a hand's shadow over part of it, dark, printed scaled, not lying flat (a
+// wave), JPEG-compressed, on a table.
 // A scan seen straight on (no tilt) records its dpi, as a scanner's file does.
 // Deterministic for a seed.
 #include <QColor>
@@ -22,6 +23,12 @@ struct ScanLook {
     double shadow = 0;                // 0..1: a hand's soft shadow this much darker over part of the page
     double exposure = 1;              // 0..1: the whole photo this bright (a dark room)
     double printScale = 1;            // the page's content printed at this scale about its middle ("fit to page")
+    // A page lifted from the desk, seen from above: each point moved across the
+    // wave by waveMm x sin(2 pi t / wavelengthMm), t its distance along the
+    // wave (travelling at waveDegrees, clockwise from the page's x axis); mm at the page's scale.
+    double waveMm = 0;
+    double wavelengthMm = 100;
+    double waveDegrees = 0;
     int jpegQuality = -1;             // -1: none
     QColor background = Qt::white;    // scanner lid or table
     double marginMm = 10;             // background around the page
@@ -30,7 +37,7 @@ struct ScanLook {
 
 struct SyntheticScan {
     QImage image;          // RGB32
-    QTransform pageToScan; // page pixels of the rendered page -> scan pixels (projective)
+    QTransform pageToScan; // page pixels of the rendered page -> scan pixels (projective; before any wave)
 };
 
 // `page` was rendered at `pageDpi`; the scan looks as `look` says.

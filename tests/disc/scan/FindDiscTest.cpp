@@ -399,3 +399,40 @@ TEST(FindDisc, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
     ASSERT_TRUE(result.found) << result.problem.toStdString();
     EXPECT_EQ(result.found->disc, honest);
 }
+
+// A page lifted from the desk bends the code away from where the six marks
+// put it: a gentle wave is read through it; a steeper one is said to be a page
+// not lying flat, and a code covered on a wavy page still as covered.
+TEST(FindDisc, ReadsAWavyPageAndSaysWhenItIsTooWavy)
+{
+    const Page& page = A4Page();
+    const DiscSettings settings = MarkedDisc(180, 12).settings;
+    struct Case {
+        const char* name;
+        double waveMm, wavelengthMm;
+        bool coverCode;
+        QString problem; // empty: found
+    };
+    const Case cases[] = {
+        {"0.8 mm over 100 mm, as a page lifted from a desk", 0.8, 100, false, ""},
+        {"2 mm over 70 mm", 2, 70, false, "the page does not lie flat: smooth the page and photograph it again"},
+        {"0.8 mm over 100 mm, the code covered", 0.8, 100, true, "the settings code cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = page.image;
+        if (c.coverCode) {
+            QPainter painter(&image);
+            painter.fillRect(page.discToPage.mapRect(SettingsCodeRect(settings).adjusted(-1, -1, 1, 1)), Qt::white);
+        }
+        ScanLook look;
+        look.dpi = 200, look.degrees = 4;
+        look.waveMm = c.waveMm, look.wavelengthMm = c.wavelengthMm, look.waveDegrees = 30;
+        const FindDiscResult result = FindDisc(MakeScan(image, FindPageDpi, look).image);
+        EXPECT_EQ(result.problem, c.problem);
+        if (c.problem.isEmpty()) {
+            ASSERT_TRUE(result.found);
+            EXPECT_EQ(result.found->disc.settings, settings);
+        }
+    }
+}

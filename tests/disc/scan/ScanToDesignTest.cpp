@@ -222,3 +222,24 @@ TEST(ScanToDesign, AShadowOverThePageIsDividedOut)
         }
     }
 }
+
+// A page lifted from the desk is not flat: waves of 0.4 to 1.6 mm over 100 mm
+// or so move its boxes away from where the six marks alone put them. Every
+// picture still comes back within 1.5 mm, the settings code read.
+TEST(ScanToDesign, WavyPagesComeBackWithinOneAndAHalfMillimetres)
+{
+    const auto wavy = [](ScanLook look, double mm, double wavelength, double degrees) {
+        look.name += QStringLiteral(", a wave of %1 mm over %2 mm at %3 degrees").arg(mm).arg(wavelength).arg(degrees);
+        look.waveMm = mm, look.wavelengthMm = wavelength, look.waveDegrees = degrees;
+        return look;
+    };
+    const Case cases[] = {
+        {wavy(Look("200 dpi", 3, 200), 0.4, 100, 20), 1.5},
+        {wavy(Look("200 dpi", -4, 200), 0.8, 100, 100), 1.5},
+        {wavy(Photo("photo tilted 15 degrees", 10, 15, 30, 0.3), 0.8, 90, 45), 1.5},
+        {wavy(Look("250 dpi", 92, 250), 1.6, 110, 150), 1.5},
+        {wavy(Photo("photo tilted 20 degrees", -20, 20, 120, 0.3), 1.6, 100, 70), 1.5},
+    };
+    for (const Case& c : cases)
+        ExpectDrawingBack(c);
+}
