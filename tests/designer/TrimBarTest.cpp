@@ -135,6 +135,35 @@ TEST_F(Trimming, HandlesMovedByKeysTakeTheFramesOfTheTrimAsOneUndoableStep)
     window.Document()->UndoStack()->redo();
     EXPECT_EQ(KeptFrameNumbers(), trimmed);
     EXPECT_EQ(start->value(), 10);
+
+    // The design file keeps the frames taken, not the clip: it opens without the bar.
+    ASSERT_TRUE(window.SaveTo(dir.File("trimmed.tessaline")));
+    ASSERT_TRUE(window.OpenPaths({dir.File("trimmed.tessaline")}));
+    EXPECT_EQ(KeptFrameNumbers(), trimmed);
+    EXPECT_FALSE(Bar()->isVisible());
+}
+
+TEST_F(Trimming, AHandleIsDraggedAndAPressBesideThemMovesTheNearerOne)
+{
+    WriteMovingBox(dir.File("box.mp4")); // 50 frames
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    TrimStrip* strip = Bar()->Strip;
+    const auto xOf = [&](int frame) { // the strip's x of a frame, as its handles stand
+        return TrimHandle::Width / 2 + (strip->width() - TrimHandle::Width) * frame / 50;
+    };
+    TrimHandle* end = strip->End;
+    QTest::mousePress(end, Qt::LeftButton, Qt::NoModifier, QPoint(TrimHandle::Width / 2, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(end->mapFrom(strip, QPoint(xOf(30), 10))),
+                     end->mapToGlobal(end->mapFrom(strip, QPoint(xOf(30), 10))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(end, &drag);
+    QTest::mouseRelease(end, Qt::LeftButton, Qt::NoModifier, end->mapFrom(strip, QPoint(xOf(30), 10)));
+    EXPECT_NEAR(end->value(), 30, 1);
+    EXPECT_NEAR(end->x() + TrimHandle::Width / 2, xOf(end->value()), 1) << "the handle stands at its frame";
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(xOf(8), 10));
+    EXPECT_NEAR(strip->Start->value(), 8, 1) << "the start is nearer";
+    EXPECT_NEAR(end->value(), 30, 1);
+    EXPECT_TRUE(Bar()->Times->text().endsWith(", not applied"));
 }
 
 TEST_F(Trimming, FindLoopKeepsTheSwingsPeriodWithinTheTrimAndShowsItOnTheBar)
