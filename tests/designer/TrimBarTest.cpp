@@ -217,15 +217,26 @@ TEST_F(Trimming, CancelOrAVanishedClipLeavesTheDesignAsItWas)
     ::close(::open(dir.File("box.mp4").toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK));
     WaitForBackgroundWork();
 
-    ASSERT_TRUE(QFile::remove(dir.File("box.mp4")));
-    DialogWatcher watcher;
-    QTest::mouseClick(Bar()->Apply, Qt::LeftButton);
-    EXPECT_EQ(watcher.Seen, 1);
-    EXPECT_EQ(watcher.Title, "Cannot trim");
-    EXPECT_TRUE(watcher.Text.startsWith(dir.File("box.mp4"))) << watcher.Text.toStdString();
-    EXPECT_EQ(KeptFrameNumbers(), whole);
-    EXPECT_FALSE(window.Document()->UndoStack()->canUndo());
-    EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the window stays usable";
+    // A clip gone, and one that is no video any more: each named with its reason.
+    const struct {
+        QByteArray content; // empty: the file is gone
+        QString reason;
+    } cases[] = {{"", "No such file"}, {"not a video at all", "box.mp4: "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        QFile::remove(dir.File("box.mp4"));
+        if (!c.content.isEmpty())
+            WriteAll(dir.File("box.mp4"), c.content);
+        DialogWatcher watcher;
+        QTest::mouseClick(Bar()->Apply, Qt::LeftButton);
+        EXPECT_EQ(watcher.Seen, 1);
+        EXPECT_EQ(watcher.Title, "Cannot trim");
+        EXPECT_TRUE(watcher.Text.startsWith(dir.File("box.mp4") + ": ")) << watcher.Text.toStdString();
+        EXPECT_TRUE(watcher.Text.contains(c.reason, Qt::CaseInsensitive)) << watcher.Text.toStdString();
+        EXPECT_EQ(KeptFrameNumbers(), whole);
+        EXPECT_FALSE(window.Document()->UndoStack()->canUndo());
+        EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the window stays usable";
+    }
 }
 
 TEST_F(Trimming, TheCentreSquareIsKeptAndShownOnAFrameAsOneUndoableStep)
