@@ -151,11 +151,23 @@ void PaintAlignmentMarks(QPainter& painter, const DiscPage& page, double diamete
     }
 }
 
+// "12 frames", or on a disc of rings "rings of 12, 9 and 6 frames".
+QString FramesText(const DiscDesign& design)
+{
+    if (design.RingCount() == 1)
+        return QStringLiteral("%1 frames").arg(design.FrameCount());
+    QStringList counts{QString::number(design.FrameCount())};
+    for (const InnerRing& ring : design.innerRings)
+        counts << QString::number(ring.FrameCount());
+    const QString last = counts.takeLast();
+    return QStringLiteral("rings of %1 and %2 frames").arg(counts.join(QStringLiteral(", ")), last);
+}
+
 QString LabelText(const DiscDesign& design, const DiscPage& page)
 {
     const int frames = design.FrameCount();
-    QString first = QStringLiteral("Disc %1 mm, %2 frames, %3 slits")
-                        .arg(design.settings.diameterMm, 0, 'g', 6).arg(frames)
+    QString first = QStringLiteral("Disc %1 mm, %2, %3 slits")
+                        .arg(design.settings.diameterMm, 0, 'g', 6).arg(FramesText(design))
                         .arg(SlitCount(design.settings, frames));
     if (page.rows * page.columns > 1)
         first += QStringLiteral(", page %1 of %2 (row %3, column %4)")

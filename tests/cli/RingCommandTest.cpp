@@ -151,6 +151,8 @@ TEST_F(RingCommand, TurntableRingsFollowTheRateOrDriftAndADesignFileKeepsThem)
     EXPECT_TRUE(lines[3].startsWith("  ring 3: 40 pictures,")) << lines[3].toStdString();
     EXPECT_TRUE(lines[3].contains("walks round against the spin once every 5.1 s")) << lines[3].toStdString();
     EXPECT_EQ(PdfImageCount(dir.File("tt.pdf"), 1), 54 + 55 + 40);
+    EXPECT_TRUE(PdfText(dir.File("tt.pdf"), 1).contains("Disc 302 mm, rings of 54, 55 and 40 frames, 0 slits"))
+        << PdfText(dir.File("tt.pdf"), 1).toStdString();
 
     // Kept in a design file and made again from it, the rings are the same.
     const QStringList args{"--slits", "10", "--ring", "ring1.gif", "--frames", "10", "--ring", "ring2.gif", "--drift",
