@@ -37,7 +37,8 @@ namespace {
 // The disc's own problem and, with rings inside the first, theirs.
 QString WholeProblem(const DiscDesign& design, int frames)
 {
-    if (QString problem = DiscProblem(design.settings, frames); !problem.isEmpty() || design.innerRings.isEmpty())
+    if (QString problem = DiscProblem(design.settings, frames); !problem.isEmpty() ||
+        (design.innerRings.isEmpty() && design.size.IsAutomatic()))
         return problem;
     QList<RingShape> shapes = RingShapes(design);
     shapes[0].frames = frames;
@@ -263,9 +264,12 @@ QString DesignDocument::ChangeRingFrames(int ring, int frames)
 
 QString DesignDocument::ChangeRingHeight(int ring, double pictureHeightMm)
 {
-    if (ring < 1 || ring >= Current.RingCount() || pictureHeightMm == Current.innerRings[ring - 1].size.pictureHeightMm)
+    if (ring < 0 || ring >= Current.RingCount())
         return QString();
     DiscDesign after = Current;
-    after.innerRings[ring - 1].size.pictureHeightMm = pictureHeightMm;
+    RingSize& size = ring == 0 ? after.size : after.innerRings[ring - 1].size;
+    if (size.pictureHeightMm == pictureHeightMm)
+        return QString();
+    size.pictureHeightMm = pictureHeightMm;
     return Push(after, tr("Ring %1: pictures' height").arg(ring));
 }

@@ -46,7 +46,7 @@ public:
     QString RemoveRing(int ring);
     QString MoveRing(int ring, int by); // -1: outward, +1: inward
     QString ChangeRingFrames(int ring, int frames);
-    QString ChangeRingHeight(int ring, double pictureHeightMm);
+    QString ChangeRingHeight(int ring, double pictureHeightMm); // ring 0 too
 
     // The part of the animation the design shows, in the animation's own frame
     // numbers (1-based, inclusive, as --range counts them). A long animation's

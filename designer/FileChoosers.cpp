@@ -65,3 +65,13 @@ QString ChooseFolder(QWidget* parent, const QString& title, const QString& start
 {
     return QFileDialog::getExistingDirectory(parent, title, start);
 }
+
+QString PicturePatterns()
+{
+    return QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
+}
+
+QString VideoPatterns()
+{
+    return QStringLiteral("*.mp4 *.mov *.m4v *.webm *.mkv *.avi");
+}

@@ -14,3 +14,7 @@ QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& sug
 
 // A folder to open, starting in `start`; empty when cancelled.
 QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
+
+// What the Open dialogs list: pictures and animations, and videos, as name patterns.
+QString PicturePatterns();
+QString VideoPatterns();

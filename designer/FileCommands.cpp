@@ -17,8 +17,8 @@
 namespace {
 constexpr int MaxRecentFiles = 8;
 const QString RecentKey = QStringLiteral("recentFiles");
-const QString PictureFilter = QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
-const QString VideoFilter = QStringLiteral("*.mp4 *.mov *.m4v *.webm *.mkv *.avi");
+const QString PictureFilter = PicturePatterns();
+const QString VideoFilter = VideoPatterns();
 
 // A video is an animation, never a photo of a disc.
 bool IsVideoFile(const QString& path)

@@ -2,6 +2,7 @@
 #include "designer/DesignDocument.h"
 #include "designer/NumberBox.h"
 #include "designer/RingSettings.h"
+#include "designer/RingsList.h"
 #include "designer/ToySection.h"
 
 #include <QCheckBox>
@@ -84,6 +85,8 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     form->addRow(FrameNumbers);
     form->addRow(GuideWeb);
     form->addRow(RimRings);
+    PictureRings = new RingsList(Document);
+    form->addRow(PictureRings);
     auto* common = new QFormLayout;
     common->setContentsMargins(0, 0, 0, 0);
     common->addRow(tr("Fr&ames:"), Frames);

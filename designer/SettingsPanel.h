@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QSpinBox;
 class RingSettings;
+class RingsList;
 class ToySection;
 
 class SettingsPanel : public QWidget {
@@ -23,6 +24,7 @@ public:
 
     // The controls, for tests and for focus order.
     ToySection* ToyRows;
+    RingsList* PictureRings;
     NumberBox* Diameter;
     QSpinBox* Frames;
     QSpinBox* Slits;
