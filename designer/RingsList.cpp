@@ -11,7 +11,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,11 +19,10 @@
 RingsList::RingsList(DesignDocument* document, QWidget* parent)
     : QGroupBox(tr("Rings of pictures"), parent), Document(document)
 {
-    Rings = new QListWidget;
-    Rings->setAccessibleName(tr("Rings of pictures, outermost first"));
-    Rings->setMaximumHeight(110);
-    Rings->setWordWrap(true); // a ring's motion in words is longer than the dock is wide
-    Rings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Rings = new QComboBox;
+    Rings->setAccessibleName(tr("The ring to change"));
+    Motions = new QLabel;
+    Motions->setWordWrap(true); // a ring's motion in words is longer than the dock is wide
     Add = new QPushButton(tr("Add Ring…"));
     Add->setToolTip(tr("Another animation as a ring inside the others"));
     Remove = new QPushButton(tr("Remove"));
@@ -45,12 +44,13 @@ RingsList::RingsList(DesignDocument* document, QWidget* parent)
     buttons->addWidget(Outward, 1, 0);
     buttons->addWidget(Inward, 1, 1);
     auto* form = new QFormLayout;
+    form->addRow(tr("Ring:"), Rings);
     form->addRow(tr("Ring's frames:"), Frames);
     form->addRow(tr("Pictures' height:"), PictureHeight);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Rings);
-    column->addLayout(buttons);
+    column->addWidget(Motions);
     column->addLayout(form);
+    column->addLayout(buttons);
     column->addWidget(Problem);
 
     connect(Add, &QPushButton::clicked, this, &RingsList::ChooseAndAdd);
@@ -58,14 +58,14 @@ RingsList::RingsList(DesignDocument* document, QWidget* parent)
     connect(Outward, &QPushButton::clicked, this, [this] {
         const int ring = Chosen();
         Tell(Document->MoveRing(ring, -1));
-        Rings->setCurrentRow(std::max(1, ring - 1));
+        Rings->setCurrentIndex(std::max(1, ring - 1));
     });
     connect(Inward, &QPushButton::clicked, this, [this] {
         const int ring = Chosen();
         Tell(Document->MoveRing(ring, +1));
-        Rings->setCurrentRow(std::min(Rings->count() - 1, ring + 1));
+        Rings->setCurrentIndex(std::min(Rings->count() - 1, ring + 1));
     });
-    connect(Rings, &QListWidget::currentRowChanged, this, [this] {
+    connect(Rings, &QComboBox::currentIndexChanged, this, [this] {
         if (!Loading)
             Load();
     });
@@ -83,7 +83,7 @@ RingsList::RingsList(DesignDocument* document, QWidget* parent)
 
 int RingsList::Chosen() const
 {
-    return std::max(0, Rings->currentRow());
+    return std::max(0, Rings->currentIndex());
 }
 
 void RingsList::Load()
@@ -93,16 +93,16 @@ void RingsList::Load()
     const int chosen = std::min(Chosen(), design.RingCount() - 1);
     const int slits = SlitCount(design.settings, design.FrameCount());
     Rings->clear();
+    QStringList lines;
     for (int ring = 0; ring < design.RingCount() && !design.frames.isEmpty(); ++ring) {
         const int frames = int(RingFrames(design, ring).size());
         const QString motion = RingMotionText(slits, frames, design.settings.turnsPerSecond);
-        Rings->addItem(tr("%1. %2%3%4")
-                           .arg(ring + 1)
-                           .arg(Counted(frames, tr("frame"), tr("frames")))
-                           .arg(ring == 0 ? tr(" (the design's own)") : QString())
-                           .arg(motion.isEmpty() ? QString() : tr(": ") + motion));
+        const QString counted = Counted(frames, tr("frame"), tr("frames"));
+        lines << tr("%1. %2%3").arg(ring + 1).arg(counted, motion.isEmpty() ? QString() : tr(": ") + motion);
+        Rings->addItem(ring == 0 ? tr("1, the design's own (%1)").arg(counted) : tr("%1 (%2)").arg(ring + 1).arg(counted));
     }
-    Rings->setCurrentRow(std::max(0, chosen));
+    Motions->setText(lines.join(u'\n'));
+    Rings->setCurrentIndex(std::max(0, chosen));
     const RingSize size = chosen == 0 ? design.size : design.innerRings.value(chosen - 1).size;
     Frames->setValue(int(RingFrames(design, std::max(0, chosen)).size()));
     PictureHeight->setValue(size.pictureHeightMm);
@@ -142,6 +142,6 @@ bool RingsList::AddRingFrom(const QStringList& paths)
     const QString problem = Document->AddRing(ring, QFileInfo(paths[0]).fileName());
     Tell(problem);
     if (problem.isEmpty())
-        Rings->setCurrentRow(Rings->count() - 1);
+        Rings->setCurrentIndex(Rings->count() - 1);
     return problem.isEmpty();
 }

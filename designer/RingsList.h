@@ -5,13 +5,15 @@
 // height (0: an even share of the room left). Each row says how its figure
 // moves against the disc's one set of slits (RingMotionText). Every change
 // is one undo step, refused with the reason when the rings cannot lie on the
-// disc. The window has no Alt letter left for these: Tab reaches them.
+// disc. The window has no Alt letter left for these: Tab reaches them. A
+// choice and a line a ring rather than a list: the dock may be only a few
+// rows tall on a laptop, and a field reached by Tab must fit it.
 #include <QGroupBox>
 
 class DesignDocument;
 class NumberBox;
 class QLabel;
-class QListWidget;
+class QComboBox;
 class QPushButton;
 class QSpinBox;
 
@@ -24,7 +26,8 @@ public:
     // false after showing why it could not be read or placed.
     bool AddRingFrom(const QStringList& paths);
 
-    QListWidget* Rings;
+    QComboBox* Rings;  // the ring the fields and buttons below act on
+    QLabel* Motions;   // every ring, a line each: its count and how its figure moves
     QPushButton* Add;
     QPushButton* Remove;
     QPushButton* Outward;

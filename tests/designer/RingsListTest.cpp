@@ -9,7 +9,8 @@
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
 
-#include <QListWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -37,10 +38,7 @@ struct Rings : testing::Test {
     RingsList* List() { return window.Settings()->PictureRings; }
     QStringList Rows()
     {
-        QStringList rows;
-        for (int i = 0; i < List()->Rings->count(); ++i)
-            rows << List()->Rings->item(i)->text();
-        return rows;
+        return List()->Motions->text().split(u'\n');
     }
 };
 
@@ -51,13 +49,13 @@ TEST_F(Rings, ARingAddedIsOneUndoStepSavedAndReopened)
     const QImage discBefore = window.Disc()->Picture();
     ASSERT_TRUE(List()->AddRingFrom({dir.File("small.gif")}));
     ASSERT_EQ(Design().RingCount(), 2);
-    EXPECT_EQ(Rows(), (QStringList{"1. 12 frames (the design's own): in place",
+    EXPECT_EQ(Rows(), (QStringList{"1. 12 frames: in place",
                                    "2. 9 frames: walks forward at 0.5 turns a second (once round in 2.0 s)"}));
     EXPECT_NE(window.Disc()->Picture(), discBefore) << "the disc shows its new ring";
     EXPECT_EQ(window.ToyWords(), "Disc of 2 rings");
 
     // The chosen ring's count, typed as a person would.
-    EXPECT_EQ(List()->Rings->currentRow(), 1);
+    EXPECT_EQ(List()->Rings->currentIndex(), 1);
     List()->Frames->setFocus();
     List()->Frames->selectAll();
     QTest::keyClicks(List()->Frames, "12");
@@ -84,7 +82,7 @@ TEST_F(Rings, ARingAddedIsOneUndoStepSavedAndReopened)
     EXPECT_EQ(again.Settings()->PictureRings->Rings->count(), 2);
 
     // Removed, the design is one ring again; the first ring cannot be removed.
-    List()->Rings->setCurrentRow(1);
+    List()->Rings->setCurrentIndex(1);
     List()->Remove->click();
     EXPECT_EQ(Design().RingCount(), 1);
     EXPECT_FALSE(List()->Remove->isEnabled()) << "ring 1 is the design's own frames";
@@ -97,10 +95,10 @@ TEST_F(Rings, RingsThatCannotLieOnTheDiscAreRefusedWithTheReason)
     EXPECT_EQ(Design().RingCount(), 3);
     // Moved outward, the third ring becomes the second.
     const QList<QImage> third = Design().innerRings[1].frames;
-    List()->Rings->setCurrentRow(2);
+    List()->Rings->setCurrentIndex(2);
     List()->Outward->click();
     EXPECT_EQ(Design().innerRings[0].frames, third);
-    EXPECT_EQ(List()->Rings->currentRow(), 1);
+    EXPECT_EQ(List()->Rings->currentIndex(), 1);
     // Pictures too tall for the room left are refused, and nothing changes.
     List()->PictureHeight->setValue(80);
     EXPECT_EQ(Design().innerRings[0].size.pictureHeightMm, 0);
