@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int ThumbnailSide = 96;
@@ -63,7 +65,8 @@ void TrimBar::Load()
         Loaded.reset();
         return;
     }
-    if (Thumbnails->Path() != clip->path || !Loaded) { // another clip (or the same opened again)
+    // Another clip, or the first after a design without one, or the same file changed and opened again.
+    if (!Loaded || Thumbnails->Path() != clip->path || Strip->FrameCount() != clip->facts.frameCount) {
         Strip->SetThumbnails({});
         Thumbnails->Start(*clip, ThumbnailCount, ThumbnailSide);
         Strip->SetClip(clip->facts.frameCount, clip->facts.framesPerSecond);
@@ -76,7 +79,8 @@ void TrimBar::Load()
         Strip->SetLoop(cut.loop);
     }
     Loaded = cut;
-    Crop->setCurrentIndex(int(std::find(std::begin(CropKinds), std::end(CropKinds), cut.crop.kind) - std::begin(CropKinds)));
+    const auto kind = std::find(std::begin(CropKinds), std::end(CropKinds), cut.crop.kind);
+    Crop->setCurrentIndex(int(kind - std::begin(CropKinds)));
     ShowTimes();
     ShowCrop();
 }

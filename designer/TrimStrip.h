@@ -21,6 +21,7 @@ public:
 
     // A clip of `frames` frames at `rate` a second; the handles keep their values where they can.
     void SetClip(int frames, double rate);
+    int FrameCount() const { return Frames; }
     void SetTrim(int first, int end);
     VideoCut Trim() const; // without a loop
     void SetLoop(const std::optional<VideoLoop>& loop);
