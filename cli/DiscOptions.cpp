@@ -260,7 +260,7 @@ const QList<DiscEntry>& DiscTable()
          }},
     };
     t += Within<A>(TurntableTable(), [](A& a) { return TurntableArguments{a.options.turntable, a.options.overrides}; });
-    t += Within<A>(ToyTable(), [](A& a) -> ToyRequest& { return a.options.toy; });
+    t += Within<A>(ToyTable(), [](A& a) -> SettingsOverrides& { return a.options.overrides; });
     t += QList<DiscEntry>{
         {QStringLiteral("--view"), {}, QStringLiteral("FILE.gif"),
          QStringLiteral("also write the simulated view through the slits"),

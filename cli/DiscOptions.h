@@ -36,7 +36,6 @@ struct DiscOptions {
     DiscFormat format = DiscFormat::Pdf;
     QString view;   // an animated GIF of the simulated view, when given
     TurntableRequest turntable; // record players, cameras and strobes
-    ToyRequest toy;             // a disc, or another toy's strips from the same frames
     bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
     bool asGiven = false;        // --as-given: pictures in the order named, not natural order
     bool oneScale = false;       // --one-scale: several animations at one scale

@@ -284,7 +284,7 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (o.source == DiscSource::Scans)
         return RenderScans(o, out, err);
-    if (o.toy.toy != Toy::Disc)
+    if (GivenSettings(o).toy != Toy::Disc)
         return RenderZoetrope(o, out, err);
     const auto fail = [err](const QString& message, int status) { return Fail(err, message, status); };
     if (const QString clash = OutputClash(o); !clash.isEmpty())

@@ -75,7 +75,7 @@ QString RingsRequestProblem(const DiscOptions& o)
     if (o.source == DiscSource::Scans)
         return QStringLiteral("--ring makes a disc of rings; a scan's rings are read from its code: leave --ring out "
                               "with --scan");
-    if (o.toy.toy != Toy::Disc)
+    if (GivenSettings(o).toy != Toy::Disc)
         return QStringLiteral("--ring is for discs: --toy strips take one animation");
     for (int i = 0; i < rings.size(); ++i)
         if (const QString problem = RingInputsProblem(o, rings[i], i + 1); !problem.isEmpty())

@@ -3,24 +3,24 @@
 
 namespace {
 
-using ToyEntry = OptionEntry<ToyRequest>;
+using ToyEntry = OptionEntry<SettingsOverrides>;
 
 // A drum length in millimetres, above 0 and at most the largest drum.
 ToyEntry DrumLength(const QString& name, const QString& help, double ZoetropeSettings::*length)
 {
-    return {name, {}, QStringLiteral("L"), help, [=](ToyRequest& r, const QString& value) {
+    return {name, {}, QStringLiteral("L"), help, [=](SettingsOverrides& overrides, const QString& value) {
                 const auto mm = LengthInMm(value);
                 if (!mm || *mm <= 0 || *mm > MaxDrumDiameterMm)
                     return QStringLiteral("%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in")
                         .arg(name, value).arg(MaxDrumDiameterMm);
-                r.zoetrope.*length = *mm;
+                overrides.push_back([length, mm = *mm](DiscSettings& s) { s.drum.*length = mm; });
                 return QString();
             }};
 }
 
 } // namespace
 
-const QList<OptionEntry<ToyRequest>>& ToyTable()
+const QList<OptionEntry<SettingsOverrides>>& ToyTable()
 {
     static const QStringList toys = {QStringLiteral("disc"), QStringLiteral("zoetrope"),
                                      QStringLiteral("praxinoscope")};
@@ -29,11 +29,13 @@ const QList<OptionEntry<ToyRequest>>& ToyTable()
          QStringLiteral("disc (the default), zoetrope or praxinoscope: the pictures'\n"
                         "strip for a drum, and the drum's wall with its slits or\n"
                         "the mirrors' prism to fold (PDF or SVG)"),
-         [](ToyRequest& r, const QString& v) {
+         [](SettingsOverrides& overrides, const QString& v) {
              const auto index = ChoiceIndex(v, toys);
-             r.toy = index == 1 ? Toy::Zoetrope : index == 2 ? Toy::Praxinoscope : Toy::Disc;
-             r.zoetrope.toy = index == 2 ? DrumToy::Praxinoscope : DrumToy::Zoetrope;
-             return index ? QString() : ChoiceError(QStringLiteral("--toy"), v, toys);
+             if (!index)
+                 return ChoiceError(QStringLiteral("--toy"), v, toys);
+             const Toy toy = *index == 1 ? Toy::Zoetrope : *index == 2 ? Toy::Praxinoscope : Toy::Disc;
+             overrides.push_back([toy](DiscSettings& s) { s.toy = toy; });
+             return QString();
          }},
         DrumLength(QStringLiteral("--drum"), QStringLiteral("the zoetrope's drum, inside (default 200mm)"),
                    &ZoetropeSettings::drumDiameterMm),
@@ -46,7 +48,10 @@ const QList<OptionEntry<ToyRequest>>& ToyTable()
                    &ZoetropeSettings::slitHeightMm),
         {QStringLiteral("--widen"), {}, {},
          QStringLiteral("pictures drawn wider, as much as the slits make them look\nnarrower"),
-         [](ToyRequest& r, const QString&) { r.zoetrope.widened = true; return QString(); }},
+         [](SettingsOverrides& overrides, const QString&) {
+             overrides.push_back([](DiscSettings& s) { s.drum.widened = true; });
+             return QString();
+         }},
     };
     return table;
 }

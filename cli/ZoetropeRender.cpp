@@ -73,17 +73,17 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg)
         return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg")
-                                       .arg(o.output, o.toy.toy == Toy::Praxinoscope ? QStringLiteral("praxinoscope")
-                                                                                     : QStringLiteral("zoetrope")), 2);
-    const bool praxinoscope = o.toy.toy == Toy::Praxinoscope;
+                                       .arg(o.output, ToyName(GivenSettings(o).toy)), 2);
+    const DiscSettings given = GivenSettings(o);
+    const bool praxinoscope = given.toy == Toy::Praxinoscope;
     const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
     if (o.source != DiscSource::Pictures)
         return RefuseZoetrope(err, QStringLiteral("--toy %1 takes an animation or pictures").arg(toy), 2);
-    if (praxinoscope && o.toy.zoetrope.widened)
+    if (praxinoscope && given.drum.widened)
         return RefuseZoetrope(err, QStringLiteral("--widen is for a zoetrope's slits; a praxinoscope's mirrors show "
                                                   "the pictures as drawn"), 2);
-    ZoetropeSettings settings = o.toy.zoetrope;
-    settings.slitWidthMm = GivenSettings(o).slitWidthMm;
+    ZoetropeSettings settings = DrumOf(given);
+    settings.slitWidthMm = given.slitWidthMm; // --slit-width, as for a disc
     if (o.frames > 0)
         if (const QString problem = ZoetropeProblem(settings, o.frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
