@@ -17,9 +17,27 @@ DiscDesign BlankDesign(const DiscSettings& settings, int frames)
     return design;
 }
 
+double GuideLineMm(const DiscSettings& settings)
+{
+    return std::clamp(settings.diameterMm * 0.0012, 0.15, 0.6);
+}
+
+// A small triangle under the middle of the top side.
+QPolygonF TopMark(const QRectF& box)
+{
+    const double size = std::max(1.5, box.width() * 0.1);
+    return QPolygonF{QPointF(box.center().x(), box.top()), QPointF(box.center().x() + size / 2, box.top() + size * 0.8),
+                     QPointF(box.center().x() - size / 2, box.top() + size * 0.8)};
+}
+
+double GroundLineY(const QRectF& box)
+{
+    return box.bottom() - box.height() / 5;
+}
+
 void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design)
 {
-    const Stroke line{GuideBlue, std::clamp(design.settings.diameterMm * 0.0012, 0.15, 0.6)};
+    const Stroke line{GuideBlue, GuideLineMm(design.settings)};
     for (const PlacedPicture& placed : PlacedPictures(design)) {
         const PicturePlacement& picture = placed.placement;
         const QRectF& box = picture.box;
@@ -27,15 +45,12 @@ void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design)
         outline.addRect(box);
         canvas.DrawPath(picture.placement.map(outline), line, Qt::transparent);
 
-        // Which way is up: a small triangle under the middle of the top side.
-        const double size = std::max(1.5, box.width() * 0.1);
-        QPainterPath top(QPointF(box.center().x(), box.top()));
-        top.lineTo(box.center().x() + size / 2, box.top() + size * 0.8);
-        top.lineTo(box.center().x() - size / 2, box.top() + size * 0.8);
+        QPainterPath top; // which way is up
+        top.addPolygon(TopMark(box));
         top.closeSubpath();
         canvas.DrawPath(picture.placement.map(top), Stroke{Qt::transparent}, GuideBlue);
 
-        const double groundY = box.bottom() - box.height() / 5;
+        const double groundY = GroundLineY(box);
         QPainterPath ground(QPointF(box.left(), groundY));
         ground.lineTo(box.right(), groundY);
         canvas.DrawPath(picture.placement.map(ground), line, Qt::transparent);

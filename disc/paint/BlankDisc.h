@@ -6,6 +6,9 @@
 #include "disc/design/DiscGeometry.h"
 #include "disc/paint/DiscCanvas.h"
 
+#include <QPolygonF>
+#include <QRectF>
+
 // Non-photo blue: light enough (about 80 % lightness) that a pencil or pen
 // line stays far darker than it, and of a hue that graphite, black ink and
 // most felt-tip colours are not, so a scan can turn it white again. It is the
@@ -15,6 +18,12 @@ inline const QColor GuideBlue{159, 211, 240};
 // `frames` empty square pictures with the drawing guides, frame numbers and
 // registration marks on.
 DiscDesign BlankDesign(const DiscSettings& settings, int frames);
+
+// Where a box's guides are printed, in its own frame: the width of its lines,
+// the mark inside its top side that says which way is up, its ground line.
+double GuideLineMm(const DiscSettings& settings);
+QPolygonF TopMark(const QRectF& box);
+double GroundLineY(const QRectF& box);
 
 // Each sector's picture box in GuideBlue, a mark inside its top (outward)
 // side and a ground line a fifth of the way up. For PaintDisc.

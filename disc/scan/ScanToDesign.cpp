@@ -54,12 +54,52 @@ void Sample(const QImage& scan, double x, double y, float rgb[3])
     rgb[2] = mix(qBlue);
 }
 
-QRgb PaperCorrected(const float rgb[3], const PaperWhite& white, bool guides)
+// Where a box's guides were printed, in its own frame, with room for the
+// scan's blur. Drawn over, they tint the drawing (ink multiplies: a yellow
+// marker over the blue top mark is olive), so there the blue is divided out:
+// over the top mark always; along a thin line only where the pixel has blue's
+// tint, as pencil or black ink over it has, lest a stroke beside it be tinted.
+enum class Guide { None, Line, Mark };
+
+class GuideMask {
+public:
+    GuideMask(const QRectF& box, double lineMm, double blurMm)
+        : Box(box), Half(lineMm / 2 + blurMm), Ground(GroundLineY(box)), Mark(TopMark(box))
+    {
+        const QPointF centre = (Mark[0] + Mark[1] + Mark[2]) / 3;
+        for (QPointF& corner : Mark) { // grown by the blur: the corners moved out from its middle
+            const QPointF out = corner - centre;
+            corner += out * (2 * blurMm / std::max(0.1, std::hypot(out.x(), out.y())));
+        }
+        MarkBounds = Mark.boundingRect();
+    }
+    Guide At(QPointF q) const
+    {
+        if (MarkBounds.contains(q) && Mark.containsPoint(q, Qt::OddEvenFill))
+            return Guide::Mark;
+        const auto near = [&](double a, double b) { return std::abs(a - b) <= Half; };
+        return near(q.x(), Box.left()) || near(q.x(), Box.right()) || near(q.y(), Box.top()) ||
+                       near(q.y(), Box.bottom()) || near(q.y(), Ground)
+                   ? Guide::Line
+                   : Guide::None;
+    }
+
+private:
+    QRectF Box;
+    double Half, Ground;
+    QPolygonF Mark;
+    QRectF MarkBounds;
+};
+
+// `guide`: what was printed where the pixel lies.
+QRgb PaperCorrected(const float rgb[3], const PaperWhite& white, bool guides, Guide guide)
 {
     if (rgb[0] < 0)
         return qRgb(255, 255, 255);
-    const float r = rgb[0] / white.red, g = rgb[1] / white.green, b = rgb[2] / white.blue;
-    if (guides && IsGuide(r, g, b))
+    float r = rgb[0] / white.red, g = rgb[1] / white.green, b = rgb[2] / white.blue;
+    if (guide == Guide::Mark || (guide == Guide::Line && b > r * 1.1f))
+        r /= GuideBlue.redF(), g /= GuideBlue.greenF(), b /= GuideBlue.blueF();
+    else if (guides && IsGuide(r, g, b))
         return qRgb(255, 255, 255);
     const auto level = [](float v) { return int(std::lround(std::clamp(v / PaperKnee, 0.0f, 1.0f) * 255)); };
     return qRgb(level(r), level(g), level(b));
@@ -74,9 +114,11 @@ double PixelsPerMm(const QTransform& toScan, QPointF at)
 }
 
 // One picture cut out upright from its box on the scan.
+// `guideLineMm`: how wide the guides' lines were printed; 0 for a page without them.
 QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box, const QTransform& boxToScan,
-                  int largestSide, bool guides)
+                  int largestSide, double guideLineMm)
 {
+    const bool guides = guideLineMm > 0;
     const double pxPerMm = PixelsPerMm(boxToScan, box.center());
     double scale = pxPerMm;
     if (std::max(box.width(), box.height()) * scale > largestSide)
@@ -88,6 +130,9 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
     const QTransform toScan = QTransform::fromTranslate(0.5, 0.5) *
                               QTransform::fromScale(box.width() / w, box.height() / h) *
                               QTransform::fromTranslate(box.left(), box.top()) * boxToScan;
+    const double blurMm = std::max(0.15, 1.5 / pxPerMm); // a pixel and a half of the scan
+    const GuideMask mask(box, guideLineMm, blurMm);
+    const double mmPerX = box.width() / w, mmPerY = box.height() / h;
     float rgb[3];
     for (int j = 0; j < h; ++j) {
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(j));
@@ -97,7 +142,9 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
         for (int i = 0; i < w; ++i, x += toScan.m11(), y += toScan.m12(), z += toScan.m13()) {
             const double sx = x / z, sy = y / z;
             Sample(scan, sx, sy, rgb);
-            line[i] = PaperCorrected(rgb, light.At(sx, sy), guides);
+            const Guide guide = guides ? mask.At(QPointF(box.left() + (i + 0.5) * mmPerX, box.top() + (j + 0.5) * mmPerY))
+                                       : Guide::None;
+            line[i] = PaperCorrected(rgb, light.At(sx, sy), guides, guide);
         }
     }
     return picture;
@@ -117,7 +164,7 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuali
     if (quality)
         *quality = MeasureScanQuality(scan, found, light);
     // Only a page printed with the guides has them to drop: elsewhere a light blue is the picture's own.
-    const bool guides = found.disc.settings.drawingGuides;
+    const double guideLineMm = found.disc.settings.drawingGuides ? GuideLineMm(found.disc.settings) : 0;
     design.size = found.disc.size;
     for (const PrintedRing& ring : found.disc.innerRings)
         design.innerRings << InnerRing{{}, {}, ring.size};
@@ -126,8 +173,8 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuali
         const PicturePlacement& place = box.placement;
         const QTransform boxToScan = place.placement * found.discToScan;
         // The guides also say where the box lies when the page does not lie flat.
-        const QTransform printed = guides ? AlignBox(scan, place.box, boxToScan) : QTransform();
-        const QImage picture = CutPicture(scan, light, place.box, printed * boxToScan, largestSide, guides);
+        const QTransform printed = guideLineMm > 0 ? AlignBox(scan, place.box, boxToScan) : QTransform();
+        const QImage picture = CutPicture(scan, light, place.box, printed * boxToScan, largestSide, guideLineMm);
         (box.ring == 0 ? design.frames : design.innerRings[box.ring - 1].frames) << picture;
     }
     return design;

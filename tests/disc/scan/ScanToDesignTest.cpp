@@ -2,6 +2,8 @@
 // scans and photos (SyntheticScan) and read back: every picture where it was
 // drawn, in frame order, within 1 mm on scans and 2 mm on photos; paper white
 // stays white, with no cast, and the blue guides are gone.
+#include "disc/design/DiscGeometry.h"
+#include "disc/design/PicturePlacement.h"
 #include "disc/paint/BlankDisc.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanToDesign.h"
@@ -242,4 +244,50 @@ TEST(ScanToDesign, WavyPagesComeBackWithinOneAndAHalfMillimetres)
     };
     for (const Case& c : cases)
         ExpectDrawingBack(c);
+}
+
+// A marker over the blue top mark multiplies with it (yellow over blue is
+// olive, 70 levels off); back from the scan it is the marker's own colour, as
+// beside it, within what a photo's JPEG and grain leave.
+TEST(ScanToDesign, AMarkerOverTheTopMarkKeepsItsColour)
+{
+    const DiscDesign blank = Blank();
+    PrintedPage page = PrintPage(blank, Paper::A4, PageDpi);
+    const DiscGeometry g = ComputeGeometry(blank.settings, blank.FrameCount());
+    const QColor markers[] = {QColor(250, 215, 40), QColor(60, 170, 70)}; // yellow, green
+    {
+        QPainter painter(&page.image);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        for (int k = 0; k < blank.FrameCount(); ++k) {
+            const PicturePlacement picture = PlacePicture(blank, g, k);
+            const QRectF mark = TopMark(picture.box).boundingRect();
+            painter.setTransform(picture.placement * page.discToPage);
+            painter.fillRect(mark.adjusted(-1.5, -0.5, 1.5, 1), markers[k % 2]);
+            painter.fillRect(mark.translated(0, picture.box.height() * 0.3).adjusted(-1.5, -0.5, 1.5, 1), markers[k % 2]);
+        }
+    }
+    const Case cases[] = {{Look("200 dpi, JPEG", 5, 200), 0}, {Photo("photo tilted 20 degrees", -30, 20, 60, 0.3), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look.name.toStdString());
+        const SyntheticScan scan = MakeScan(page.image, PageDpi, c.look);
+        const FindDiscResult result = FindDisc(scan.image);
+        ASSERT_TRUE(result.found) << result.problem.toStdString();
+        const DiscDesign design = ScanToDesign(scan.image, *result.found);
+        ASSERT_EQ(design.FrameCount(), blank.FrameCount());
+        for (int k = 0; k < design.FrameCount(); ++k) {
+            SCOPED_TRACE(k + 1);
+            const QRectF box = PlacePicture(blank, g, k).box;
+            const QRectF mark = TopMark(box).boundingRect();
+            // The mark's middle, in fractions of the box, and the same beside it on plain paper.
+            const QRectF core((mark.center().x() - mark.width() / 6 - box.left()) / box.width(),
+                              (mark.top() + mark.height() * 0.3 - box.top()) / box.height(), mark.width() / 3 / box.width(),
+                              mark.height() * 0.3 / box.height());
+            const QColor over = MeanColour(design.frames[k], core);
+            const QColor beside = MeanColour(design.frames[k], core.translated(0, 0.3));
+            for (const auto& [got, want] : {std::pair{over.red(), beside.red()}, {over.green(), beside.green()},
+                                            {over.blue(), beside.blue()}})
+                EXPECT_NEAR(got, want, 30) << over.name().toStdString() << " over the mark, " << beside.name().toStdString()
+                                           << " beside it";
+        }
+    }
 }
