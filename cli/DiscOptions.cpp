@@ -117,10 +117,10 @@ QList<DiscEntry> RingEntries()
     using A = DiscArguments;
     return {
         {QStringLiteral("--ring"), {}, {},
-         QStringLiteral("starts a ring of pictures: its inputs and its options (--frames,\n"
-                        "--range, --start, --end, --loop, --crop, --as-given, --one-scale,\n"
-                        "--radius, --picture-height, --drift) follow it, outermost ring\n"
-                        "first; the disc's options go before the first --ring"),
+         QStringLiteral("starts a ring of pictures, outermost first: its inputs\n"
+                        "and its own options follow it (--frames, --range, --start,\n"
+                        "--end, --loop, --crop, --as-given, --one-scale, --radius,\n"
+                        "--picture-height, --drift); the disc's options come first"),
          [](A&, const QString&) { return QString(); }},
         RingLengthOption(QStringLiteral("--radius"),
                          QStringLiteral("the ring's pictures reach out to L from the centre (default:\n"
