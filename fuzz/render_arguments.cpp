@@ -24,8 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (disc.error.contains(u'\n') && !arguments.join(QString()).contains(u'\n'))
             std::abort();
         const DiscOptions& d = disc.options;
-        if (disc.error.isEmpty() && (d.inputs.isEmpty() || d.output.isEmpty() || d.frames < 0 ||
-                                     d.frames > MaxDiscFrames || d.dpi < 1 || d.dpi > 10000))
+        if (disc.error.isEmpty() && ((d.inputs.isEmpty() && d.source == DiscSource::Pictures) || d.output.isEmpty() ||
+                                     d.frames < 0 || d.frames > MaxDiscFrames || d.dpi < 1 || d.dpi > 10000))
+            std::abort();
+        // Every ring of a disc of rings has its inputs (or is a blank's) and a count in range.
+        for (const RingRequest& ring : d.innerRings)
+            if (disc.error.isEmpty() && ((ring.inputs.isEmpty() && d.source == DiscSource::Pictures) ||
+                                         ring.frames < 0 || ring.frames > MaxDiscFrames))
+                std::abort();
+        if (disc.error.isEmpty() && d.innerRings.size() >= MaxPictureRings)
             std::abort();
         return 0;
     }
