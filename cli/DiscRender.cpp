@@ -304,6 +304,9 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
     }
+    // A design file of a zoetrope or praxinoscope makes its strips, as --toy does.
+    if (loaded.design.settings.toy != Toy::Disc)
+        return RenderZoetrope(o, out, err);
     if (o.rpsFromSource)
         if (const QString problem = ApplySourceSpeed(o, loaded); !problem.isEmpty())
             return fail(problem, 2);

@@ -3,6 +3,7 @@
 #include "disc/design/DiscProblem.h"
 #include "disc/frames/FrameDecoding.h"
 #include "disc/frames/FrameImport.h"
+#include "disc/output/DiscFile.h"
 #include "disc/output/ZoetropeOutputs.h"
 #include "platform/SafeFile.h"
 #include "platform/SysUtils.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -67,14 +69,69 @@ QString ViewSummary(const ZoetropeSettings& settings, const QList<QImage>& pictu
     return text;
 }
 
+// The frames a toy is made from: a design file's own (its count kept unless
+// --frames or --range says), or the inputs imported.
+struct ToyFrames {
+    FrameSequence sequence;
+    int sourceFrames = 0; // for the summary
+    int keptFrames = 0;   // the design file's count; 0: choose one
+};
+
+ToyFrames LoadToyFrames(const DiscOptions& o, const std::optional<DiscDesign>& file)
+{
+    if (!file) {
+        ImportRequest request;
+        request.paths = o.inputs;
+        request.range = o.range;
+        request.frames = 1;
+        request.keepSequence = true;
+        request.asGiven = o.asGiven;
+        request.oneScale = o.oneScale;
+        const ImportedFrames imported = ImportFrames(request);
+        return {imported.sequence, imported.rangeFrameCount, 0};
+    }
+    if (o.range.IsAll())
+        return {file->sequence, file->sequence.Count(), file->FrameCount()};
+    if (o.range.last > file->sequence.Count())
+        throw FrameImportError(QStringLiteral("%1: frames %2 to %3 were asked for, but it has %4.")
+                                   .arg(o.inputs[0]).arg(o.range.first).arg(o.range.last)
+                                   .arg(Counted(file->sequence.Count(), QStringLiteral("frame"), QStringLiteral("frames"))));
+    ToyFrames range;
+    for (int i = o.range.first - 1; i < o.range.last; ++i)
+        range.sequence.Append(file->sequence.Png(i));
+    range.sourceFrames = range.sequence.Count();
+    return range;
+}
+
+// The design file's bytes for a toy: its settings, the drum's sizes as made, its frames.
+QByteArray ToyDesignFile(DiscSettings settings, const ZoetropeSettings& drum, const ToyFrames& source,
+                         const QList<QImage>& pictures)
+{
+    DiscDesign design;
+    settings.drum = drum;
+    settings.drum.toy = ZoetropeSettings().toy; // DrumOf says it from the settings' toy
+    design.settings = settings;
+    design.sequence = source.sequence;
+    design.frames = pictures;
+    return EncodeDiscFile(design);
+}
+
 } // namespace
 
 int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
-    if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg)
-        return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg")
-                                       .arg(o.output, ToyName(GivenSettings(o).toy)), 2);
-    const DiscSettings given = GivenSettings(o);
+    // A design file's toy and drum, with the command line's settings over them.
+    std::optional<DiscDesign> file;
+    try {
+        if (IsDesignFile(o))
+            file = ReadDiscFile(o.inputs[0]);
+    } catch (const DiscFileError& error) {
+        return RefuseZoetrope(err, error.Message, 2);
+    }
+    const DiscSettings given = GivenSettings(o, file ? file->settings : DiscSettings());
+    if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
+        return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg (or kept as a "
+                                                  ".tessaline design)").arg(o.output, ToyName(given.toy)), 2);
     const bool praxinoscope = given.toy == Toy::Praxinoscope;
     const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
     if (o.source != DiscSource::Pictures)
@@ -83,7 +140,9 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return RefuseZoetrope(err, QStringLiteral("--widen is for a zoetrope's slits; a praxinoscope's mirrors show "
                                                   "the pictures as drawn"), 2);
     ZoetropeSettings settings = DrumOf(given);
-    settings.slitWidthMm = given.slitWidthMm; // --slit-width, as for a disc
+    // --slit-width, as for a disc; else the drum's own.
+    if (const double slitWidth = GivenSettings(o).slitWidthMm; slitWidth > 0)
+        settings.slitWidthMm = slitWidth;
     if (o.frames > 0)
         if (const QString problem = ZoetropeProblem(settings, o.frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
@@ -94,25 +153,21 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
     if (const QString unwritable = UnwritableOutput(o); !unwritable.isEmpty())
         return RefuseZoetrope(err, unwritable, 1);
     try {
-        ImportRequest request;
-        request.paths = o.inputs;
-        request.range = o.range;
-        request.frames = 1;
-        request.keepSequence = true;
-        request.asGiven = o.asGiven;
-        request.oneScale = o.oneScale;
-        const ImportedFrames imported = ImportFrames(request);
-        const int frames = o.frames > 0 ? o.frames : AutomaticZoetropeFrames(settings, imported.sequence.Count());
+        const ToyFrames source = LoadToyFrames(o, file);
+        const int frames = o.frames > 0            ? o.frames
+                           : source.keptFrames > 0 ? source.keptFrames
+                                                   : AutomaticZoetropeFrames(settings, source.sequence.Count());
         if (const QString problem = ZoetropeProblem(settings, frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
         if (o.format == DiscFormat::Pdf)
             if (const QString problem = StripsTooTall(settings, frames, PaperPageSize(o.paper).size(QPageSize::Millimeter));
                 !problem.isEmpty())
                 return RefuseZoetrope(err, problem, 2);
-        const QList<QImage> pictures = DiscFrames(imported.sequence, frames, o.inputs[0]);
+        const QList<QImage> pictures = DiscFrames(source.sequence, frames, o.inputs[0]);
         const QString title = praxinoscope ? QStringLiteral("Praxinoscope") : QStringLiteral("Zoetrope");
-        const QByteArray bytes = o.format == DiscFormat::Svg ? ZoetropeSvg(settings, pictures, title)
-                                                             : ZoetropePdf(settings, pictures, o.paper, title);
+        const QByteArray bytes = o.format == DiscFormat::Svg      ? ZoetropeSvg(settings, pictures, title)
+                                 : o.format == DiscFormat::Design ? ToyDesignFile(given, settings, source, pictures)
+                                                                  : ZoetropePdf(settings, pictures, o.paper, title);
         if (o.output == u"-") {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
             return 0;
@@ -120,12 +175,12 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         QList<std::pair<String, TFileWriter>> files{{o.output, BytesWriter(bytes)}};
         int step = 1;
         if (!o.view.isEmpty())
-            files.append({o.view, BytesWriter(DrumViewGif(settings, pictures, GivenSettings(o).turnsPerSecond,
+            files.append({o.view, BytesWriter(DrumViewGif(settings, pictures, given.turnsPerSecond,
                                                           ViewWidth, &step))});
         WriteFilesSafely(files);
-        QString summary = ZoetropeSummary(o, settings, imported.rangeFrameCount, frames);
+        QString summary = ZoetropeSummary(o, settings, source.sourceFrames, frames);
         if (!o.view.isEmpty())
-            summary += ViewSummary(settings, pictures, GivenSettings(o).turnsPerSecond, step);
+            summary += ViewSummary(settings, pictures, given.turnsPerSecond, step);
         std::fprintf(out, "%s\n", qPrintable(summary));
         return 0;
     } catch (const FrameImportError& error) {

@@ -1,5 +1,6 @@
 // tessaline-render --toy zoetrope: the strips written and summed up, the
 // frame count a drum takes, and what it refuses.
+#include "disc/output/DiscFile.h"
 #include "tests/cli/RenderProcess.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"
@@ -73,7 +74,7 @@ TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
         {{"ball.gif", "--toy", "praxinoscope", "--widen", "-o", "z.pdf"},
          "tessaline-render: --widen is for a zoetrope's slits; a praxinoscope's mirrors show the pictures as drawn\n"},
         {{"ball.gif", "--toy", "zoetrope", "-o", "z.png"},
-         "tessaline-render: z.png: a zoetrope's strips are written as .pdf or .svg\n"},
+         "tessaline-render: z.png: a zoetrope's strips are written as .pdf or .svg (or kept as a .tessaline design)\n"},
         {{"ball.gif", "--toy", "zoetrope", "--drum", "40mm", "-o", "z.pdf"},
          "tessaline-render: A zoetrope's drum is 50 mm to 1000 mm across.\n"},
         {{"ball.gif", "--toy", "zoetrope", "--drum", "0", "-o", "z.pdf"},
@@ -97,4 +98,32 @@ TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
         EXPECT_FALSE(QFileInfo::exists(dir.File("z.pdf")));
         EXPECT_FALSE(QFileInfo::exists(dir.File("z.png")));
     }
+}
+
+TEST_F(ZoetropeCommand, AToysDesignFileKeepsItsDrumAndMakesItsStrips)
+{
+    const Outcome saved = Render({"ball.gif", "--toy", "praxinoscope", "--drum", "220mm", "--frames", "12", "-o",
+                                  "p.tessaline"});
+    ASSERT_EQ(saved.Status, 0) << qPrintable(saved.Err);
+    const DiscDesign design = ReadDiscFile(dir.File("p.tessaline"));
+    EXPECT_EQ(design.settings.toy, Toy::Praxinoscope);
+    EXPECT_EQ(design.settings.drum.drumDiameterMm, 220);
+    EXPECT_EQ(design.FrameCount(), 12);
+    EXPECT_EQ(design.sequence.Count(), 24) << "the whole animation travels with it";
+    // The file alone makes the praxinoscope's strips; --toy over it makes another toy of the same frames.
+    const struct {
+        QStringList arguments;
+        const char* summary;
+    } cases[] = {
+        {{"p.tessaline", "-o", "p.pdf"}, "p.pdf: 24 frames, kept 12 on a praxinoscope of 220.0 mm across:"},
+        {{"p.tessaline", "--toy", "zoetrope", "-o", "z.svg"}, "z.svg: 24 frames, kept 12 on a zoetrope of 220.0 mm across:"},
+        {{"p.tessaline", "--toy", "disc", "-o", "d.pdf"}, "d.pdf: 12 frames, 12 slits, 180 mm;"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.arguments);
+        EXPECT_EQ(run.Status, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.startsWith(QString::fromUtf8(c.summary))) << qPrintable(run.Out);
+    }
+    EXPECT_TRUE(PdfText(dir.File("p.pdf"), 1).contains("Mirrors, piece") ||
+                PdfText(dir.File("p.pdf"), 2).contains("Mirrors, piece"));
 }
