@@ -20,6 +20,11 @@ QString Tr(const char* text)
 bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString& path)
 {
     const QString title = Tr("Cannot export");
+    if (design.settings.toy != Toy::Disc) {
+        QMessageBox::warning(parent, title, Tr("A %1 is not filmed on a turntable: choose a disc under Object, or "
+                                               "export the drum's view.").arg(ToyName(design.settings.toy)));
+        return false;
+    }
     if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty()) {
         QMessageBox::warning(parent, title, Tr("This disc cannot be made: %1").arg(problem));
         return false;

@@ -11,11 +11,13 @@
 #include "designer/views/SlitViewer.h"
 #include "disc/output/DiscFile.h"
 #include "tests/support/Animations.h"
+#include "tests/support/DialogWatcher.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -131,6 +133,24 @@ TEST_F(Toys, TheStripsAreExportedAndPrintedAtTheDrumsLengths)
     EXPECT_TRUE(PdfText(dir.File("strips.pdf"), 1).contains("Pictures, piece 1 of 2"));
     ASSERT_TRUE(window.ExportViewTo(dir.File("drum.gif")));
     EXPECT_EQ(QImageReader(dir.File("drum.gif")).imageCount(), 12) << "one turn, a glimpse per slit";
+
+    // What a drum cannot be is refused by name, and nothing is written.
+    const struct {
+        const char* file;
+        bool film;
+        const char* message;
+    } refused[] = {
+        {"strips.png", false, "a zoetrope's strips are written as .pdf or .svg."},
+        {"film.gif", true, "A zoetrope is not filmed on a turntable: choose a disc under Object, or export the drum's "
+                           "view."},
+    };
+    for (const auto& c : refused) {
+        DialogWatcher watcher;
+        EXPECT_FALSE(c.film ? window.ExportCameraFilmTo(dir.File(c.file)) : window.ExportTo(dir.File(c.file)));
+        EXPECT_EQ(watcher.Seen, 1) << c.file;
+        EXPECT_TRUE(watcher.Text.endsWith(c.message)) << watcher.Text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(dir.File(c.file)));
+    }
 
     // Printing paints the same pieces, page for page.
     QPrinter printer(QPrinter::HighResolution);
