@@ -126,6 +126,7 @@ public:
             if (status < 0)
                 break; // the end, or a cut: what was decoded stands for the rest
             if (packet->stream_index == Video.StreamIndex()) {
+                NoteEndOf(packet.get());
                 SkipUnneededFrames(packet.get());
                 avcodec_send_packet(Video.Decoder(), packet.get()); // a damaged packet is passed over
             }
@@ -136,6 +137,11 @@ public:
             avcodec_send_packet(Video.Decoder(), nullptr);
             ReceiveFrames();
         }
+        if (Wanted() && Result.problem.isEmpty() && std::isfinite(ReadEnd) &&
+            Seconds.last() > ReadEnd + FrameSeconds())
+            Result.problem = QStringLiteral("the video's frames stop at %1 s, though it claims to last %2 s (it may "
+                                            "have been cut short): trim it to end by %1 s.")
+                                 .arg(ReadEnd, 0, 'f', 2).arg(Video.Facts().seconds, 0, 'f', 2);
         if (Wanted() && Result.problem.isEmpty() && HavePrevious)
             while (Wanted() && Give(Previous.get())) // the last frame is shown to the clip's end
                 ;
@@ -145,6 +151,15 @@ public:
 
 private:
     bool Wanted() const { return Next < Seconds.size() && !Result.stopped; }
+    double FrameSeconds() const { return 1 / std::max(Video.Facts().framesPerSecond, 1e-3); }
+
+    // How far the frames read reach: a clip cut short claims a length its frames do not fill.
+    void NoteEndOf(const AVPacket* packet)
+    {
+        if (packet->pts != AV_NOPTS_VALUE)
+            ReadEnd = std::max(ReadEnd, packet->pts * TimeBase - Video.StartSeconds() +
+                                            (packet->duration > 0 ? packet->duration * TimeBase : FrameSeconds()));
+    }
 
     void ReceiveFrames()
     {
@@ -152,6 +167,7 @@ private:
             const int64_t stamp = Current->best_effort_timestamp;
             const double shown = stamp != AV_NOPTS_VALUE ? stamp * TimeBase - Video.StartSeconds()
                                                          : LastShown + 1 / Video.Facts().framesPerSecond;
+            ReadEnd = std::max(ReadEnd, shown + FrameSeconds());
             const qsizetype before = Next;
             // A wanted time before this frame shows the frame before it (or this one, first after a seek).
             while (Wanted() && Seconds[Next] < shown && Give(HavePrevious ? Previous.get() : Current.get()))
@@ -172,7 +188,7 @@ private:
     // wanted time; one that does not, when it starts a second before it.
     void SkipUnneededFrames(const AVPacket* packet)
     {
-        const double frame = 1 / std::max(Video.Facts().framesPerSecond, 1e-3);
+        const double frame = FrameSeconds();
         const double shownFor = packet->duration > 0 ? packet->duration * TimeBase : std::max(1.0, frame);
         const double margin = packet->duration > 0 ? 2 * frame : 0;
         const bool farBefore = Wanted() && packet->pts != AV_NOPTS_VALUE &&
@@ -225,6 +241,7 @@ private:
     Frame Current, Previous;
     bool HavePrevious = false;
     double LastShown = -std::numeric_limits<double>::infinity();
+    double ReadEnd = -std::numeric_limits<double>::infinity();
     qsizetype Next = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "tests/support/VideoClips.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +210,28 @@ TEST(VideoFrames, BadClipsAreRefusedInOneLineEach)
         request.trim = c.trim;
         EXPECT_EQ(ImportError(request), c.message);
     }
+}
+
+TEST(VideoFrames, AClipCutShortIsRefusedWithWhereItsFramesStop)
+{
+    CurrentTempDir dir;
+    WriteMovingBox("whole.webm", 2, 25, {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-g", "10"});
+    const QByteArray whole = ReadAll("whole.webm");
+    WriteAll("cut.webm", whole.left(whole.size() / 2)); // its header still says 2 s
+    const QString message = QString::fromStdString(ImportError(RequestFor("cut.webm")));
+    static const QRegularExpression expected(QStringLiteral(
+        R"(^cut\.webm: the video's frames stop at (0\.[0-9]{2}) s, though it claims to last 2\.00 s \(it may have )"
+        R"(been cut short\): trim it to end by \1 s\.$)"));
+    const QRegularExpressionMatch match = expected.match(message);
+    ASSERT_TRUE(match.hasMatch()) << message.toStdString();
+    // Trimmed as told, every picture is a frame of its own, not the last one read again.
+    ImportRequest request = RequestFor("cut.webm");
+    request.trim = TimeTrim{0, match.captured(1).toDouble()};
+    const ImportedFrames imported = ImportFrames(request);
+    const QList<int> numbers = BoxNumbers(imported.frames, imported.frames[0].width() / 160.0);
+    EXPECT_GE(numbers.size(), 5) << message.toStdString();
+    for (qsizetype i = 1; i < numbers.size(); ++i)
+        EXPECT_GT(numbers[i], numbers[i - 1]) << "picture " << i;
 }
 
 TEST(VideoFrames, ContainersAreToldByContentAndOnlyThenByName)
