@@ -205,11 +205,17 @@ QString Summary(const DiscOptions& o, const Loaded& loaded)
         : Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"));
     if (const QString rounds = RoundsText(loaded.sourceFrames, frames); !rounds.isEmpty())
         frameText += QStringLiteral(" (%1)").arg(rounds);
+    // A blank has boxes to draw in, not pictures yet: the slits give glimpses of whatever is drawn.
+    const bool blank = o.source == DiscSource::Blank;
+    if (blank)
+        frameText = Counted(frames, QStringLiteral("box to draw in"), QStringLiteral("boxes to draw in"));
     QString line = QStringLiteral("%1: %2, %3, %4 mm")
                        .arg(o.output, frameText, SlitsText(s, frames)).arg(s.diameterMm, 0, 'g', 6);
     if (slits > 0)
-        line += QStringLiteral("; %1 pictures a second at %2 turns a second")
-                    .arg(PicturesPerSecond(s, frames), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
+        line += QStringLiteral("; %1 %2 a second at %3 turns a second")
+                    .arg(PicturesPerSecond(s, frames), 0, 'g', 4)
+                    .arg(blank ? QStringLiteral("glimpses") : QStringLiteral("pictures"))
+                    .arg(s.turnsPerSecond, 0, 'g', 4);
     if (slits != frames && slits > 0)
         line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))

@@ -68,8 +68,16 @@ void DesignDocument::Reset(const DiscDesign& design, const QString& path, const 
     Shown = Taken.whole.IsEmpty() ? FrameRange{} : FrameRange{1, Taken.frames};
     Path = path;
     SourcePaths = sources;
+    FreshBlank = false;
     emit Changed();
     emit FilePathChanged();
+}
+
+void DesignDocument::ResetToBlank(const DiscDesign& blank)
+{
+    Reset(blank, QString());
+    FreshBlank = true;
+    emit FilePathChanged(); // the window's title no longer marks it unsaved
 }
 
 void DesignDocument::SetFilePath(const QString& path)

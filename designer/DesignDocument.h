@@ -21,6 +21,9 @@ public:
     QStringList Sources() const { return SourcePaths; }
     QUndoStack* UndoStack() { return &Undo; }
     bool IsModified() const { return !Undo.isClean(); }
+    // Whether closing it would lose anything: changes, or a design never saved
+    // that is more than a fresh blank (which New Blank Disc makes again).
+    bool HasUnsavedWork() const { return IsModified() || (Path.isEmpty() && !IsEmpty() && !FreshBlank); }
     // Why the design cannot be made, or empty.
     QString Problem() const;
 
@@ -31,6 +34,8 @@ public:
     // `clip`: the video the frames came from, whole.
     void Reset(const DiscDesign& design, const QString& path, const QStringList& sources = {}, int sourceFrames = 0,
                const QList<int>& delaysMs = {}, const std::optional<VideoClip>& clip = {});
+    // A blank to draw on, straight from New Blank Disc: nothing of it is lost unsaved.
+    void ResetToBlank(const DiscDesign& blank);
     void SetFilePath(const QString& path);
     void MarkSaved() { Undo.setClean(); }
 
@@ -98,5 +103,6 @@ private:
     std::optional<VideoClip> Video;
     QString Path;
     QStringList SourcePaths;
+    bool FreshBlank = false;
     QUndoStack Undo;
 };

@@ -66,7 +66,7 @@ void FileCommands::NewBlankDisc()
     const int frames = Doc->IsEmpty() ? 12 : Doc->Design().FrameCount();
     DiscSettings settings = Doc->Design().settings;
     settings.registrationMarks = true;
-    Doc->Reset(BlankDesign(settings, frames), QString());
+    Doc->ResetToBlank(BlankDesign(settings, frames));
     emit Told(tr("A blank disc of %1: print it, draw on it, then open its scan")
              .arg(Counted(frames, tr("frame"), tr("frames"))));
 }

@@ -201,7 +201,7 @@ void MainWindow::UpdateTitle()
     const Toy toy = Doc->Design().settings.toy;
     setWindowTitle(toy == Toy::Disc ? QString()
                                     : tr("%1[*] (%2)").arg(QFileInfo(windowFilePath()).fileName(), ToyName(toy)));
-    setWindowModified(Doc->IsModified() || (Doc->FilePath().isEmpty() && !Doc->IsEmpty()));
+    setWindowModified(Doc->HasUnsavedWork());
 }
 
 bool MainWindow::OpenPaths(const QStringList& paths)

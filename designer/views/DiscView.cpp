@@ -65,7 +65,8 @@ void DiscView::paintEvent(QPaintEvent*)
         painter.setFont(font);
         painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                          tr("Drop an animated GIF or WebP, a video, several pictures, or a folder of numbered "
-                            "pictures.\n\nOr choose File ▸ Open."));
+                            "pictures.\n\nOr choose File ▸ Open.\n\nTo draw by hand: File ▸ New Blank Disc prints "
+                            "boxes to draw in; File ▸ Open Scan reads the drawn disc back."));
         return;
     }
     const QSizeF size = Cache.deviceIndependentSize();

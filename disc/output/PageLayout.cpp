@@ -169,6 +169,9 @@ QString LabelText(const DiscDesign& design, const DiscPage& page)
     QString first = QStringLiteral("Disc %1 mm, %2, %3 slits")
                         .arg(design.settings.diameterMm, 0, 'g', 6).arg(FramesText(design))
                         .arg(SlitCount(design.settings, frames));
+    if (design.settings.mirror) // seen in a mirror: a person drawing on a blank must know it
+        first += design.settings.drawingGuides ? QStringLiteral(", for a mirror: what is drawn is seen flipped")
+                                               : QStringLiteral(", for a mirror: the pictures are printed flipped");
     if (page.rows * page.columns > 1)
         first += QStringLiteral(", page %1 of %2 (row %3, column %4)")
                      .arg(page.row * page.columns + page.column + 1).arg(page.rows * page.columns)

@@ -128,7 +128,7 @@ TEST_F(DiscCommand, ABlankToDrawOnAndMarksOnAnyDiscAreFoundAgain)
 {
     Outcome run = Render({"--blank"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_EQ(run.Out, "blank.pdf: 12 frames, 12 slits, 180 mm; 18 pictures a second at 1.5 turns a second\n");
+    EXPECT_EQ(run.Out, "blank.pdf: 12 boxes to draw in, 12 slits, 180 mm; 18 glimpses a second at 1.5 turns a second\n");
     EXPECT_EQ(PdfInfo(dir.File("blank.pdf"), "Pages"), "1");
     run = Render({"--blank", "--frames", "9", "--mirror", "-o", "blank.svg"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();

@@ -120,6 +120,33 @@ TEST_F(ScanBack, ANewBlankDiscKeepsTheSettingsAndFrameCountAndCarriesTheMarks)
     EXPECT_EQ(window.Document()->Problem(), QString());
 }
 
+// A fresh blank loses nothing when another design replaces it: opening a
+// scan asks nothing; once its settings are changed, it asks.
+TEST_F(ScanBack, AFreshBlankIsNotUnsavedWork)
+{
+    const SyntheticScan scan = MakeScan(DrawnBlank(12, 3), PageDpi, Look(8));
+    ASSERT_TRUE(scan.image.save(dir.File("scan.png")));
+    ActionNamed(window, "New Blank Disc")->trigger();
+    EXPECT_FALSE(window.isWindowModified());
+    {
+        const auto discard = Discarding();
+        ASSERT_TRUE(window.OpenScanPath(dir.File("scan.png")));
+        EXPECT_EQ(discard->Seen, 0);
+    }
+    {
+        const auto discard = Discarding(); // the scan opened was not saved either
+        ActionNamed(window, "New Blank Disc")->trigger();
+        EXPECT_EQ(discard->Seen, 1);
+    }
+    DiscSettings settings = window.Document()->Design().settings;
+    settings.diameterMm = 160;
+    ASSERT_EQ(window.Document()->ChangeSettings(settings, "Diameter"), QString());
+    EXPECT_TRUE(window.isWindowModified());
+    const auto discard = Discarding();
+    ASSERT_TRUE(window.OpenScanPath(dir.File("scan.png")));
+    EXPECT_EQ(discard->Seen, 1);
+}
+
 TEST_F(ScanBack, AScanOpensAsADesignOfItsPicturesInFrameOrder)
 {
     const SyntheticScan scan = MakeScan(DrawnBlank(12, 3), PageDpi, Look(97));

@@ -2,6 +2,7 @@
 // area (turning the page if that helps), tiles otherwise, and on every page the
 // ruler and label, all inside 5 mm margins. Written as real PDFs and read back.
 #include "disc/output/DiscOutputs.h"
+#include "disc/paint/BlankDisc.h"
 #include "disc/output/PageLayout.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"
@@ -230,5 +231,35 @@ TEST(PageLayout, TilesOverlapCoverTheDiscStayInsideTheMarginsAndTakeTheOrientati
             }
         }
         EXPECT_TRUE(covered.contains(QRectF(-radius, -radius, c.diameterMm, c.diameterMm))) << c.diameterMm << " mm";
+    }
+}
+
+// The label says what the page is; a disc for a mirror says so, and a blank
+// for one says that what is drawn will be seen flipped.
+TEST(PageLayout, TheLabelSaysADiscIsForAMirror)
+{
+    CurrentTempDir dir;
+    DiscDesign mirrored = Ball(180);
+    mirrored.settings.mirror = true;
+    DiscSettings blankSettings;
+    blankSettings.mirror = true;
+    const struct {
+        const char* name;
+        DiscDesign design;
+        QString said; // empty: no mention of a mirror
+    } cases[] = {
+        {"plain", Ball(180), ""},
+        {"mirrored", mirrored, "for a mirror: the pictures are printed flipped"},
+        {"mirrored blank", BlankDesign(blankSettings, 9), "for a mirror: what is drawn is seen flipped"},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir.File(QStringLiteral("%1.pdf").arg(c.name));
+        WriteAll(pdf, DiscPdf(c.design, Paper::A4, QStringLiteral("disc")));
+        const QString text = PdfText(pdf, 1).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Disc 180 mm, %1 frames").arg(c.design.FrameCount()))) << c.name;
+        if (c.said.isEmpty())
+            EXPECT_FALSE(text.contains("mirror")) << c.name << ": " << text.toStdString();
+        else
+            EXPECT_TRUE(text.contains(c.said)) << c.name << ": " << text.toStdString();
     }
 }
