@@ -119,9 +119,13 @@ QString SettleDriftAfterFirstRing(DiscOptions& o, int slits)
 {
     for (int i = 0; i < o.innerRings.size(); ++i) {
         RingRequest& ring = o.innerRings[i];
-        if (ring.drift && ring.frames == 0)
-            if (const QString problem = DriftedCount(o, i + 2, *ring.drift, slits, ring.frames); !problem.isEmpty())
-                return problem;
+        if (ring.frames > 0 || slits == 0)
+            continue;
+        // A ring asked for no count stands in place, as the first does: the pictures a
+        // disc's own automatic count would give crowd a ring nearer the centre.
+        if (const QString problem = DriftedCount(o, i + 2, ring.drift.value_or(0), slits, ring.frames);
+            !problem.isEmpty())
+            return problem;
     }
     return QString();
 }

@@ -13,5 +13,6 @@ QString RingsRequestProblem(const DiscOptions& options);
 // slit count plus --drift. A ring inside the first that drifts against slits
 // counted from the first ring waits for it (SettleDriftAfterFirstRing).
 QString SettleRingCounts(DiscOptions& options);
-// The slits are the first ring's count: the inner rings' --drift counts from them.
+// The slits are the first ring's count: the inner rings' --drift counts from them,
+// and a ring given neither --frames nor --drift takes their count and stands in place.
 QString SettleDriftAfterFirstRing(DiscOptions& options, int slits);

@@ -133,6 +133,14 @@ TEST_F(RingCommand, EachRingLiesWhereTheSummarySaysWithItsCount)
     }
 }
 
+TEST_F(RingCommand, ARingAskedForNoCountStandsInPlaceAgainstTheSlits)
+{
+    const Outcome run = Render({"--ring", "ball.gif", "--frames", "10", "--ring", "ball.gif", "-o", "rings.svg"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains("\n  ring 2: 10 pictures (10 kept of 24), ")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.endsWith("; in place\n")) << run.Out.toStdString();
+}
+
 TEST_F(RingCommand, TurntableRingsFollowTheRateOrDriftAndADesignFileKeepsThem)
 {
     const Outcome run = Render({"--turntable", "33", "--diameter", "12in", "--ring", "ring1.gif", "--ring",
