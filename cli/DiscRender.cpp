@@ -76,6 +76,8 @@ Loaded LoadFirstRing(const DiscOptions& o)
     if (o.source == DiscSource::Blank) {
         const int frames = o.frames > 0 ? o.frames : 12;
         Loaded blank{BlankDesign(GivenSettings(o), frames), frames};
+        if (!o.innerRings.isEmpty()) // taller turntable boxes would crowd the rings inside them
+            blank.design.frames = EmptyPictures(frames, 1);
         blank.design.size = o.ringSize;
         return blank;
     }

@@ -9,11 +9,10 @@
 
 namespace {
 
-InnerRing BlankRing(const DiscDesign& design, const RingRequest& request)
+InnerRing BlankRing(const RingRequest& request)
 {
-    // The empty boxes a blank disc's first ring has, as many as asked.
-    const DiscDesign blank = BlankDesign(design.settings, request.frames > 0 ? request.frames : 12);
-    return InnerRing{blank.frames, {}, request.size};
+    // Empty boxes, as many as asked: square, as an inner ring's band has no room to spare for taller ones.
+    return InnerRing{EmptyPictures(request.frames > 0 ? request.frames : 12, 1), {}, request.size};
 }
 
 InnerRing ImportedRing(const DiscOptions& o, const DiscDesign& design, const RingRequest& request, RingSource& source)
@@ -80,7 +79,7 @@ QList<RingSource> LoadInnerRings(const DiscOptions& o, DiscDesign& design)
     QList<RingSource> sources;
     for (const RingRequest& request : o.innerRings) {
         RingSource source;
-        design.innerRings << (o.source == DiscSource::Blank ? BlankRing(design, request)
+        design.innerRings << (o.source == DiscSource::Blank ? BlankRing(request)
                                                             : ImportedRing(o, design, request, source));
         if (o.source == DiscSource::Blank)
             source.sourceFrames = design.innerRings.last().FrameCount();

@@ -1,7 +1,24 @@
 #include "disc/paint/BlankDisc.h"
+#include "disc/design/DiscGeometry.h"
+#include "disc/design/DiscProblem.h"
 #include "disc/design/RingGeometry.h"
 
 #include <algorithm>
+#include <cmath>
+
+double BlankPictureAspect(const DiscSettings& settings, int frames)
+{
+    if (!settings.turntable.onTurntable || !DiscProblem(settings, frames, 1).isEmpty())
+        return 1;
+    const DiscGeometry g = ComputeGeometry(settings, frames);
+    const double squareWidth = g.PlaceFor(1).size.width();
+    // Exact decimals, as the settings code keeps them shortest; the narrowest kept as wide as a child can draw in.
+    double chosen = 1;
+    for (const double aspect : {0.8, 0.6, 0.5, 0.4})
+        if (g.PlaceFor(aspect).size.width() >= 0.85 * squareWidth)
+            chosen = aspect;
+    return chosen;
+}
 
 DiscDesign BlankDesign(const DiscSettings& settings, int frames)
 {
@@ -10,11 +27,15 @@ DiscDesign BlankDesign(const DiscSettings& settings, int frames)
     design.settings.drawingGuides = true;
     design.settings.frameNumbers = true;
     design.settings.registrationMarks = true; // what is drawn on it comes back only if its page is found
-    QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
-    empty.fill(Qt::transparent);
-    for (int k = 0; k < frames; ++k)
-        design.frames << empty;
+    design.frames = EmptyPictures(frames, BlankPictureAspect(settings, frames));
     return design;
+}
+
+QList<QImage> EmptyPictures(int count, double aspect)
+{
+    QImage empty(aspect < 1 ? int(std::lround(aspect * 100)) : 1, aspect < 1 ? 100 : 1, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return QList<QImage>(std::max(0, count), empty);
 }
 
 double GuideLineMm(const DiscSettings& settings)

@@ -15,9 +15,16 @@
 // colour illustrators' "non-photo blue" pencils have (around #a4dded).
 inline const QColor GuideBlue{159, 211, 240};
 
-// `frames` empty square pictures with the drawing guides, frame numbers and
+// The width / height of a blank's boxes: square, but on a turntable, where 60
+// x fps / rpm pictures crowd the rim with the middle empty, taller and reaching
+// further in, as tall as keeps them at least 85 % as wide as square ones.
+double BlankPictureAspect(const DiscSettings& settings, int frames);
+
+// `frames` empty pictures (square, or as BlankPictureAspect says) with the drawing guides, frame numbers and
 // registration marks on.
 DiscDesign BlankDesign(const DiscSettings& settings, int frames);
+// `count` transparent pictures of this width / height (1, or a decimal below 1).
+QList<QImage> EmptyPictures(int count, double aspect);
 
 // Where a box's guides are printed, in its own frame: the width of its lines,
 // the mark inside its top side that says which way is up, its ground line.

@@ -80,3 +80,31 @@ TEST(BlankDisc, TheGuidesSettingIsKeptInJsonAndOptional)
     bad.insert("drawingGuides", 1);
     EXPECT_THROW(SettingsFromJson(bad), std::invalid_argument);
 }
+
+// On a turntable 60 x fps / rpm pictures crowd the rim with the middle empty:
+// a blank's boxes there are taller, reaching further in, and stay at least
+// 85 % as wide as square ones.
+TEST(BlankDisc, TurntableBoxesReachFurtherIn)
+{
+    const struct {
+        double rpm, diameterMm;
+        int frames;
+        double tallerAtLeast; // than square boxes
+    } cases[] = {{45, 178, 40, 1.7}, {100.0 / 3, 178, 54, 1.7}, {100.0 / 3, 250, 54, 1.7}, {78, 178, 23, 1.2}};
+    for (const auto& c : cases) {
+        DiscSettings settings;
+        settings.turntable.onTurntable = true;
+        settings.noSlits = true;
+        settings.turnsPerSecond = c.rpm / 60;
+        settings.diameterMm = c.diameterMm;
+        settings.holeMm = 7.24;
+        const DiscDesign blank = BlankDesign(settings, c.frames);
+        ASSERT_EQ(DiscProblem(blank.settings, blank.FrameCount()), "") << c.rpm;
+        const DiscGeometry g = ComputeGeometry(blank.settings, c.frames);
+        const QSizeF square = g.PlaceFor(1).size, box = PlacePicture(blank, g, 0).box.size();
+        EXPECT_GE(box.width(), 0.85 * square.width()) << c.rpm << " rpm, " << c.diameterMm << " mm";
+        EXPECT_GE(box.height(), c.tallerAtLeast * square.height()) << c.rpm << " rpm, " << c.diameterMm << " mm";
+    }
+    DiscSettings slits; // a disc with slits keeps square boxes
+    EXPECT_DOUBLE_EQ(BlankPictureAspect(slits, 12), 1);
+}

@@ -291,3 +291,33 @@ TEST(ScanToDesign, AMarkerOverTheTopMarkKeepsItsColour)
         }
     }
 }
+
+// A turntable blank's taller boxes (BlankPictureAspect) come back as they
+// were drawn in, their shape from the settings code.
+TEST(ScanToDesign, ATurntableBlankComesBackInItsTallerBoxes)
+{
+    DiscSettings settings;
+    settings.turntable.onTurntable = true;
+    settings.noSlits = true;
+    settings.turnsPerSecond = 0.75; // 45 rpm, filmed at 30 fps: 40 pictures
+    settings.diameterMm = 178;
+    settings.holeMm = 7.24;
+    const DiscDesign blank = BlankDesign(settings, 40);
+    PrintedPage page = PrintPage(blank, Paper::A4, PageDpi);
+    DrawIntoBoxes(page, blank);
+    const SyntheticScan scan = MakeScan(page.image, PageDpi, Look("a 7 in turntable blank, 200 dpi", 6, 200));
+    const FindDiscResult result = FindDisc(scan.image);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
+    const DiscDesign design = ScanToDesign(scan.image, *result.found);
+    ASSERT_EQ(design.FrameCount(), 40);
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QImage& picture = design.frames[k];
+        const QSizeF box = PictureBoxMm(blank, k);
+        EXPECT_LT(box.width() / box.height(), 0.6) << "taller than wide";
+        EXPECT_NEAR(double(picture.width()) / picture.height(), box.width() / box.height(), 0.02);
+        const QPointF dot = FoundDotPlace(picture), drawn = DrawnDotPlace(k, 40);
+        ASSERT_GE(dot.x(), 0) << "the dot is there";
+        EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), 1);
+    }
+}
