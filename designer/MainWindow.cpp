@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Doc, &DesignDocument::Changed, this, &MainWindow::DesignChanged);
     connect(Doc, &DesignDocument::FilePathChanged, this, &MainWindow::UpdateTitle);
     connect(Doc->UndoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
+    connect(Doc->UndoStack(), &QUndoStack::indexChanged, this, &MainWindow::ShowNoticeAt);
     DesignChanged();
     UpdateTitle();
     FocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
@@ -112,6 +113,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
 MainWindow::~MainWindow()
 {
     disconnect(FocusFollower);
+    disconnect(Doc->UndoStack(), nullptr, this, nullptr); // the stack is cleared as the document goes
 }
 
 void MainWindow::FitScreen()
@@ -146,6 +148,21 @@ void MainWindow::ShowFocused(QWidget* focused)
 void MainWindow::Tell(const QString& message)
 {
     statusBar()->showMessage(message, 8000);
+    NoticeLine->setText(message);
+    NoticeLine->setVisible(!message.isEmpty());
+    ToldNotices.append({Doc->UndoStack()->index(), message});
+}
+
+// A notice told of a step that has been undone (a loop found, a trim) is no
+// longer true of the design.
+void MainWindow::ShowNoticeAt(int undoIndex)
+{
+    while (!ToldNotices.isEmpty() && ToldNotices.last().first > undoIndex)
+        ToldNotices.removeLast();
+    const QString message = ToldNotices.isEmpty() ? QString() : ToldNotices.last().second;
+    if (message == NoticeLine->text())
+        return;
+    statusBar()->clearMessage();
     NoticeLine->setText(message);
     NoticeLine->setVisible(!message.isEmpty());
 }

@@ -3,7 +3,10 @@
 // the slits, the drum's view and the camera's film, a video's trim bar under them, the settings, timing and range docks, a line under the view
 // for what the last command told; its menus (WindowMenus), file commands
 // (FileCommands) and drops (DroppedFiles) are wired in here.
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <utility>
 
 class CameraViewer;
 class DesignDocument;
@@ -52,7 +55,8 @@ public:
     bool ExportCameraFilmTo(const QString& path);
     QStringList RecentFiles() const;
 
-    // What the last open, save or export told, kept under the view until the next.
+    // What the last open, save or export told, kept under the view until the next;
+    // an undo past the step it told of brings back what was told before it.
     QString Notice() const;
 
 protected:
@@ -62,6 +66,7 @@ private:
     void DesignChanged();
     void UpdateTitle();
     void Tell(const QString& message);  // in the status bar and, to stay, under the view
+    void ShowNoticeAt(int undoIndex);   // the last told at or before that step of the undo stack
     void FitScreen();                   // the first size: within the screen it opens on
     void ShowFocused(QWidget* focused); // a dock's field that takes the focus is scrolled into view
 
@@ -75,6 +80,7 @@ private:
     QLabel* ToyLine;
     QLabel* ViewDescription;
     QLabel* NoticeLine;
+    QList<std::pair<int, QString>> ToldNotices; // each notice with the undo index it was told at, oldest first
     SettingsPanel* Panel;
     TimingHelper* Helper;
     RangeControl* Range;

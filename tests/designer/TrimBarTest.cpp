@@ -170,6 +170,7 @@ TEST_F(Trimming, FindLoopKeepsTheSwingsPeriodWithinTheTrimAndShowsItOnTheBar)
 {
     WriteSwingingBox(dir.File("swing.mp4"), 0.8, 2.4); // 60 frames, 20 to a swing
     ASSERT_TRUE(window.OpenPaths({dir.File("swing.mp4")}));
+    const QString opened = window.Notice();
     Bar()->Strip->Start->setValue(5);
     QTest::mouseClick(Bar()->FindLoop, Qt::LeftButton);
     const VideoCut cut = window.Document()->Cut();
@@ -182,9 +183,12 @@ TEST_F(Trimming, FindLoopKeepsTheSwingsPeriodWithinTheTrimAndShowsItOnTheBar)
     EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Found " + LoopText(*cut.loop) + "; "))
         << window.statusBar()->currentMessage().toStdString();
     EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the whole trim can be taken again";
+    EXPECT_TRUE(window.Notice().startsWith("Found ")) << window.Notice().toStdString();
     window.Document()->UndoStack()->undo();
     EXPECT_FALSE(window.Document()->Cut().loop);
     EXPECT_TRUE(Bar()->Strip->toolTip().isEmpty());
+    EXPECT_EQ(window.Notice(), opened) << "the loop undone is no longer told of";
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString());
 }
 
 TEST_F(Trimming, CancelOrAVanishedClipLeavesTheDesignAsItWas)
