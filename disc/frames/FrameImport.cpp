@@ -48,8 +48,10 @@ std::vector<CommonCanvas> CanvasesOf(const std::vector<Input>& inputs, bool oneS
     return canvases;
 }
 
-// A frame on the common canvas, centred, at the kept scale.
-QImage Kept(const QImage& frame, const CommonCanvas& common)
+// A frame on the common canvas, centred, at the kept scale. `shown` is the
+// frame's size at its input's own scale: a video's frames come decoded within
+// KeptPictureSide already, and are not made smaller a second time.
+QImage Kept(const QImage& frame, QSize shown, const CommonCanvas& common)
 {
     QImage kept;
     if (frame.size() == common.size && common.scale == 1) {
@@ -64,7 +66,7 @@ QImage Kept(const QImage& frame, const CommonCanvas& common)
             kept.fill(Qt::transparent);
             QPainter painter(&kept);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            const QSizeF placed = QSizeF(frame.size()) * common.scale;
+            const QSizeF placed = QSizeF(shown) * common.scale;
             painter.drawImage(QRectF(QPointF((size.width() - placed.width()) / 2, (size.height() - placed.height()) / 2),
                                      placed), frame);
         }
@@ -122,6 +124,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
 {
     const std::vector<CommonCanvas> canvases = CanvasesOf(inputs, oneScale);
     const CommonCanvas* common = &canvases[0];
+    QSize videoSize; // the video's upright (or cropped) size while one is decoded
     const int side = DiscPictureSide(int(plan.disc.size()));
     // A long sequence is kept smaller, so that all of it stays within the
     // decoded-pixel budget however many of its frames a disc shows later.
@@ -144,7 +147,8 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     }
     qsizetype next = 0; // the next planned position
     const auto keep = [&](const QImage& frame) {
-        const QImage kept = FitInside(Kept(frame, *common), sequenceSide);
+        const QSize shown = videoSize.isValid() ? videoSize : frame.size();
+        const QImage kept = FitInside(Kept(frame, shown, *common), sequenceSide);
         if (plan.keepSequence)
             result.sequence.Append(Compact(kept));
         if (onDisc.count(int(next)))
@@ -158,6 +162,7 @@ ImportedFrames Decode(std::vector<Input>& inputs, const Plan& plan, const Import
     offset = 0;
     for (const Input& input : inputs) {
         common = &canvases[size_t(&input - inputs.data())];
+        videoSize = input.IsVideo() ? input.size : QSize();
         const int begin = offset;
         offset += input.frames;
         if (next >= plan.sequence.size() || plan.sequence[next] >= offset)

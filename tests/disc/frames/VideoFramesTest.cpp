@@ -212,6 +212,24 @@ TEST(VideoFrames, BadClipsAreRefusedInOneLineEach)
     }
 }
 
+TEST(VideoFrames, AClipLargerThanAKeptPictureFillsItsPictures)
+{
+    CurrentTempDir dir;
+    // Decoded within 1024 pixels a side, its frames are not made smaller again
+    // for the clip's own size: the red corner is the picture's corner.
+    WriteRedPatch("large.mp4", QSize(1280, 720), QRect(0, 0, 128, 128));
+    const ImportedFrames imported = ImportFrames({"large.mp4"}, 2);
+    ASSERT_EQ(imported.frames.size(), 2);
+    const QImage& frame = imported.frames[0];
+    EXPECT_NEAR(double(frame.width()) / frame.height(), 16.0 / 9, 0.01);
+    const QColor corner = frame.pixelColor(2, 2), opposite = frame.pixelColor(frame.width() - 3, frame.height() - 3);
+    EXPECT_EQ(corner.alpha(), 255);
+    EXPECT_GT(corner.red(), 200);
+    EXPECT_LT(corner.blue(), 60);
+    EXPECT_EQ(opposite.alpha(), 255);
+    EXPECT_GT(opposite.blue(), 200);
+}
+
 TEST(VideoFrames, AClipCutShortIsRefusedWithWhereItsFramesStop)
 {
     CurrentTempDir dir;
