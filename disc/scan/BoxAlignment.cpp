@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr double FarthestMm = 4;     // how far from the plane's place a box's guides are sought
-constexpr double BendMm = 1;         // and each stretch of them further from the box's own offset
-constexpr double AcrossStepMm = 0.05;      // across the line
-constexpr int PointsAlong = 9;       // a stretch of the line, read together
-constexpr double LeastBlue = 4;      // blue above red, over the paper's own, for a guide to count (blur
-                                     // and JPEG's halved colour leave a photo's thin guide little more)
-constexpr double MostMisfitMm = 0.4; // a guide found further from the fit is let go
-constexpr double MostCorrectionMm = 5;
+constexpr double FarthestMm = 4;       // how far from the plane's place a box's guides are sought
+constexpr double BendMm = 1;           // each stretch of them no further from the box's own offset
+constexpr double AcrossStepMm = 0.05;  // across the line
+constexpr int PointsAlong = 9;         // a stretch of the line, read together
+constexpr double LeastBlue = 4;        // blue above red, over the paper's own, for a guide to count (blur
+                                       // and JPEG's halved colour leave a photo's thin guide little more)
+constexpr double MostMisfitMm = 0.4;   // a guide found further from the fit is let go
+constexpr double MostCorrectionMm = 5; // a box moved further is not a wave's doing: the plane's place stands
 
 // Blue less red at a scan point, bilinearly; nothing outside the scan.
 std::optional<double> Blueness(const QImage& scan, QPointF at)
@@ -147,6 +147,35 @@ std::array<double, 3> FitPlane(const QList<std::array<double, 3>>& readings) // 
     return {m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
 }
 
+using Plane = std::array<double, 3>; // offset = p0 + p1 u + p2 v, u and v about the box's centre
+
+// The offsets across the box and down it fitted to the stretches found,
+// those far from the first fit (a blue drawing, a guide half hidden) let go
+// before the second; nothing when too few are found.
+std::optional<std::pair<Plane, Plane>> FitCorrection(QList<Stretch> found, QPointF centre)
+{
+    Plane dx{}, dy{};
+    for (int round = 0; round < 2; ++round) {
+        QList<std::array<double, 3>> xs, ys;
+        for (const Stretch& f : found) {
+            const QPointF at = (f.from + f.to) / 2 - centre;
+            (f.horizontal ? ys : xs) << std::array{at.x(), at.y(), f.offsetMm};
+        }
+        if (xs.size() < 2 || ys.size() < 3)
+            return std::nullopt;
+        dx = FitPlane(xs), dy = FitPlane(ys);
+        QList<Stretch> kept;
+        for (const Stretch& f : found) {
+            const QPointF at = (f.from + f.to) / 2 - centre;
+            const Plane& p = f.horizontal ? dy : dx;
+            if (std::abs(p[0] + p[1] * at.x() + p[2] * at.y() - f.offsetMm) <= MostMisfitMm)
+                kept << f;
+        }
+        found = kept;
+    }
+    return std::pair{dx, dy};
+}
+
 } // namespace
 
 QTransform AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
@@ -177,26 +206,10 @@ QTransform AlignBox(const QImage& scan, const QRectF& box, const QTransform& toS
             }
     }
     const QPointF centre = box.center();
-    std::array<double, 3> dx{}, dy{};
-    for (int round = 0; round < 2; ++round) {
-        QList<std::array<double, 3>> xs, ys;
-        for (const Stretch& f : found) {
-            const QPointF at = (f.from + f.to) / 2 - centre;
-            (f.horizontal ? ys : xs) << std::array{at.x(), at.y(), f.offsetMm};
-        }
-        if (xs.size() < 2 || ys.size() < 3)
-            return QTransform();
-        dx = FitPlane(xs), dy = FitPlane(ys);
-        // Let go of stretches far from the fit (a blue drawing, a guide half hidden), once.
-        QList<Stretch> kept;
-        for (const Stretch& f : found) {
-            const QPointF at = (f.from + f.to) / 2 - centre;
-            const auto& p = f.horizontal ? dy : dx;
-            if (std::abs(p[0] + p[1] * at.x() + p[2] * at.y() - f.offsetMm) <= MostMisfitMm)
-                kept << f;
-        }
-        found = kept;
-    }
+    const auto fit = FitCorrection(found, centre);
+    if (!fit)
+        return QTransform();
+    const auto& [dx, dy] = *fit;
     for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         const QPointF at = corner - centre;
         if (std::hypot(dx[0] + dx[1] * at.x() + dx[2] * at.y(), dy[0] + dy[1] * at.x() + dy[2] * at.y()) >

@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr int Neighbours = 4;          // columns either side that share a column's window
-constexpr double OffsetStepMm = 0.1;         // offsets are tried on this grid
-constexpr int NextSteps = 3;           // a column lies within 0.3 mm of the one before
-constexpr int FirstSteps = 7;          // the first within 0.7 mm of its mark's offset, short of half a cell
-constexpr int StretchColumns = 10;     // the code is judged covered or not a stretch at a time
-constexpr double SpotMm = 0.5;         // where it is read, so apart
+constexpr int Neighbours = 4;           // columns either side that share a column's window
+constexpr double OffsetStepMm = 0.1;    // offsets are tried on this grid
+constexpr int NextSteps = 3;            // a column lies within 0.3 mm of the one before
+constexpr int FirstSteps = 7;           // the first within 0.7 mm of its mark's offset, short of half a cell
+constexpr int StretchColumns = 10;      // the code is judged covered or not a stretch at a time
+constexpr double SpotMm = 0.5;          // where it is read, so apart
 constexpr double LeastDarkShare = 0.15; // the whitened code is about half dark everywhere
 
 // How clearly a column's window of cells reads as dark or light: 0 every
 // cell at the middle grey, 1 each fully ink or paper.
 double Clarity(const ReducedGrey& grey, const DiscSettings& s, const QTransform& toScan, int column, QPointF offset,
-            double mid, double half)
+               double mid, double half)
 {
     double clarity = 0;
     int n = 0;
