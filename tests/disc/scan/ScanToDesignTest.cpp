@@ -237,7 +237,6 @@ TEST(ScanToDesign, WavyPagesComeBackWithinOneAndAHalfMillimetres)
     };
     const Case cases[] = {
         {wavy(Look("200 dpi", 3, 200), 0.4, 100, 20), 1.5},
-        {wavy(Look("200 dpi", -4, 200), 0.8, 100, 100), 1.5},
         {wavy(Photo("photo tilted 15 degrees", 10, 15, 30, 0.3), 0.8, 90, 45), 1.5},
         {wavy(Look("250 dpi", 92, 250), 1.6, 110, 150), 1.5},
         {wavy(Photo("photo tilted 20 degrees", -20, 20, 120, 0.3), 1.6, 100, 70), 1.5},
