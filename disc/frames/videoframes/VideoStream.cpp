@@ -6,6 +6,7 @@ extern "C" {
 }
 
 #include <QFile>
+#include <QStringList>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,21 @@ bool Mp4WithoutIndex(const QString& path)
 }
 
 // Clockwise degrees that stand the stored picture upright, from the display matrix.
+// The length Matroska and WebM files written by FFmpeg give each track in a
+// DURATION tag ("00:00:01.003000000"): their video may end before their sound,
+// and the file's length is the longer. Below 0 when there is none.
+double TaggedSeconds(const AVStream* stream)
+{
+    const AVDictionaryEntry* tag = av_dict_get(stream->metadata, "DURATION", nullptr, 0);
+    const QStringList parts = tag ? QString::fromUtf8(tag->value).split(u':') : QStringList();
+    if (parts.size() != 3)
+        return -1;
+    bool hoursOk = false, minutesOk = false, secondsOk = false;
+    const double seconds = parts[0].toInt(&hoursOk) * 3600.0 + parts[1].toInt(&minutesOk) * 60.0 +
+                           parts[2].toDouble(&secondsOk);
+    return hoursOk && minutesOk && secondsOk ? seconds : -1;
+}
+
 int UprightRotation(const AVStream* stream)
 {
     const auto* matrix = reinterpret_cast<const int32_t*>(av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
@@ -152,6 +168,8 @@ void VideoStream::LearnFacts()
     Start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * av_q2d(stream->time_base) : 0;
     if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
         Known.seconds = stream->duration * av_q2d(stream->time_base);
+    else if (const double tagged = TaggedSeconds(stream); tagged > 0)
+        Known.seconds = tagged;
     else if (Format->duration > 0)
         Known.seconds = Format->duration / double(AV_TIME_BASE);
     if (!(Known.framesPerSecond > 0) || Known.framesPerSecond > 1000) {

@@ -212,6 +212,18 @@ TEST(VideoFrames, BadClipsAreRefusedInOneLineEach)
     }
 }
 
+TEST(VideoFrames, AMatroskaClipsLengthIsItsVideosNotItsLongerSounds)
+{
+    CurrentTempDir dir;
+    RunFfmpeg({"-f", "lavfi", "-i", "color=black:s=64x64:r=25:d=1", "-f", "lavfi", "-i", "sine=d=3", "-c:v", "libx264",
+               "-c:a", "libvorbis", "talk.mkv"});
+    const VideoFacts facts = ReadVideoFacts("talk.mkv");
+    EXPECT_EQ(facts.problem, QString());
+    EXPECT_NEAR(facts.seconds, 1, 0.05);
+    EXPECT_EQ(facts.frameCount, 25);
+    EXPECT_EQ(ImportError(RequestFor("talk.mkv")), "no error");
+}
+
 TEST(VideoFrames, AClipLargerThanAKeptPictureFillsItsPictures)
 {
     CurrentTempDir dir;
