@@ -240,9 +240,16 @@ FrameRange TrimmedRange(const std::vector<Input>& inputs, TimeTrim trim, const Q
     const Input& input = inputs[0];
     const double rate = input.video.framesPerSecond, length = input.video.seconds;
     const double end = trim.end < 0 ? length : trim.end;
-    if (trim.start < 0 || trim.start >= length || end <= trim.start || end > length + 0.5 / rate)
-        FailInput(name, QStringLiteral("the trim %1 to %2 lies outside the clip, which is %3 long.")
-                       .arg(ClockText(trim.start), ClockText(end), ClockText(length)));
+    // Each end named on its own: a trim that runs past the clip is mended by its end alone.
+    if (trim.start >= length)
+        FailInput(name, QStringLiteral("the trim starts at %1, after the clip's end (it is %2 long).")
+                       .arg(ClockText(trim.start), ClockText(length)));
+    if (end > length + 0.5 / rate)
+        FailInput(name, QStringLiteral("the trim ends at %1, after the clip's end (it is %2 long).")
+                       .arg(ClockText(end), ClockText(length)));
+    if (trim.start < 0 || end <= trim.start)
+        FailInput(name, QStringLiteral("the trim %1 to %2 holds nothing of the clip.")
+                       .arg(ClockText(trim.start), ClockText(end)));
     const int first = std::clamp(int(std::floor(trim.start * rate + 1e-6)) + 1, 1, input.frames);
     return FrameRange{first, std::clamp(int(std::ceil(end * rate - 1e-6)), first, input.frames)};
 }

@@ -120,10 +120,9 @@ TEST_F(VideoCommand, BadClipsAndTrimsAreOneLineAndNothingIsWritten)
         {{"empty.mov"}, "empty.mov: the file is empty."},
         {{"odd.avi"}, "odd.avi: the video's codec (ABCD) cannot be decoded by this installation's FFmpeg libraries."},
         {{"huge.mp4"}, "huge.mp4: 16384 x 16384 pixels is too large to decode (at most 40 million pixels)."},
-        {{"box.mp4", "--start", "2.5"}, "box.mp4: the trim 0:02.50 to 0:02.00 lies outside the clip, which is "
-                                        "0:02.00 long."},
-        {{"box.mp4", "--end", "1:00"}, "box.mp4: the trim 0:00.00 to 1:00.00 lies outside the clip, which is 0:02.00 "
-                                       "long."},
+        {{"box.mp4", "--start", "2.5"}, "box.mp4: the trim starts at 0:02.50, after the clip's end (it is 0:02.00 "
+                                        "long)."},
+        {{"box.mp4", "--end", "1:00"}, "box.mp4: the trim ends at 1:00.00, after the clip's end (it is 0:02.00 long)."},
         {{"box.mp4", "--range", "40-60"}, "box.mp4: frames 40 to 60 were asked for, but it has 50 frames."},
         {{"box.mp4", "--start", "1", "--end", "0.5"}, "--end must come after --start"},
         {{"box.mp4", "--start", "1:75"}, "--start 1:75: give a time in the video as seconds or minutes:seconds, such "

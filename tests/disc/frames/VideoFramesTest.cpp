@@ -201,10 +201,10 @@ TEST(VideoFrames, BadClipsAreRefusedInOneLineEach)
              Case{"huge.mp4", {}, "huge.mp4: 16384 x 16384 pixels is too large to decode (at most 40 million "
                                   "pixels)."},
              Case{"noise.mkv", {}, "noise.mkv: the video cannot be read (Invalid data found when processing input)."},
-             Case{"box.mp4", {2.5, -1}, "box.mp4: the trim 0:02.50 to 0:02.00 lies outside the clip, which is 0:02.00 "
-                                        "long."},
-             Case{"box.mp4", {1, 3}, "box.mp4: the trim 0:01.00 to 0:03.00 lies outside the clip, which is 0:02.00 "
-                                     "long."},
+             Case{"box.mp4", {2.5, -1}, "box.mp4: the trim starts at 0:02.50, after the clip's end (it is 0:02.00 "
+                                        "long)."},
+             Case{"box.mp4", {1, 3}, "box.mp4: the trim ends at 0:03.00, after the clip's end (it is 0:02.00 long)."},
+             Case{"box.mp4", {1.5, 1}, "box.mp4: the trim 0:01.50 to 0:01.00 holds nothing of the clip."},
          }) {
         ImportRequest request = RequestFor(c.name);
         request.trim = c.trim;

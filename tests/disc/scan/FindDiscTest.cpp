@@ -394,7 +394,7 @@ TEST(FindDisc, ACodeAskingForADiscThatCannotBeMadeIsRefusedWithItsReason)
             << result.problem.toStdString();
     }
     // The same page with an honest code is found: the overprint itself reads.
-    const PrintedDisc honest{MarkedDisc(180, 12).settings, 12, 1.25};
+    const PrintedDisc honest{MarkedDisc(180, 12).settings, 12, 1.25, {}, {}};
     const FindDiscResult result = FindDisc(WithSettingsCode(printed, honest.settings, honest));
     ASSERT_TRUE(result.found) << result.problem.toStdString();
     EXPECT_EQ(result.found->disc, honest);
