@@ -21,7 +21,7 @@ QImage WithSettingsCode(const PrintedPage& page, const DiscSettings& printed, co
 
 QList<CraftedCode> CraftedCodes()
 {
-    const PrintedDisc good{DiscSettings{}, 12, 1};
+    const PrintedDisc good{DiscSettings{}, 12, 1, {}, {}};
     const auto with = [&](auto change) {
         PrintedDisc d = good;
         change(d);
