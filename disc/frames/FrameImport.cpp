@@ -297,6 +297,19 @@ CropChoice CropWithin(std::vector<Input>& inputs, const ImportRequest& request, 
     return search.crop;
 }
 
+// One progress bar over the passes a video's import makes (loop search, crop search, decoding),
+// each its share in turn, so that the bar never runs back when the next pass starts.
+ImportProgress PassOf(const ImportProgress& whole, int pass, int passes)
+{
+    if (!whole)
+        return {};
+    constexpr int Steps = 1000; // per pass
+    return [=](int done, int total) {
+        const int within = total > 0 ? int(qint64(std::clamp(done, 0, total)) * Steps / total) : 0;
+        return whole(pass * Steps + within, passes * Steps);
+    };
+}
+
 // The trim, loop and crop asked for, settled in that order: each works within the one before.
 struct Settled {
     ImportRequest request;
@@ -308,12 +321,19 @@ Settled Settle(std::vector<Input>& inputs, const ImportRequest& given, const QSt
 {
     Settled settled{given, std::nullopt, std::nullopt};
     ImportRequest& request = settled.request;
+    const int passes = 1 + int(request.loop) + int(!request.crop.IsNone());
+    int pass = 0;
     if (!request.trim.IsAll())
         request.range = TrimmedRange(inputs, request.trim, name);
-    if (request.loop)
+    if (request.loop) {
+        request.progress = PassOf(given.progress, pass++, passes);
         settled.loop = LoopWithin(inputs, request, name);
-    if (!request.crop.IsNone())
+    }
+    if (!request.crop.IsNone()) {
+        request.progress = PassOf(given.progress, pass++, passes);
         settled.crop = CropWithin(inputs, request, name);
+    }
+    request.progress = pass > 0 ? PassOf(given.progress, pass, passes) : given.progress;
     return settled;
 }
 

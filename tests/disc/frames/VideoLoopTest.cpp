@@ -116,7 +116,7 @@ TEST(VideoLoop, AClipsLoopIsItsPeriodWithinAFrame)
     }
 }
 
-TEST(VideoLoop, ImportingALoopKeepsOnlyItsFramesAndCanBeCancelled)
+TEST(VideoLoop, ImportingALoopKeepsOnlyItsFramesTellsOneProgressAndCanBeCancelled)
 {
     CurrentTempDir dir;
     WriteSwingingBox("swing.mp4", 0.8, 4);
@@ -137,6 +137,22 @@ TEST(VideoLoop, ImportingALoopKeepsOnlyItsFramesAndCanBeCancelled)
     const int middle = 76;
     EXPECT_NEAR(BoxLeft(imported.frames[0]) + BoxLeft(imported.frames[2]), 2 * middle, 8);
     EXPECT_NEAR(BoxLeft(imported.frames[1]) + BoxLeft(imported.frames[3]), 2 * middle, 8);
+
+    // The loop's search, the crop's and the decoding share one bar that only runs forward.
+    ImportRequest cropped = request;
+    cropped.crop.kind = CropKind::Auto;
+    QList<std::pair<int, int>> told;
+    cropped.progress = [&told](int done, int total) {
+        told << std::pair{done, total};
+        return true;
+    };
+    ImportFrames(cropped);
+    ASSERT_FALSE(told.isEmpty());
+    for (qsizetype i = 1; i < told.size(); ++i) {
+        EXPECT_GE(told[i].first, told[i - 1].first) << "step " << i;
+        EXPECT_EQ(told[i].second, told[0].second) << "step " << i;
+    }
+    EXPECT_EQ(told.last().first, told.last().second);
 
     request.progress = [](int done, int) { return done < 3; };
     try {
