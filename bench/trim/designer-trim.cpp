@@ -8,12 +8,12 @@
 // figures are in the README.
 #include "bench/support/PeakMemory.h"
 #include "designer/BackgroundWork.h"
-#include "designer/ClipThumbnails.h"
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
-#include "designer/TrimBar.h"
-#include "designer/TrimHandle.h"
-#include "designer/TrimStrip.h"
+#include "designer/trim/ClipThumbnails.h"
+#include "designer/trim/TrimBar.h"
+#include "designer/trim/TrimHandle.h"
+#include "designer/trim/TrimStrip.h"
 
 #include <QApplication>
 #include <QComboBox>

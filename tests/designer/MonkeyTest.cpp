@@ -3,9 +3,9 @@
 // disc can be made from. TESSALINE_MONKEY_SECONDS and _SEED as for the classic window.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
-#include "designer/NumberBox.h"
-#include "designer/SettingsPanel.h"
-#include "designer/TimingHelper.h"
+#include "designer/settings/NumberBox.h"
+#include "designer/settings/SettingsPanel.h"
+#include "designer/settings/TimingHelper.h"
 #include "disc/design/DiscProblem.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 // The rings in the settings panel: each control writes only its own value, as
 // one undo step, and follows the design.
 #include "designer/DesignDocument.h"
-#include "designer/RingSettings.h"
+#include "designer/settings/RingSettings.h"
 #include "tests/support/Animations.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // removed; saved and reopened; and design files of the versions before open.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
-#include "designer/RingsList.h"
-#include "designer/SettingsPanel.h"
+#include "designer/settings/RingsList.h"
+#include "designer/settings/SettingsPanel.h"
 #include "disc/output/DiscFile.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"

@@ -2,8 +2,8 @@
 // at full precision, as one undo step; values show as they are; a value out
 // of range is refused where it is typed, with the reason.
 #include "designer/DesignDocument.h"
-#include "designer/NumberBox.h"
-#include "designer/SettingsPanel.h"
+#include "designer/settings/NumberBox.h"
+#include "designer/settings/SettingsPanel.h"
 #include "disc/design/DiscProblem.h"
 #include "tests/support/Animations.h"
 

@@ -1,8 +1,8 @@
 // The timing helper: it follows the design, shows whole slits with the exact
 // figure in words, and puts its slits and turns a second on the disc as one step.
 #include "designer/DesignDocument.h"
-#include "designer/NumberBox.h"
-#include "designer/TimingHelper.h"
+#include "designer/settings/NumberBox.h"
+#include "designer/settings/TimingHelper.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"

@@ -1,7 +1,7 @@
 // The timing helper's turntable part: the picture count follows the speed and
 // the rate, and "Make a turntable disc" sets the design as one undo step.
 #include "designer/DesignDocument.h"
-#include "designer/TurntableSection.h"
+#include "designer/settings/TurntableSection.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"

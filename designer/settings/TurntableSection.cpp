@@ -1,4 +1,4 @@
-#include "designer/TurntableSection.h"
+#include "designer/settings/TurntableSection.h"
 #include "designer/DesignDocument.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"

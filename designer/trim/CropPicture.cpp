@@ -1,4 +1,4 @@
-#include "designer/CropPicture.h"
+#include "designer/trim/CropPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

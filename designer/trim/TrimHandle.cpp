@@ -1,4 +1,4 @@
-#include "designer/TrimHandle.h"
+#include "designer/trim/TrimHandle.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "designer/RingsList.h"
+#include "designer/settings/RingsList.h"
 #include "designer/DesignDocument.h"
 #include "designer/DesignFiles.h"
 #include "designer/FileChoosers.h"
-#include "designer/NumberBox.h"
+#include "designer/settings/NumberBox.h"
 #include "disc/design/RingGeometry.h"
 #include "disc/frames/FrameImport.h"
 

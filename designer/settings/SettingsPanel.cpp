@@ -1,9 +1,9 @@
-#include "designer/SettingsPanel.h"
+#include "designer/settings/SettingsPanel.h"
 #include "designer/DesignDocument.h"
-#include "designer/NumberBox.h"
-#include "designer/RingSettings.h"
-#include "designer/RingsList.h"
-#include "designer/ToySection.h"
+#include "designer/settings/NumberBox.h"
+#include "designer/settings/RingSettings.h"
+#include "designer/settings/RingsList.h"
+#include "designer/settings/ToySection.h"
 
 #include <QCheckBox>
 #include <QComboBox>

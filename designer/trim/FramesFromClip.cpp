@@ -1,4 +1,4 @@
-#include "designer/FramesFromClip.h"
+#include "designer/trim/FramesFromClip.h"
 #include "designer/BackgroundWork.h"
 #include "designer/DesignDocument.h"
 #include "disc/design/DiscProblem.h"

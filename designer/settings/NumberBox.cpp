@@ -1,4 +1,4 @@
-#include "designer/NumberBox.h"
+#include "designer/settings/NumberBox.h"
 
 NumberBox::NumberBox(double lowest, double highest, int decimals, QWidget* parent) : QDoubleSpinBox(parent)
 {

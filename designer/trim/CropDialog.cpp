@@ -1,6 +1,6 @@
-#include "designer/CropDialog.h"
+#include "designer/trim/CropDialog.h"
 #include "designer/BackgroundWork.h"
-#include "designer/CropPicture.h"
+#include "designer/trim/CropPicture.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

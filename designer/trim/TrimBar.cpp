@@ -1,11 +1,11 @@
-#include "designer/TrimBar.h"
-#include "designer/ClipThumbnails.h"
-#include "designer/CropDialog.h"
-#include "designer/CropPicture.h"
+#include "designer/trim/TrimBar.h"
 #include "designer/DesignDocument.h"
-#include "designer/FramesFromClip.h"
-#include "designer/TrimHandle.h"
-#include "designer/TrimStrip.h"
+#include "designer/trim/ClipThumbnails.h"
+#include "designer/trim/CropDialog.h"
+#include "designer/trim/CropPicture.h"
+#include "designer/trim/FramesFromClip.h"
+#include "designer/trim/TrimHandle.h"
+#include "designer/trim/TrimStrip.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,5 +1,5 @@
-#include "designer/TrimStrip.h"
-#include "designer/TrimHandle.h"
+#include "designer/trim/TrimStrip.h"
+#include "designer/trim/TrimHandle.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "designer/TimingHelper.h"
+#include "designer/settings/TimingHelper.h"
 #include "designer/DesignDocument.h"
-#include "designer/NumberBox.h"
-#include "designer/TurntableSection.h"
+#include "designer/settings/NumberBox.h"
+#include "designer/settings/TurntableSection.h"
 #include "disc/design/SourceSpeed.h"
 #include "disc/design/Turntable.h"
 

@@ -1,4 +1,4 @@
-#include "designer/ClipThumbnails.h"
+#include "designer/trim/ClipThumbnails.h"
 #include "designer/BackgroundWork.h"
 
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "designer/ToySection.h"
+#include "designer/settings/ToySection.h"
 #include "designer/DesignDocument.h"
-#include "designer/NumberBox.h"
+#include "designer/settings/NumberBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

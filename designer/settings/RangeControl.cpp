@@ -1,4 +1,4 @@
-#include "designer/RangeControl.h"
+#include "designer/settings/RangeControl.h"
 #include "designer/DesignDocument.h"
 
 #include <QFormLayout>

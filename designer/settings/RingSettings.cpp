@@ -1,4 +1,4 @@
-#include "designer/RingSettings.h"
+#include "designer/settings/RingSettings.h"
 #include "designer/DesignDocument.h"
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
