@@ -6,6 +6,7 @@
 #include "disc/output/DiscFile.h"
 #include "disc/output/DiscOutputs.h"
 #include "disc/output/ZoetropeOutputs.h"
+#include "disc/paint/SettingsCode.h"
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
@@ -44,7 +45,11 @@ bool IsDesignFile(const QString& path)
 // Shows why the design cannot be made, when it cannot; true when it can.
 bool CanBeMade(QWidget* parent, const QString& title, const DiscDesign& design)
 {
-    const QString problem = DiscProblem(design.settings, design.FrameCount());
+    QString problem = DiscProblem(design.settings, design.FrameCount());
+    // A code cut short to fit would print a page that never scans back.
+    if (problem.isEmpty() && design.settings.registrationMarks && !SettingsCodeFits(PrintedDiscOf(design)))
+        problem = tr("the settings code round the disc has no room for %1 rings' counts and places: leave out the "
+                     "registration marks, or give fewer rings.").arg(design.RingCount());
     if (!problem.isEmpty())
         ShowError(parent, title, tr("This %1 cannot be made: %2").arg(ToyName(design.settings.toy), problem));
     return problem.isEmpty();
