@@ -2,7 +2,7 @@
 // What tessaline-render checks of a disc before any work: the settings (with
 // the option that mends them), the paper, the pixel count, outputs that would
 // overwrite an input, and outputs that could not be written.
-#include "cli/DiscOptions.h"
+#include "cli/DiscRequest.h"
 
 // The command line's settings over `settings` (the defaults, or a design file's).
 DiscSettings GivenSettings(const DiscOptions& options, DiscSettings settings = {});

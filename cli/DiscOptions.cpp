@@ -372,11 +372,6 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
     return parsed;
 }
 
-RingRequest DiscOptions::FirstRing() const
-{
-    return {inputs, frames, range, trim, loop, asGiven, oneScale, crop, ringSize, drift};
-}
-
 QString DiscOptionsHelp()
 {
     return OptionsHelp(DiscTable());

@@ -1,54 +1,10 @@
 #pragma once
 // tessaline-render's command line when it makes a disc: inputs (pictures, an
 // animation, a folder or a design file) and the disc's settings.
-#include "cli/DiscFormats.h"
-#include "cli/RingOptions.h"
-#include "cli/TurntableOptions.h"
+#include "cli/DiscRequest.h"
 #include "cli/ZoetropeOptions.h"
-#include "disc/design/DiscDesign.h"
-#include "disc/frames/FrameImport.h"
-#include "disc/output/PageLayout.h"
 
 #include <QStringList>
-#include <functional>
-#include <optional>
-#include <vector>
-
-
-// What the disc is made from: pictures (or a design file), nothing (a blank
-// to draw on), or scans and photos of printed discs.
-enum class DiscSource { Pictures, Blank, Scans };
-
-struct DiscOptions {
-    DiscSource source = DiscSource::Pictures;
-    QStringList inputs;
-    // The settings given on the command line, applied over the defaults or
-    // over a design file's own settings.
-    std::vector<std::function<void(DiscSettings&)>> overrides;
-    int frames = 0;   // resample to this many; 0: all that fit (AutomaticFrameCount)
-    FrameRange range; // a stretch of the input's frames, kept before any resampling
-    TimeTrim trim;    // --start and --end: a video's stretch in seconds
-    bool loop = false; // --loop: keep the video's smoothest loop within the stretch
-    CropRequest crop;  // --crop: the part of the video's picture kept
-    Paper paper = Paper::A4;
-    int dpi = 300;
-    QString output; // named after the first input when not given
-    DiscFormat format = DiscFormat::Pdf;
-    QString view;   // an animated GIF of the simulated view, when given
-    TurntableRequest turntable; // record players, cameras and strobes
-    bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
-    bool asGiven = false;        // --as-given: pictures in the order named, not natural order
-    bool oneScale = false;       // --one-scale: several animations at one scale
-    bool rpsFromSource = false;  // --rps source: the turns a second that play the animation at its own speed
-    // The first (outermost) ring's place and drift; its inputs and animation options are those above.
-    RingSize ringSize;
-    std::optional<int> drift;
-    QList<RingRequest> innerRings; // the rings inside the first, outermost first (--ring)
-    int ringGroups = 0;            // --ring groups given; 0: a disc of one ring as always
-
-    // The first ring's request, from the fields above.
-    RingRequest FirstRing() const;
-};
 
 struct ParsedDiscArguments {
     bool isDisc = false; // inputs were given: a disc, not the template

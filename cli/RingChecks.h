@@ -2,7 +2,7 @@
 // What tessaline-render checks of the rings a command line asks for, before
 // any picture is decoded, and each ring's picture count once the disc's slit
 // or turntable rate is known.
-#include "cli/DiscOptions.h"
+#include "cli/DiscRequest.h"
 
 // Why the rings cannot be made as asked (a group without inputs, rings with
 // scans or another toy, a count given twice), in one line; empty when they can.

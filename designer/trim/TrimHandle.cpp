@@ -42,9 +42,9 @@ void TrimHandle::mousePressEvent(QMouseEvent* event)
 
 void TrimHandle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!isSliderDown() || !FrameAt)
+    if (!isSliderDown() || !FrameAtStripX)
         return;
-    setValue(FrameAt(mapToParent(event->position().toPoint()).x()));
+    setValue(FrameAtStripX(mapToParent(event->position().toPoint()).x()));
 }
 
 void TrimHandle::mouseReleaseEvent(QMouseEvent*)

@@ -11,9 +11,8 @@ class TrimHandle : public QAbstractSlider {
 public:
     TrimHandle(const QString& accessibleName, QWidget* strip);
 
-    // Strip x of a frame, and the frame at a strip x; set by the strip.
-    std::function<int(int frame)> PlaceOf;
-    std::function<int(int x)> FrameAt;
+    // The frame at a strip x, set by the strip.
+    std::function<int(int x)> FrameAtStripX;
 
     static constexpr int Width = 12;
 

@@ -15,8 +15,7 @@ TrimStrip::TrimStrip(QWidget* parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (TrimHandle* handle : {Start, End}) {
-        handle->PlaceOf = [this](int frame) { return PlaceOf(frame); };
-        handle->FrameAt = [this](int x) { return FrameAt(x); };
+        handle->FrameAtStripX = [this](int x) { return FrameAt(x); };
         connect(handle, &QAbstractSlider::valueChanged, this, &TrimStrip::Moved);
         connect(handle, &TrimHandle::ApplyAsked, this, &TrimStrip::ApplyAsked);
     }
