@@ -254,23 +254,41 @@ FrameRange TrimmedRange(const std::vector<Input>& inputs, TimeTrim trim, const Q
     return FrameRange{first, std::clamp(int(std::ceil(end * rate - 1e-6)), first, input.frames)};
 }
 
-// The loop within the request's stretch of a video, as the range it keeps.
-VideoLoop LoopWithin(const std::vector<Input>& inputs, ImportRequest& request, const QString& name)
+// The one video a search works on, and the stretch of it the request keeps (0-based, inclusive).
+struct VideoStretch {
+    Input& input;
+    int first = 0, last = 0;
+};
+
+VideoStretch StretchToSearch(std::vector<Input>& inputs, const ImportRequest& request, const QString& name,
+                             const QString& onlyForVideo)
 {
     if (inputs.size() != 1 || !inputs[0].IsVideo())
-        FailInput(name, QStringLiteral("only a video's loop is looked for."));
-    const Input& input = inputs[0];
+        FailInput(name, onlyForVideo);
+    Input& input = inputs[0];
     const FrameRange range = request.range.IsAll() ? FrameRange{1, input.frames} : request.range;
     if (range.first < 1 || range.last < range.first || range.last > input.frames)
         MakePlan(request, input.frames, name); // says what is wrong with the range
-    const LoopSearch search = FindVideoLoop(input.path, input.video, range.first - 1, range.last - 1,
-                                            [&](int done, int total) {
-                                                return !request.progress || request.progress(done, total);
-                                            });
-    if (!search.problem.isEmpty())
-        FailInput(name, search.problem);
-    if (search.stopped)
+    return VideoStretch{input, range.first - 1, range.last - 1};
+}
+
+// A search's end: its problem said with the input's name, or its Cancel.
+void EndOfSearch(const QString& problem, bool stopped, const QString& name)
+{
+    if (!problem.isEmpty())
+        FailInput(name, problem);
+    if (stopped)
         throw FrameImportError(QStringLiteral("Cancelled."));
+}
+
+// The loop within the request's stretch of a video, as the range it keeps.
+VideoLoop LoopWithin(std::vector<Input>& inputs, ImportRequest& request, const QString& name)
+{
+    const VideoStretch stretch =
+        StretchToSearch(inputs, request, name, QStringLiteral("only a video's loop is looked for."));
+    const LoopSearch search = FindVideoLoop(stretch.input.path, stretch.input.video, stretch.first, stretch.last,
+                                            request.progress);
+    EndOfSearch(search.problem, search.stopped, name);
     request.range = FrameRange{search.loop.firstFrame + 1, search.loop.firstFrame + search.loop.frameCount};
     return search.loop;
 }
@@ -278,22 +296,12 @@ VideoLoop LoopWithin(const std::vector<Input>& inputs, ImportRequest& request, c
 // The crop asked of a video, within the stretch kept: its part of the picture becomes the input's size.
 CropChoice CropWithin(std::vector<Input>& inputs, const ImportRequest& request, const QString& name)
 {
-    if (inputs.size() != 1 || !inputs[0].IsVideo())
-        FailInput(name, QStringLiteral("only a video is cropped."));
-    Input& input = inputs[0];
-    const FrameRange range = request.range.IsAll() ? FrameRange{1, input.frames} : request.range;
-    if (range.first < 1 || range.last < range.first || range.last > input.frames)
-        MakePlan(request, input.frames, name); // says what is wrong with the range
-    const CropSearch search = ChooseVideoCrop(input.path, input.video, range.first - 1, range.last - 1, request.crop,
-                                              [&](int done, int total) {
-                                                  return !request.progress || request.progress(done, total);
-                                              });
-    if (!search.problem.isEmpty())
-        FailInput(name, search.problem);
-    if (search.stopped)
-        throw FrameImportError(QStringLiteral("Cancelled."));
-    input.crop = search.crop.rectangle;
-    input.size = search.crop.rectangle.size();
+    const VideoStretch stretch = StretchToSearch(inputs, request, name, QStringLiteral("only a video is cropped."));
+    const CropSearch search = ChooseVideoCrop(stretch.input.path, stretch.input.video, stretch.first, stretch.last,
+                                              request.crop, request.progress);
+    EndOfSearch(search.problem, search.stopped, name);
+    stretch.input.crop = search.crop.rectangle;
+    stretch.input.size = search.crop.rectangle.size();
     return search.crop;
 }
 
