@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -53,9 +54,10 @@ struct Screen : testing::Test {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), Patience));
         ASSERT_TRUE(window->OpenPaths({input}));
-        // The window manager's frame is known once it has framed the window.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return window->frameGeometry().height() > window->geometry().height(); }, Patience))
+        // The window manager's frame is known once it has framed the window. The window's own
+        // frame is asked for: a widget keeps the margins it last saw until it is moved again,
+        // and on busy cores the frame's extents can come after the last move.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Frame().height() > window->geometry().height(); }, 3 * Patience))
             << "no window manager framed the window";
     }
     void TearDown() override
@@ -65,6 +67,7 @@ struct Screen : testing::Test {
     }
 
     QRect Available() const { return window->screen()->availableGeometry(); }
+    QRect Frame() const { return window->windowHandle()->frameGeometry(); }
     // What the window opens: an animation.
     virtual QString Input()
     {
@@ -104,9 +107,9 @@ TEST_F(Screen, IsALaptopsScreen)
 TEST_F(Screen, TheWholeWindowStatusBarIncludedIsOnTheScreen)
 {
     const QRect available = Available();
-    EXPECT_TRUE(available.contains(window->frameGeometry()))
-        << "frame " << window->frameGeometry().width() << " x " << window->frameGeometry().height() << " at "
-        << window->frameGeometry().x() << ", " << window->frameGeometry().y() << " on " << available.width()
+    EXPECT_TRUE(available.contains(Frame()))
+        << "frame " << Frame().width() << " x " << Frame().height() << " at "
+        << Frame().x() << ", " << Frame().y() << " on " << available.width()
         << " x " << available.height();
     QStatusBar* status = window->statusBar();
     ASSERT_TRUE(status->isVisible());
@@ -187,8 +190,8 @@ TEST_F(VideoScreen, TheTrimBarFitsWithTheWholeWindowAndTheDiscKeepsItsRoom)
     TrimBar* bar = window->Trim();
     ASSERT_TRUE(bar->isVisible());
     const QRect available = Available();
-    EXPECT_TRUE(available.contains(window->frameGeometry()))
-        << "frame " << window->frameGeometry().height() << " high on " << available.height();
+    EXPECT_TRUE(available.contains(Frame()))
+        << "frame " << Frame().height() << " high on " << available.height();
     const QRect status(window->statusBar()->mapToGlobal(QPoint(0, 0)), window->statusBar()->size());
     EXPECT_TRUE(available.contains(status)) << "the status bar's top at " << status.top();
     for (QWidget* part : std::initializer_list<QWidget*>{bar->Strip, bar->Times, bar->Apply, bar->FindLoop, bar->Crop,
