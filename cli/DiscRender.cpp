@@ -173,6 +173,19 @@ QString ApplySourceSpeed(const DiscOptions& o, Loaded& loaded)
     return QString();
 }
 
+// What every summary ends with: the view's sampling, the turntable's words, a missing arrow.
+QString SummaryEnd(const DiscOptions& o, const DiscDesign& design)
+{
+    QString end;
+    if (!o.view.isEmpty())
+        if (const int step = ViewGifGlimpseStep(design); step > 1)
+            end += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
+    end += TurntableSummary(o, design);
+    if (!SpinArrowFits(design))
+        end += QStringLiteral("; no room for the spin arrow");
+    return end;
+}
+
 // The first line of a disc of rings: what the rings share; a line for each ring follows.
 QString RingsSummary(const DiscOptions& o, const Loaded& loaded)
 {
@@ -185,13 +198,7 @@ QString RingsSummary(const DiscOptions& o, const Loaded& loaded)
     if (slits > 0)
         line += QStringLiteral("; %1 glimpses a second at %2 turns a second")
                     .arg(PicturesPerSecond(s, design.FrameCount()), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
-    if (!o.view.isEmpty())
-        if (const int step = ViewGifGlimpseStep(design); step > 1)
-            line += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
-    line += TurntableSummary(o, design);
-    if (!SpinArrowFits(design))
-        line += QStringLiteral("; no room for the spin arrow");
-    return line;
+    return line + SummaryEnd(o, design);
 }
 
 QString Summary(const DiscOptions& o, const Loaded& loaded)
@@ -223,13 +230,7 @@ QString Summary(const DiscOptions& o, const Loaded& loaded)
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))
                     .arg(SecondsPerWalk(s, frames), 0, 'f', 1);
     line += SpeedText(o, loaded);
-    if (!o.view.isEmpty())
-        if (const int step = ViewGifGlimpseStep(design); step > 1)
-            line += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
-    line += TurntableSummary(o, design);
-    if (!SpinArrowFits(design))
-        line += QStringLiteral("; no room for the spin arrow");
-    return line;
+    return line + SummaryEnd(o, design);
 }
 
 QByteArray DiscBytes(const DiscOptions& o, const DiscDesign& design)
