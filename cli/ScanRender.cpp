@@ -86,8 +86,50 @@ int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc&
     return status;
 }
 
-// One scan to its discs, each to its own output; the status as RenderDisc's,
-// the worst of them.
+// Page `page` (from 0) of a file of `pages`: its own name, pile-page-2.pdf, and
+// its output's, pile-page-2.tessaline; a file of one page keeps its own.
+QString PageNamed(const QString& name, int page, int pages)
+{
+    if (pages == 1 || name.isEmpty() || name == u"-")
+        return name;
+    const QFileInfo info(name);
+    const QString folder = name.left(name.size() - info.fileName().size());
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return QStringLiteral("%1%2-page-%3%4").arg(folder, info.completeBaseName()).arg(page + 1).arg(suffix);
+}
+
+// One page read of a scan to its discs, each to its own output; `o` names the
+// page's outputs, `scan` and `name` the page itself. The status as RenderDisc's, the worst of them.
+int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& name, const QImage& image,
+                   std::FILE* out, std::FILE* err, Sheet sheet)
+{
+    const QList<FindDiscResult> pages = FindDiscs(image);
+    const int count = int(pages.size());
+    if (count > 1 && o.output == u"-")
+        return Fail(err, QStringLiteral("%1: it holds %2 discs: give -o a file or a folder for them").arg(scan).arg(count));
+    int status = 0;
+    for (int k = 0; k < count; ++k) {
+        // Every page seen is said, read or not, so that none is dropped without a word.
+        const QString which = count == 1 ? QString() : QStringLiteral(" (disc %1 of %2, from the left)").arg(k + 1).arg(count);
+        if (!pages[k].found) {
+            status = std::max(status, Unread(err, sheet, name + which, scan + which,
+                                             QStringLiteral("%1%2: %3").arg(scan, which, pages[k].problem)));
+            continue;
+        }
+        DiscOptions one = o;
+        one.output = Numbered(o.output, k, count);
+        one.view = Numbered(o.view, k, count);
+        status = std::max(status, WriteScannedDisc(one, image, *pages[k].found, name + which, out, err, sheet));
+    }
+    return status;
+}
+
+// A file of many pages (a pile scanned into one PDF or TIFF) is read a page at
+// a time, so that one page only is ever held decoded.
+constexpr int MaxScanPages = 500;
+
+// One scan to its discs, page by page, each to its own output; the status as
+// RenderDisc's, the worst of them.
 int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err, Sheet sheet)
 {
     DiscOptions o = options;
@@ -99,32 +141,35 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
     // Said before the scan is read, in the words writing it would fail with.
     if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty())
         return Unread(err, sheet, name, scan, unwritable, 1);
-    try {
-        LoadedScan loaded = LoadScan(scan);
-        if (loaded.image.isNull())
-            return Unread(err, sheet, name, scan, loaded.problem);
-        const QList<FindDiscResult> pages = FindDiscs(loaded.image);
-        const int count = int(pages.size());
-        if (count > 1 && o.output == u"-")
-            return Fail(err, QStringLiteral("%1: it holds %2 discs: give -o a file or a folder for them").arg(scan).arg(count));
-        int status = 0;
-        for (int k = 0; k < count; ++k) {
-            // Every page seen is said, read or not, so that none is dropped without a word.
-            const QString which = count == 1 ? QString() : QStringLiteral(" (disc %1 of %2, from the left)").arg(k + 1).arg(count);
-            if (!pages[k].found) {
-                status = std::max(status, Unread(err, sheet, name + which, scan + which,
-                                                 QStringLiteral("%1%2: %3").arg(scan, which, pages[k].problem)));
+    int status = 0, pages = 1;
+    for (int page = 0; page < std::min(pages, MaxScanPages); ++page) {
+        try {
+            LoadedScan loaded = LoadScan(scan, {}, page);
+            if (page == 0) {
+                pages = loaded.pageCount;
+                if (pages > 1 && o.output == u"-")
+                    return Fail(err, QStringLiteral("%1: it holds %2 pages: give -o a file or a folder for them").arg(scan).arg(pages));
+            }
+            const QString pageScan = PageNamed(scan, page, pages), pageName = PageNamed(name, page, pages);
+            if (loaded.image.isNull()) {
+                const QString reason = loaded.problem.startsWith(scan + u':') ? loaded.problem.mid(scan.size() + 1) : u' ' + loaded.problem;
+                status = std::max(status, Unread(err, sheet, pageName, pageScan, pageScan + u':' + reason));
                 continue;
             }
             DiscOptions one = o;
-            one.output = Numbered(o.output, k, count);
-            one.view = Numbered(o.view, k, count);
-            status = std::max(status, WriteScannedDisc(one, loaded.image, *pages[k].found, name + which, out, err, sheet));
+            one.output = PageNamed(o.output, page, pages);
+            one.view = PageNamed(o.view, page, pages);
+            status = std::max(status, RenderScanPage(one, pageScan, pageName, loaded.image, out, err, sheet));
+        } catch (const std::bad_alloc&) {
+            status = std::max(status, Unread(err, sheet, PageNamed(name, page, pages), PageNamed(scan, page, pages),
+                                             QStringLiteral("%1: not enough memory to read it").arg(PageNamed(scan, page, pages))));
         }
-        return status;
-    } catch (const std::bad_alloc&) {
-        return Unread(err, sheet, name, scan, QStringLiteral("%1: not enough memory to read it").arg(scan));
     }
+    if (pages > MaxScanPages)
+        status = std::max(status, Unread(err, sheet, name, scan,
+                                         QStringLiteral("%1: pages %2 to %3 are not read (at most %4 from one file): split it")
+                                             .arg(scan).arg(MaxScanPages + 1).arg(pages).arg(MaxScanPages)));
+    return status;
 }
 
 // Where a batch's contact sheet goes, in its output folder.

@@ -149,6 +149,7 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
         scanned->hiddenMarks = read->found->hiddenMarks;
         scanned->discCount = int(pages.size());
         scanned->unreadCount = int(std::count_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return !p.found; }));
+        scanned->pageCount = scan.pageCount;
     });
     scanned->ok = outcome.end == WorkEnd::Done;
     scanned->problem = outcome.error;
@@ -170,6 +171,8 @@ QString ScanNotice(const ScannedDesign& scanned, const QString& path)
                       .arg(scanned.discCount);
     if (scanned.unreadCount > 0)
         notice += tr("; %1 could not be read").arg(Counted(scanned.unreadCount, tr("disc"), tr("discs")));
+    if (scanned.pageCount > 1)
+        notice += tr("; page 1 of %1 (tessaline-render --scan writes every page)").arg(scanned.pageCount);
     for (const QString& warning : scanned.warnings)
         notice += QStringLiteral("; ") + warning;
     return notice;

@@ -36,6 +36,7 @@ struct ScannedDesign {
     QList<int> hiddenMarks;       // the marks not seen (RegistrationMarkCentres' order)
     int discCount = 1;            // discs seen in the scan; the design is the first read, from the left
     int unreadCount = 0;          // of them, those that could not be read
+    int pageCount = 1;            // the file's pages (a pile in one PDF or TIFF); the design is of its first
     QStringList warnings;         // what was poor in the scan (ScanWarnings)
     QString problem;
     bool cannotBeMade = false; // the page's code was read, and refused

@@ -42,11 +42,11 @@ QString PdfProblem(const QByteArray& pdf)
 
 } // namespace
 
-QString DecoderProblem(const QByteArray& data)
+QString DecoderProblem(const QByteArray& data, int page)
 {
     if (const JpegLayout jpeg = WalkJpeg(data); jpeg.isJpeg)
         return JpegProblem(jpeg);
-    if (const TiffLayout tiff = ReadTiffLayout(data); tiff.isTiff)
+    if (const TiffLayout tiff = ReadTiffLayout(data, page); tiff.isTiff)
         return TiffProblem(tiff);
     if (data.left(1024).contains("%PDF-"))
         return PdfProblem(data);

@@ -9,4 +9,5 @@
 
 // Why the file cannot be decoded within the bounds of disc/Limits.h, in a few
 // words ending in a full stop; empty when it can (or when it is of another format).
-QString DecoderProblem(const QByteArray& data);
+// `page` is the picture of a multi-page TIFF that is to be decoded.
+QString DecoderProblem(const QByteArray& data, int page = 0);

@@ -74,7 +74,7 @@ bool LooksLikeTiff(const QByteArray& data)
 
 } // namespace
 
-TiffLayout ReadTiffLayout(const QByteArray& data)
+TiffLayout ReadTiffLayout(const QByteArray& data, int picture)
 {
     TiffLayout layout;
     if (!LooksLikeTiff(data.left(4)))
@@ -89,6 +89,13 @@ TiffLayout ReadTiffLayout(const QByteArray& data)
         TIFFClientOpenExt("tiff", "rm", &source, Read, Write, Seek, Close, Size, nullptr, nullptr, options.get()),
         TIFFClose);
     uint32_t width = 0, height = 0;
+    if (tiff) {
+        layout.pictureCount = int(TIFFNumberOfDirectories(tiff.get()));
+        if (picture > 0 && (picture >= layout.pictureCount || !TIFFSetDirectory(tiff.get(), tdir_t(picture)))) {
+            layout.damage = QStringLiteral("its page %1 cannot be read").arg(picture + 1);
+            return layout;
+        }
+    }
     if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
         !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height)) {
         layout.damage = source.firstComplaint.isEmpty() ? QStringLiteral("its header cannot be read")

@@ -1,7 +1,7 @@
 #pragma once
-// What a TIFF file's first picture is made of, read by libtiff from its
+// What one picture of a TIFF file is made of, read by libtiff from its
 // directory without decoding a pixel: its size and the largest strip or tile,
-// which a decoder holds whole while it decodes.
+// which a decoder holds whole while it decodes; and how many pictures (pages) it holds.
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -11,6 +11,8 @@ struct TiffLayout {
     QSize size;
     qint64 blockBytes = 0; // one strip or tile, decoded
     QString damage;        // libtiff's first complaint, when the directory cannot be read
+    int pictureCount = 0;  // directories in the file, when its first could be read
 };
 
-TiffLayout ReadTiffLayout(const QByteArray& data);
+// Of picture `picture` (from 0), a page of a scanner's multi-page file.
+TiffLayout ReadTiffLayout(const QByteArray& data, int picture = 0);

@@ -6,7 +6,7 @@
 namespace {
 
 struct Module {
-    RenderFirstPdfPageFunction function = nullptr;
+    RenderPdfPageFunction function = nullptr;
     QString problem;
 };
 
@@ -16,7 +16,7 @@ Module Load()
     QLibrary module(RunTimeModulePath(QStringLiteral("tessaline_pdfpage")));
     if (!module.load())
         loaded.problem = module.errorString();
-    else if (!(loaded.function = reinterpret_cast<RenderFirstPdfPageFunction>(module.resolve(RenderFirstPdfPageSymbol))))
+    else if (!(loaded.function = reinterpret_cast<RenderPdfPageFunction>(module.resolve(RenderPdfPageSymbol))))
         loaded.problem = module.errorString();
     return loaded;
 }
@@ -31,13 +31,13 @@ const Module& LoadedModule()
 
 } // namespace
 
-RenderedPdfPage RenderFirstPdfPage(const QByteArray& pdf, long long maxPixels)
+RenderedPdfPage RenderPdfPage(const QByteArray& pdf, int page, long long maxPixels)
 {
     const Module& module = LoadedModule();
     if (!module.function)
         return {QImage(), QStringLiteral("PDF scans cannot be read: this installation lacks its PDF module (%1).")
                               .arg(module.problem)};
-    RenderedPdfPage page;
-    module.function(pdf, maxPixels, page);
-    return page;
+    RenderedPdfPage result;
+    module.function(pdf, page, maxPixels, result);
+    return result;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The first page of a PDF as a picture. Poppler does the drawing; it is a large
+// One page of a PDF as a picture. Poppler does the drawing; it is a large
 // library, so it lives in a module loaded only when a PDF is read, and every
 // other command starts without it.
 #include <QByteArray>
@@ -8,12 +8,13 @@
 
 struct RenderedPdfPage {
     QImage image;
-    QString problem; // a reason in a few words, empty when the page was drawn
+    QString problem;   // a reason in a few words, empty when the page was drawn
+    int pageCount = 0; // the document's, whenever it could be opened
 };
 
-// At most `maxPixels` pixels, at up to 300 dots per inch.
-RenderedPdfPage RenderFirstPdfPage(const QByteArray& pdf, long long maxPixels);
+// Page `page` (from 0) at most `maxPixels` pixels, at up to 300 dots per inch.
+RenderedPdfPage RenderPdfPage(const QByteArray& pdf, int page, long long maxPixels);
 
 // What the module exports, resolved by name at run time.
-using RenderFirstPdfPageFunction = void (*)(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& page);
-inline constexpr char RenderFirstPdfPageSymbol[] = "tessaline_render_first_pdf_page";
+using RenderPdfPageFunction = void (*)(const QByteArray& pdf, int page, long long maxPixels, RenderedPdfPage& result);
+inline constexpr char RenderPdfPageSymbol[] = "tessaline_render_pdf_page";

@@ -85,9 +85,9 @@ LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
     return {std::move(png.image).convertToFormat(QImage::Format_RGB32), QString()};
 }
 
-LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCancelled& cancelled)
+LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCancelled& cancelled, int page)
 {
-    if (IsPng(data))
+    if (IsPng(data) && page == 0)
         return ReadPngScan(data, name);
     const QuietDecoding quiet; // the decoders' own lines name no file, or another
     CancellableBytes bytes(data, cancelled);
@@ -96,8 +96,12 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
     reader.setAutoTransform(true); // a phone's photo turned as it was taken
     if (!reader.canRead())
         return Problem(name, QStringLiteral("not a scan this program can read: give a PNG, JPEG, TIFF or PDF file."));
-    const QSize size = reader.size();
     const QByteArray format = reader.format();
+    // Only a TIFF holds pages; its directories are counted without decoding.
+    const int pages = format == "tiff" ? std::max(1, reader.imageCount()) : 1;
+    if (page >= pages || (page > 0 && !reader.jumpToImage(page)))
+        return Problem(name, QStringLiteral("it has no page %1.").arg(page + 1));
+    const QSize size = reader.size();
     if (!size.isValid() || size.width() < 1 || size.height() < 1)
         return Problem(name, QStringLiteral("the picture's size cannot be read."));
     if (DecodeSize(size) != size) {
@@ -108,7 +112,7 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
             return Problem(name, TooLarge(size, MaxJpegScanPixels));
         reader.setScaledSize(DecodeSize(size));
     }
-    if (const QString problem = DecoderProblem(data); !problem.isEmpty())
+    if (const QString problem = DecoderProblem(data, page); !problem.isEmpty())
         return Problem(name, problem);
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -119,30 +123,30 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
         image.setDotsPerMeterX(int(std::lround(image.dotsPerMeterX() * reduced)));
         image.setDotsPerMeterY(int(std::lround(image.dotsPerMeterY() * reduced)));
     }
-    return {std::move(image).convertToFormat(QImage::Format_RGB32), QString()}; // in place when it can be
+    return {std::move(image).convertToFormat(QImage::Format_RGB32), QString(), pages}; // in place when it can be
 }
 
-LoadedScan ReadPdf(const QByteArray& data, const QString& name)
+LoadedScan ReadPdf(const QByteArray& data, const QString& name, int number)
 {
     // A scanner's page drawn at 300 dpi is under 20 million pixels even on A3;
     // an odd page size drawn to the scan limit would take twice the memory.
     if (const QString problem = DecoderProblem(data); !problem.isEmpty())
         return Problem(name, problem);
     const QuietDecoding quiet;
-    RenderedPdfPage page = RenderFirstPdfPage(data, MaxPdfScanPixels);
+    RenderedPdfPage page = RenderPdfPage(data, number, MaxPdfScanPixels);
     if (!page.problem.isEmpty())
-        return Problem(name, page.problem);
-    return {std::move(page.image).convertToFormat(QImage::Format_RGB32), QString()};
+        return {QImage(), QStringLiteral("%1: %2").arg(name, page.problem), std::max(1, page.pageCount)};
+    return {std::move(page.image).convertToFormat(QImage::Format_RGB32), QString(), page.pageCount};
 }
 
 } // namespace
 
-LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const ScanCancelled& cancelled)
+LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const ScanCancelled& cancelled, int page)
 {
     if (data.isEmpty())
         return Problem(name, QStringLiteral("the file is empty."));
     try {
-        LoadedScan scan = IsPdf(data) ? ReadPdf(data, name) : ReadPicture(data, name, cancelled);
+        LoadedScan scan = IsPdf(data) ? ReadPdf(data, name, page) : ReadPicture(data, name, cancelled, page);
         if (cancelled && cancelled()) // what was read may have been cut off
             return {QImage(), QStringLiteral("Cancelled.")};
         return scan;
@@ -151,7 +155,7 @@ LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const S
     }
 }
 
-LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled)
+LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled, int page)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -162,7 +166,7 @@ LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled)
     // Mapped, not copied: a large scan is only read once, by the decoder.
     const uchar* mapped = file.map(0, file.size());
     if (!mapped)
-        return LoadScanFromData(file.readAll(), path, cancelled);
+        return LoadScanFromData(file.readAll(), path, cancelled, page);
     return LoadScanFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()), path,
-                            cancelled);
+                            cancelled, page);
 }

@@ -1,4 +1,4 @@
-// The module behind RenderFirstPdfPage: the first page of a PDF drawn by poppler.
+// The module behind RenderPdfPage: one page of a PDF drawn by poppler.
 #include "disc/scan/PdfPage.h"
 
 #include <poppler-qt6.h>
@@ -14,7 +14,7 @@ constexpr double MaxDpi = 300; // finer than any drawing needs to come back
 // Poppler reports a damaged file on stderr by default; the caller says it in one line instead.
 void Quiet(const QString&, const QVariant&) {}
 
-void Render(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& result)
+void Render(const QByteArray& pdf, int number, long long maxPixels, RenderedPdfPage& result)
 {
     Poppler::setDebugErrorFunction(Quiet, QVariant());
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
@@ -26,14 +26,19 @@ void Render(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& result)
         result.problem = QStringLiteral("the PDF file is protected by a password.");
         return;
     }
-    if (document->numPages() < 1) {
+    result.pageCount = document->numPages();
+    if (result.pageCount < 1) {
         result.problem = QStringLiteral("the PDF file has no pages.");
         return;
     }
-    const std::unique_ptr<Poppler::Page> page = document->page(0);
+    if (number < 0 || number >= result.pageCount) {
+        result.problem = QStringLiteral("the PDF file has no page %1.").arg(number + 1);
+        return;
+    }
+    const std::unique_ptr<Poppler::Page> page = document->page(number);
     const QSizeF inches = page ? page->pageSizeF() / 72.0 : QSizeF();
     if (!page || !(inches.width() > 0) || !(inches.height() > 0)) {
-        result.problem = QStringLiteral("the PDF file's first page cannot be read.");
+        result.problem = QStringLiteral("its page %1 cannot be read.").arg(number + 1);
         return;
     }
     const double dpi = std::min(MaxDpi, std::sqrt(double(maxPixels) / (inches.width() * inches.height())));
@@ -42,7 +47,7 @@ void Render(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& result)
     document->setPaperColor(Qt::white);
     result.image = page->renderToImage(dpi, dpi);
     if (result.image.isNull()) {
-        result.problem = QStringLiteral("the PDF file's first page cannot be drawn.");
+        result.problem = QStringLiteral("its page %1 cannot be drawn.").arg(number + 1);
         return;
     }
     // The page's own size is the paper's, so the drawing's resolution is the page's (a scanner's PDF).
@@ -52,13 +57,13 @@ void Render(const QByteArray& pdf, long long maxPixels, RenderedPdfPage& result)
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT void tessaline_render_first_pdf_page(const QByteArray& pdf, long long maxPixels,
-                                                              RenderedPdfPage& result)
+extern "C" Q_DECL_EXPORT void tessaline_render_pdf_page(const QByteArray& pdf, int page, long long maxPixels,
+                                                        RenderedPdfPage& result)
 {
     try {
-        Render(pdf, maxPixels, result);
+        Render(pdf, page, maxPixels, result);
     } catch (const std::bad_alloc&) {
         result.image = QImage();
-        result.problem = QStringLiteral("there is not enough memory to draw the PDF file's first page.");
+        result.problem = QStringLiteral("there is not enough memory to draw its page %1.").arg(page + 1);
     }
 }

@@ -2,6 +2,7 @@
 // page; what cannot be read is one line naming the file and the reason.
 #include "disc/scan/ScanFile.h"
 #include "tests/support/CraftedPictures.h"
+#include "tests/support/ScanPiles.h"
 #include "tests/support/TempDir.h"
 
 #include <QBuffer>
@@ -85,6 +86,39 @@ TEST(ScanFile, EveryScannersFormatGivesTheSamePage)
         EXPECT_NEAR(found.y(), expected.y(), 0.005);
         EXPECT_NEAR(found.width(), expected.width(), 0.005);
     }
+}
+
+// A pile fed through a scanner into one PDF or TIFF: each page read on its own
+// (one held at a time), the pages counted, a page past the last said.
+TEST(ScanFile, EveryPageOfAPileIsReadOnItsOwn)
+{
+    QList<QImage> pages;
+    for (int k = 0; k < 3; ++k) {
+        QImage page(124, 175, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).fillRect(QRect(10 + 30 * k, 20 + 40 * k, 20, 20), Qt::black);
+        pages << page;
+    }
+    CurrentTempDir dir;
+    WritePdfPile(dir.File("pile.pdf"), pages, 30);
+    WriteTiffPile(dir.File("pile.tif"), pages, 30);
+    for (const char* name : {"pile.pdf", "pile.tif"}) {
+        SCOPED_TRACE(name);
+        for (int k = 0; k < 3; ++k) {
+            const LoadedScan scan = LoadScan(dir.File(name), {}, k);
+            ASSERT_EQ(scan.problem, QString()) << "page " << k + 1;
+            EXPECT_EQ(scan.pageCount, 3);
+            const QRectF found = DarkShare(scan.image), drawn = DarkShare(pages[k]);
+            EXPECT_NEAR(found.x(), drawn.x(), 0.01) << "page " << k + 1;
+            EXPECT_NEAR(found.y(), drawn.y(), 0.01) << "page " << k + 1;
+        }
+        const LoadedScan past = LoadScan(dir.File(name), {}, 3);
+        EXPECT_TRUE(past.image.isNull());
+        EXPECT_TRUE(past.problem.endsWith(u"no page 4.")) << past.problem.toStdString();
+    }
+    // A picture of one page is one page.
+    WriteAll(dir.File("one.png"), Encoded(pages[0], "PNG"));
+    EXPECT_EQ(LoadScan(dir.File("one.png")).pageCount, 1);
 }
 
 TEST(ScanFile, APdfPageIsDrawnAtThreeHundredDotsPerInch)
