@@ -3,6 +3,7 @@
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/scan/CodeAlignment.h"
 #include "disc/scan/MarkPattern.h"
+#include "disc/scan/ThreeMarks.h"
 #include "disc/scan/ReducedGrey.h"
 
 #include <algorithm>

@@ -50,8 +50,3 @@ std::optional<PatternFit> FitPattern(const QList<MarkCandidate>& marks, const Ma
 // Every way four or more candidates fit the pattern as a plausible view of a
 // page, the most marks and the closest fit first.
 std::vector<PatternGuess> GuessPages(const QList<MarkCandidate>& marks);
-
-// Which marks three candidates are not: the marks hidden in every way of
-// seeing them that a turn and a scale of the pattern fit closely (with the
-// diameter free, more than one way may fit); empty when none fits.
-QList<int> HiddenOfThree(const QList<MarkCandidate>& marks);
