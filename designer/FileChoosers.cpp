@@ -68,7 +68,7 @@ QString ChooseFolder(QWidget* parent, const QString& title, const QString& start
 
 QString PicturePatterns()
 {
-    return QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.bmp");
+    return QStringLiteral("*.gif *.webp *.png *.jpg *.jpeg *.heic *.heif *.bmp");
 }
 
 QString VideoPatterns()

@@ -87,7 +87,7 @@ void FileCommands::OpenScan()
 {
     const QString path = QFileDialog::getOpenFileName(
         Window, tr("Open a Scan or Photo of a Disc"), QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath(),
-        tr("Scans and photos (*.png *.jpg *.jpeg *.tif *.tiff *.pdf)"));
+        tr("Scans and photos (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.pdf)"));
     if (!path.isEmpty())
         OpenScanPath(path);
 }

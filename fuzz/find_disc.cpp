@@ -1,6 +1,6 @@
 // The mark finder on any pixels: the first two bytes give the width (1 to
 // 1024), the rest are grey pixels row by row. Input that starts as a JPEG,
-// PNG or TIFF file does is read as a scan file first (its header's claims
+// PNG, TIFF or HEIC file does is read as a scan file first (its header's claims
 // bounded before decoding), and what comes back is searched. It finds a disc
 // whose map is finite and whose code passed its check and asks for a disc that
 // can be made (DiscProblem), or names a problem; nothing else.
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     if (bytes.startsWith("\xff\xd8") || bytes.startsWith("\x89PNG") || bytes.startsWith("II*") ||
-        bytes.startsWith("MM")) {
+        bytes.startsWith("MM") || bytes.mid(4, 4) == "ftyp") {
         const LoadedScan scan = LoadScanFromData(bytes, QStringLiteral("fuzz"));
         if (scan.image.isNull() == scan.problem.isEmpty())
             std::abort();

@@ -2,6 +2,7 @@
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/DecoderBudget.h"
+#include "disc/frames/HeifPicture.h"
 #include "disc/frames/NaturalOrder.h"
 #include "disc/frames/PngPicture.h"
 #include "disc/frames/QuietDecoding.h"
@@ -82,6 +83,12 @@ std::unique_ptr<AnimationDecoder> OpenAnimation(const QByteArray& bytes, const Q
 
 QImage ReadStill(const QByteArray& bytes, const QString& name)
 {
+    if (IsHeif(bytes)) {
+        HeifPicture photo = ReadHeif(bytes, MaxDecodedPixels);
+        if (!photo.problem.isEmpty())
+            FailInput(name, photo.problem);
+        return std::move(photo.image);
+    }
     if (IsPng(bytes)) {
         PngPicture png = ReadPng(bytes);
         if (!png.problem.isEmpty())
@@ -112,6 +119,14 @@ void Identify(Input& input, const QByteArray& bytes)
         input.size = animation->CanvasSize();
         input.frames = animation->FrameCount();
         input.delaysMs = animation->FrameDelaysMs();
+        return;
+    }
+    if (IsHeif(bytes)) { // its size from its boxes, turned as the photo was taken
+        const HeifPicture header = ReadHeifHeader(bytes);
+        if (!header.problem.isEmpty())
+            FailInput(input.name, header.problem);
+        input.size = header.size;
+        CheckPixels(input.name, input.size);
         return;
     }
     if (IsPng(bytes)) {

@@ -1,6 +1,7 @@
 #include "disc/frames/NaturalOrder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <algorithm>
@@ -35,12 +36,23 @@ bool NaturallyBefore(const QString& a, const QString& b)
     return a < b;
 }
 
+namespace {
+
+// HEIC photos are read through libheif, not Qt: known by their names.
+bool IsHeifName(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == u"heic" || suffix == u"heif" || suffix == u"hif";
+}
+
+} // namespace
+
 QStringList PicturesInFolder(const QString& folder)
 {
     QStringList names;
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Readable);
     for (const QString& name : entries)
-        if (!QImageReader::imageFormat(QDir(folder).filePath(name)).isEmpty())
+        if (!QImageReader::imageFormat(QDir(folder).filePath(name)).isEmpty() || IsHeifName(name))
             names << name;
     std::sort(names.begin(), names.end(), NaturallyBefore);
     QStringList paths;

@@ -1,6 +1,7 @@
 #include "disc/scan/ScanFile.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/DecoderBudget.h"
+#include "disc/frames/HeifPicture.h"
 #include "disc/frames/PngPicture.h"
 #include "disc/frames/QuietDecoding.h"
 #include "disc/scan/PdfPage.h"
@@ -85,8 +86,26 @@ LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
     return {std::move(png.image).convertToFormat(QImage::Format_RGB32), QString()};
 }
 
+// A HEIC photo through libheif, which decodes it whole: its size is read first.
+LoadedScan ReadHeifScan(const QByteArray& data, const QString& name, int page)
+{
+    if (page > 0)
+        return Problem(name, QStringLiteral("it has no page %1.").arg(page + 1));
+    const HeifPicture header = ReadHeifHeader(data);
+    if (!header.problem.isEmpty())
+        return Problem(name, header.problem);
+    if (qint64(header.size.width()) * header.size.height() > MaxScanPixels)
+        return Problem(name, TooLarge(header.size, MaxScanPixels));
+    HeifPicture photo = ReadHeif(data, MaxScanPixels);
+    if (!photo.problem.isEmpty())
+        return Problem(name, photo.problem);
+    return {std::move(photo.image).convertToFormat(QImage::Format_RGB32), QString()};
+}
+
 LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCancelled& cancelled, int page)
 {
+    if (IsHeif(data))
+        return ReadHeifScan(data, name, page);
     if (IsPng(data) && page == 0)
         return ReadPngScan(data, name);
     const QuietDecoding quiet; // the decoders' own lines name no file, or another
@@ -95,7 +114,7 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // a phone's photo turned as it was taken
     if (!reader.canRead())
-        return Problem(name, QStringLiteral("not a scan this program can read: give a PNG, JPEG, TIFF or PDF file."));
+        return Problem(name, QStringLiteral("not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file."));
     const QByteArray format = reader.format();
     // Only a TIFF holds pages; its directories are counted without decoding.
     const int pages = format == "tiff" ? std::max(1, reader.imageCount()) : 1;

@@ -9,6 +9,7 @@
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedCode.h"
 #include "tests/support/DrawnDisc.h"
+#include "tests/support/HeifPhotos.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/ScanPiles.h"
 #include "tests/support/SyntheticScan.h"
@@ -198,6 +199,23 @@ TEST_F(ScanCommand, SeveralScansWriteOneDesignEachAndABadOneIsNamed)
     EXPECT_EQ(pngs.Status, 2);
     EXPECT_EQ(pngs.Err, "tessaline-render: b.png: the disc would overwrite an input; give another -o\n");
     EXPECT_FALSE(QImage(dir.File("a.png")).isNull());
+}
+
+// An iPhone's photo as it saves it by default: HEIC, the sensor's picture held
+// sideways and turned upright by its EXIF orientation.
+TEST_F(ScanCommand, AHeicPhotoComesBackAsAnyPhoto)
+{
+    ScanLook photo = Look(-6, 150);
+    photo.tiltDegrees = 15;
+    photo.noise = 2;
+    photo.background = QColor(90, 70, 50);
+    const QImage upright = MakeScan(page.image, PageDpi, photo).image;
+    WriteAll(dir.File("IMG_0042.HEIC"), HeicOf(upright.transformed(QTransform().rotate(-90)), 80, 6));
+    const Outcome run = Render({"--scan", "IMG_0042.HEIC"});
+    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith("IMG_0042.tessaline: 10 frames, 11 slits, 180 mm;")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("; from IMG_0042.HEIC, the marks fit within ")) << run.Out.toStdString();
+    ExpectDrawnPictures("IMG_0042.tessaline", 1);
 }
 
 // A class's pages fed through a scanner into one PDF or TIFF: every page its

@@ -5,6 +5,7 @@
 #include "disc/frames/FrameImport.h"
 #include "tests/support/Animations.h"
 #include "tests/support/CraftedPictures.h"
+#include "tests/support/HeifPhotos.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/TempDir.h"
 
@@ -240,12 +241,17 @@ TEST(FrameImport, TheSequenceIsKeptSoAnyFrameCountResamplesTheSame)
 namespace {
 
 // A frame with a dark square near its top left, as a JPEG.
-QByteArray MarkedJpeg()
+QImage MarkedPicture()
 {
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter(&picture).fillRect(QRect(6, 4, 12, 8), Qt::black);
-    return JpegOf(picture);
+    return picture;
+}
+
+QByteArray MarkedJpeg()
+{
+    return JpegOf(MarkedPicture());
 }
 
 // The dark square's top left corner in a kept frame.
@@ -281,6 +287,8 @@ TEST(FrameImport, HeadersClaimingHugePicturesAreRefusedBeforeDecoding)
          "huge.png: 65000 x 65000 pixels is too large to decode (at most 40 million pixels)."},
         {"frame.gif", GifWithFrame(QSize(10, 10), QSize(65535, 65535)),
          "frame.gif: frame 1 is 65535 x 65535 pixels: too large to decode (at most 40 million pixels)."},
+        {"huge.heic", WithHeifSize(HeicOf(MarkedPicture()), 20000, 20000),
+         "huge.heic: 20000 x 20000 pixels is too large to decode (at most 40 million pixels)."},
     };
     for (const auto& c : cases) {
         WriteAll(dir.File(c.name), c.bytes);
@@ -314,13 +322,18 @@ TEST(FrameImport, APhonesPhotoIsTurnedAsItsExifSays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orientation);
+        // A phone's JPEG, and its HEIC as iPhones save them by default.
         WriteAll(dir.File("phone.jpg"), WithExifOrientation(MarkedJpeg(), c.orientation));
-        const ImportedFrames imported = ImportFrames({"phone.jpg"}, 0);
-        ASSERT_EQ(imported.frames.size(), 1);
-        EXPECT_EQ(imported.frames[0].size(), c.size);
-        const QPoint found = DarkCorner(imported.frames[0]);
-        EXPECT_NEAR(found.x(), c.dark.x(), 1);
-        EXPECT_NEAR(found.y(), c.dark.y(), 1);
+        WriteAll(dir.File("phone.heic"), HeicOf(MarkedPicture(), 90, c.orientation));
+        for (const char* name : {"phone.jpg", "phone.heic"}) {
+            SCOPED_TRACE(name);
+            const ImportedFrames imported = ImportFrames({name}, 0);
+            ASSERT_EQ(imported.frames.size(), 1);
+            EXPECT_EQ(imported.frames[0].size(), c.size);
+            const QPoint found = DarkCorner(imported.frames[0]);
+            EXPECT_NEAR(found.x(), c.dark.x(), 1);
+            EXPECT_NEAR(found.y(), c.dark.y(), 1);
+        }
     }
 }
 

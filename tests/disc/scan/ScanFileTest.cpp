@@ -2,6 +2,7 @@
 // page; what cannot be read is one line naming the file and the reason.
 #include "disc/scan/ScanFile.h"
 #include "tests/support/CraftedPictures.h"
+#include "tests/support/HeifPhotos.h"
 #include "tests/support/ScanPiles.h"
 #include "tests/support/TempDir.h"
 
@@ -73,6 +74,7 @@ TEST(ScanFile, EveryScannersFormatGivesTheSamePage)
         {"scan.jpg", Encoded(page, "JPEG")},
         {"scan.tif", Encoded(page, "TIFF")},
         {"scan.pdf", PdfOf(page)},
+        {"scan.heic", HeicOf(page)},
     };
     CurrentTempDir dir;
     for (const FormatCase& c : cases) {
@@ -138,7 +140,7 @@ TEST(ScanFile, WhatCannotBeReadIsSaidInOneLine)
 {
     const BadCase cases[] = {
         {QByteArray(), QStringLiteral("bad: the file is empty.")},
-        {"a letter, not a scan\n", QStringLiteral("bad: not a scan this program can read: give a PNG, JPEG, TIFF or PDF file.")},
+        {"a letter, not a scan\n", QStringLiteral("bad: not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file.")},
         {"%PDF-1.4\nthis is where the objects were\n", QStringLiteral("bad: the PDF file is damaged or not a PDF.")},
         {Encoded(PhotoPage(), "JPEG").chopped(Encoded(PhotoPage(), "JPEG").size() / 2), QStringLiteral("bad: the file is cut short.")},
         {PngClaiming(QSize(200000, 200000)), QStringLiteral("bad: 200000 x 200000 pixels is too large (at most 75 million pixels: "
@@ -201,6 +203,10 @@ TEST(ScanFile, HeadersClaimingHugePicturesAreRefusedBeforeDecoding)
         {"page.pdf", PdfWithImageClaiming(QSize(65000, 65000)),
          QStringLiteral("page.pdf: the PDF file holds a picture of 65000 x 65000 pixels, too large to draw "
                         "(at most 300 million pixels).")},
+        // libheif decodes a photo whole, so its size is read from its boxes first.
+        {"huge.heic", WithHeifSize(HeicOf(PhotoPage().scaled(64, 64)), 20000, 20000),
+         QStringLiteral("huge.heic: 20000 x 20000 pixels is too large (at most 75 million pixels: "
+                        "scan at 600 dpi or less).")},
     };
     for (const CraftedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,16 +240,22 @@ TEST(ScanFile, APhonesPhotoIsTurnedAsItsExifSays)
         {1, QSize(620, 877), QRectF(124.0 / 620, 175.0 / 877, 62.0 / 620, 62.0 / 877)},
         {6, QSize(877, 620), QRectF(640.0 / 877, 124.0 / 620, 62.0 / 877, 62.0 / 620)}, // a quarter turn clockwise
         {3, QSize(620, 877), QRectF(434.0 / 620, 640.0 / 877, 62.0 / 620, 62.0 / 877)}, // a half turn
+        {8, QSize(877, 620), QRectF(175.0 / 877, 434.0 / 620, 62.0 / 877, 62.0 / 620)}, // a quarter anticlockwise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orientation);
-        const LoadedScan scan = LoadScanFromData(WithExifOrientation(PageJpeg(), c.orientation), QStringLiteral("phone.jpg"));
-        ASSERT_EQ(scan.problem, QString());
-        EXPECT_EQ(scan.image.size(), c.size);
-        const QRectF found = DarkShare(scan.image);
-        EXPECT_NEAR(found.x(), c.dark.x(), 0.005);
-        EXPECT_NEAR(found.y(), c.dark.y(), 0.005);
-        EXPECT_NEAR(found.width(), c.dark.width(), 0.005);
+        for (const char* name : {"phone.jpg", "phone.heic"}) {
+            SCOPED_TRACE(name);
+            const QByteArray photo = QByteArray(name).endsWith("heic") ? HeicOf(PhotoPage(), 70, c.orientation)
+                                                                       : WithExifOrientation(PageJpeg(), c.orientation);
+            const LoadedScan scan = LoadScanFromData(photo, QString::fromLatin1(name));
+            ASSERT_EQ(scan.problem, QString());
+            EXPECT_EQ(scan.image.size(), c.size);
+            const QRectF found = DarkShare(scan.image);
+            EXPECT_NEAR(found.x(), c.dark.x(), 0.005);
+            EXPECT_NEAR(found.y(), c.dark.y(), 0.005);
+            EXPECT_NEAR(found.width(), c.dark.width(), 0.005);
+        }
     }
 }
 
