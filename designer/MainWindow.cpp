@@ -113,7 +113,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
 MainWindow::~MainWindow()
 {
     disconnect(FocusFollower);
-    disconnect(Doc->UndoStack(), nullptr, this, nullptr); // the stack is cleared as the document goes
+    // The window hides on its way out after this, and a field that loses the focus
+    // then commits what was typed in it; the stack is cleared as the document goes.
+    // Neither may reach this half-destroyed window.
+    for (QObject* sender : {static_cast<QObject*>(Doc), static_cast<QObject*>(Doc->UndoStack()),
+                            static_cast<QObject*>(Files), static_cast<QObject*>(ClipBar)})
+        disconnect(sender, nullptr, this, nullptr);
 }
 
 void MainWindow::FitScreen()

@@ -13,6 +13,7 @@
 #include "disc/output/DiscFile.h"
 #include "tests/support/Actions.h"
 #include "tests/support/Animations.h"
+#include "tests/support/Controls.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PdfInfo.h"
@@ -599,4 +600,29 @@ TEST_F(Designer, TurnsASecondIsOneValueInTheWholeWindow)
         if (label->text().remove('&').startsWith("Turns a second") && label->buddy())
             places << label->parentWidget()->metaObject()->className();
     EXPECT_EQ(places, QStringList{"TimingHelper"});
+}
+
+// The window hides as it is destroyed, and the field holding the focus then
+// commits what was typed in it: that change must reach no half-destroyed window
+// (it did, and the test program died by a segmentation fault).
+TEST(DesignerGoing, AValueStillBeingTypedWhenTheWindowGoesReachesNoHalfDestroyedWindow)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CurrentTempDir dir;
+    WriteGif(dir.File("ball.gif"), BouncingBall(12));
+    for (const QString& field : {QStringLiteral("Frames"), QStringLiteral("Ring's frames"), QStringLiteral("Diameter")}) {
+        SCOPED_TRACE(field.toStdString());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(window->OpenPaths({dir.File("ball.gif")}));
+        auto* box = qobject_cast<QAbstractSpinBox*>(ControlNamed(window.get(), field));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("9"));
+        ASSERT_EQ(window->Document()->UndoStack()->count(), 0) << "the value was taken before the window went";
+        window->Document()->MarkSaved();
+        window.reset();
+    }
 }
