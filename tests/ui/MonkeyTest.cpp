@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <random>
+#include <string>
+#include <variant>
 
 // g++ says __SANITIZE_ADDRESS__; clang says it through __has_feature.
 #if defined(__has_feature)
@@ -93,13 +95,18 @@ struct Monkey : Window {
     }
 };
 
-long long ResidentKiB()
+// The resident set in KiB, or the reason it cannot be read.
+std::variant<long long, std::string> ResidentKiB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
-        return 0;
+        return "cannot read /proc/self/statm: " + statm.errorString().toStdString();
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4 : 0;
+    bool read = false;
+    const long long pages = fields.size() > 1 ? fields[1].toLongLong(&read) : 0;
+    if (!read)
+        return std::string("no resident size in /proc/self/statm");
+    return pages * 4;
 }
 
 } // namespace
@@ -113,6 +120,8 @@ TEST_F(Monkey, RandomUseKeepsTheWindowAliveAndThePreviewTrue)
                               : std::random_device{}();
     random.seed(seed);
     std::printf("monkey: seed %u, %d s (TESSALINE_MONKEY_SEED=%u repeats this run)\n", seed, seconds, seed);
+    std::fflush(stdout);
+    SCOPED_TRACE("seed " + std::to_string(seed));
     DialogWatcher errors; // any error box is answered, counted and fails the run below
     QElapsedTimer clock;
     clock.start();
@@ -129,7 +138,7 @@ TEST_F(Monkey, RandomUseKeepsTheWindowAliveAndThePreviewTrue)
         if (action == "about")
             written = drawn;
         ++steps;
-        Check(action);
+        Check(action + " at step " + std::to_string(steps));
         if (HasFatalFailure() || errors.Seen > 0)
             break;
     }
@@ -149,9 +158,12 @@ TEST_F(Monkey, MemoryStaysFlatOverAThousandPreviewsAndAHundredSaves)
         QApplication::processEvents();
     };
     work(10, 3);
-    const long long start = ResidentKiB();
+    const auto before = ResidentKiB();
+    ASSERT_TRUE(std::holds_alternative<long long>(before)) << std::get<std::string>(before);
     work(1000, 100);
-    const long long end = ResidentKiB();
+    const auto after = ResidentKiB();
+    ASSERT_TRUE(std::holds_alternative<long long>(after)) << std::get<std::string>(after);
+    const long long start = std::get<long long>(before), end = std::get<long long>(after);
     std::printf("memory: %lld KiB after the first previews and saves, %lld KiB after 1000 more "
                 "previews and 100 more saves (%+lld KiB)\n", start, end, end - start);
 #if defined(__SANITIZE_ADDRESS__) || TESSALINE_UNDER_ASAN
