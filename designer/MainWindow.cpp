@@ -4,6 +4,7 @@
 #include "designer/FileCommands.h"
 #include "designer/settings/RangeControl.h"
 #include "designer/settings/SettingsPanel.h"
+#include "designer/settings/SettingsTabs.h"
 #include "designer/settings/TimingHelper.h"
 #include "designer/trim/TrimBar.h"
 #include "designer/views/CameraViewer.h"
@@ -25,19 +26,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QScrollArea* Scrolling(QWidget* content)
-{
-    auto* area = new QScrollArea;
-    area->setWidget(content);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
-}
-
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDocument(this))
 {
@@ -68,29 +56,34 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({560, 420});
     ClipBar = new TrimBar(Doc);
-    auto* central = new QWidget;
-    auto* centralLayout = new QVBoxLayout(central);
-    centralLayout->setContentsMargins(0, 0, 0, 0);
-    centralLayout->addWidget(splitter, 1);
-    centralLayout->addWidget(ClipBar);
-    setCentralWidget(central);
+    auto* designPage = splitter;
+    // The main area's tabs: the disc and its view first; other work (a drawing)
+    // gets a tab beside it, and the tab bar shows once there are two.
+    Main = new QTabWidget;
+    Main->setObjectName(QStringLiteral("mainArea"));
+    Main->setDocumentMode(true);
+    Main->setTabBarAutoHide(true);
+    Main->addTab(designPage, tr("Disc and View"));
+    setCentralWidget(Main);
 
-    // Each dock scrolls, so that the window fits a laptop's screen whatever they hold.
-    Panel = new SettingsPanel(Doc);
+    Tabs = new SettingsTabs(Doc, this);
+    Panel = Tabs->Panel;
+    Helper = Tabs->Timing;
+    Range = Tabs->Range;
     auto* settingsDock = new QDockWidget(tr("Settings"));
     settingsDock->setObjectName(QStringLiteral("settings"));
-    settingsDock->setWidget(Scrolling(Panel));
+    settingsDock->setWidget(Tabs);
     addDockWidget(Qt::RightDockWidgetArea, settingsDock);
-    Helper = new TimingHelper(Doc);
-    auto* timingDock = new QDockWidget(tr("Timing"));
-    timingDock->setObjectName(QStringLiteral("timing"));
-    timingDock->setWidget(Scrolling(Helper));
-    addDockWidget(Qt::RightDockWidgetArea, timingDock);
-    Range = new RangeControl(Doc);
-    auto* rangeDock = new QDockWidget(tr("Part of the Animation"));
-    rangeDock->setObjectName(QStringLiteral("range"));
-    rangeDock->setWidget(Scrolling(Range));
-    addDockWidget(Qt::RightDockWidgetArea, rangeDock);
+    resizeDocks({settingsDock}, {Tabs->WholeSize().width()}, Qt::Horizontal);
+    // A video's trim bar runs the window's whole width under the disc, the view and the settings.
+    TrimPlace = new QDockWidget(tr("Trim"));
+    TrimPlace->setObjectName(QStringLiteral("trim"));
+    TrimPlace->setWidget(ClipBar);
+    TrimPlace->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    TrimPlace->setTitleBarWidget(new QWidget);
+    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+    addDockWidget(Qt::BottomDockWidgetArea, TrimPlace);
 
     Files = new FileCommands(this, Doc);
     connect(Files, &FileCommands::Told, this, &MainWindow::Tell);
@@ -123,17 +116,20 @@ MainWindow::~MainWindow()
 
 void MainWindow::FitScreen()
 {
-    const QSize wanted(1200, 760);
     const QScreen* screen = this->screen();
     if (!screen) {
-        resize(wanted);
+        resize(1600, 900);
         return;
     }
-    // The window manager's frame is not known before the window is shown: room
-    // is kept for a title bar and borders, so the status bar stays on the screen.
+    // Most of a large screen, all of a laptop's. The window manager's frame is
+    // not known before the window is shown: room is kept for a title bar and
+    // borders, so the status bar stays on the screen.
     const QRect available = screen->availableGeometry();
     const QSize frame(16, 48);
-    const QSize size = wanted.boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
+    const QSize size = (available.size() * 0.85)
+                           .expandedTo(QSize(1600, 900))
+                           .boundedTo(available.size() - frame)
+                           .expandedTo(minimumSizeHint());
     resize(size);
     move(available.topLeft() + QPoint(std::max(0, (available.width() - size.width() - frame.width()) / 2),
                                       std::max(0, (available.height() - size.height() - frame.height()) / 2)));
@@ -199,7 +195,7 @@ void MainWindow::DesignChanged()
     UpdateTitle();
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
-    ClipBar->setVisible(Doc->Clip().has_value());
+    TrimPlace->setVisible(Doc->Clip().has_value());
 }
 
 QString MainWindow::ToyWords() const

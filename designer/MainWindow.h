@@ -1,6 +1,6 @@
 #pragma once
 // The Disc Designer's window: the disc (or a drum's strips), the view through
-// the slits, the drum's view and the camera's film, a video's trim bar under them, the settings, timing and range docks, a line under the view
+// the slits, the drum's view and the camera's film, a video's trim bar under them, the settings' dock (SettingsTabs), a line under the view
 // for what the last command told; its menus (WindowMenus), file commands
 // (FileCommands) and drops (DroppedFiles) are wired in here.
 #include <QList>
@@ -14,10 +14,12 @@ class DiscView;
 class DrumViewer;
 class FileCommands;
 class QAction;
+class QDockWidget;
 class QLabel;
 class QTabWidget;
 class RangeControl;
 class SettingsPanel;
+class SettingsTabs;
 class SlitViewer;
 class TimingHelper;
 class TrimBar;
@@ -36,6 +38,10 @@ public:
     QTabWidget* ViewModes() const { return Modes; }
     // The status bar's word on what the design makes: "Disc", "Zoetrope: 15 pictures on a 200 mm drum".
     QString ToyWords() const;
+    // The main area's tabs: the disc and its view are the first; a new kind of
+    // work (a drawing, say) adds its own tab here, and its File action beside New.
+    QTabWidget* MainArea() const { return Main; }
+    SettingsTabs* SettingsPlace() const { return Tabs; }
     SettingsPanel* Settings() const { return Panel; }
     TimingHelper* Timing() const { return Helper; }
     RangeControl* FrameRange() const { return Range; }
@@ -81,10 +87,13 @@ private:
     QLabel* ViewDescription;
     QLabel* NoticeLine;
     QList<std::pair<int, QString>> ToldNotices; // each notice with the undo index it was told at, oldest first
+    QTabWidget* Main;
+    SettingsTabs* Tabs;
     SettingsPanel* Panel;
     TimingHelper* Helper;
     RangeControl* Range;
     TrimBar* ClipBar;
+    QDockWidget* TrimPlace; // the trim bar's, at the bottom
     QList<QAction*> NeedDesign; // disabled while there is nothing to save, export or print
     // The application's focus signal outlives this window's own parts: it is cut
     // before they are taken down, which moves the focus as they go.

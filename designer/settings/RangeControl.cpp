@@ -50,6 +50,9 @@ RangeControl::RangeControl(DesignDocument* document, QWidget* parent)
     firstLabel->setBuddy(First);
     auto* lastLabel = new QLabel(tr("Last frame:"));
     lastLabel->setBuddy(Last);
+    // The label stands beside the field's row, not the field, so the field is named for itself.
+    First->setAccessibleName(tr("First frame"));
+    Last->setAccessibleName(tr("Last frame"));
     form->addRow(firstLabel, WithPicture(First, FirstPicture));
     form->addRow(lastLabel, WithPicture(Last, LastPicture));
     form->addRow(Problem);

@@ -47,6 +47,7 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     Slits = CountBox();
     SlitMotion = new QComboBox;
     SlitMotion->addItems({tr("in place"), tr("walks forward"), tr("walks backward"), tr("other")});
+    SlitMotion->setAccessibleName(tr("Slits: the figure's motion"));
     SlitWidth = LengthBox(tr("automatic"));
     SlitLength = LengthBox(tr("automatic"));
     Hole = LengthBox();
@@ -60,7 +61,9 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
                                "the window; the disc's settings then show here."));
     Invitation->setWordWrap(true);
     ToyRows = new ToySection(Document);
-    RimRings = new RingSettings(Document);
+    // Kept by the panel until the window places them (SettingsTabs), hidden meanwhile.
+    RimRings = new RingSettings(Document, this);
+    RimRings->hide();
 
     auto* slitRow = new QHBoxLayout;
     slitRow->addWidget(Slits);
@@ -84,9 +87,8 @@ SettingsPanel::SettingsPanel(DesignDocument* document, QWidget* parent) : QWidge
     form->addRow(Mirror);
     form->addRow(FrameNumbers);
     form->addRow(GuideWeb);
-    form->addRow(RimRings);
-    PictureRings = new RingsList(Document);
-    form->addRow(PictureRings);
+    PictureRings = new RingsList(Document, this);
+    PictureRings->hide();
     auto* common = new QFormLayout;
     common->setContentsMargins(0, 0, 0, 0);
     common->addRow(tr("Fr&ames:"), Frames);

@@ -24,7 +24,9 @@ public:
 
     // The controls, for tests and for focus order.
     ToySection* ToyRows;
+    // A disc's rings, made here with the disc's rows and placed on tabs of their own (SettingsTabs).
     RingsList* PictureRings;
+    RingSettings* RimRings;
     NumberBox* Diameter;
     QSpinBox* Frames;
     QSpinBox* Slits;
@@ -47,6 +49,5 @@ private:
     DesignDocument* Document;
     QWidget* Controls;
     QWidget* DiscRows; // the disc's own rows, hidden for a drum's strips
-    RingSettings* RimRings;
     bool Loading = false;
 };

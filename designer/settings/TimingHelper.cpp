@@ -1,7 +1,6 @@
 #include "designer/settings/TimingHelper.h"
 #include "designer/DesignDocument.h"
 #include "designer/settings/NumberBox.h"
-#include "designer/settings/TurntableSection.h"
 #include "disc/design/SourceSpeed.h"
 #include "disc/design/Turntable.h"
 
@@ -66,6 +65,10 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
         Cameras->addItem(tr("%1 fps").arg(fps), double(fps));
     UseSlits = new QPushButton(tr("&Use this slit count"));
     UseSlits->setToolTip(tr("Puts these slits and turns a second on the disc, as one step"));
+    // A drum has as many slits (or mirrors) as pictures: only its speed is chosen.
+    UseSpeed = new QPushButton(tr("&Use this speed"));
+    UseSpeed->setToolTip(tr("Puts these turns a second on the drum"));
+    Cameras->setAccessibleName(tr("Camera presets"));
     OwnSpeed = new QPushButton(tr("Play at the animation's own speed"));
     OwnSpeed->setToolTip(tr("Works out the turns a second that play the animation as fast as its frame delays say"));
     SpeedAgainst = new QLabel;
@@ -77,9 +80,11 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     Problem->setStyleSheet(QStringLiteral("color: #b00020;"));
 
     auto* slitRow = new QHBoxLayout;
+    SlitRow = slitRow;
     slitRow->addWidget(Slits);
     slitRow->addWidget(SlitsExactly, 1);
-    auto* form = new QFormLayout(this);
+    auto* form = Form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
     form->addRow(TurntableFigures);
     form->addRow(tr("Sol&ve for:"), Solve);
     form->addRow(tr("&Turns a second:"), Turns);
@@ -93,8 +98,8 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
     form->addRow(OwnSpeed);
     form->addRow(SpeedAgainst);
     form->addRow(UseSlits);
+    form->addRow(UseSpeed);
     form->addRow(Problem);
-    form->addRow(new TurntableSection(Document));
 
     // A box edited by hand sets its own figure only: the others keep theirs exactly.
     connect(Turns, &QDoubleSpinBox::valueChanged, this, [this](double value) { Edited(TurnsValue, value); });
@@ -119,6 +124,7 @@ TimingHelper::TimingHelper(DesignDocument* document, QWidget* parent) : QWidget(
         Recalculate();
     });
     connect(UseSlits, &QPushButton::clicked, this, &TimingHelper::Use);
+    connect(UseSpeed, &QPushButton::clicked, this, &TimingHelper::UseDrumSpeed);
     connect(OwnSpeed, &QPushButton::clicked, this, &TimingHelper::TakeOwnSpeed);
     connect(Document, &DesignDocument::Changed, this, &TimingHelper::Load);
     Load();
@@ -131,8 +137,16 @@ void TimingHelper::Load()
     SlitsValue = design.frames.isEmpty() ? 12 : SlitCount(design.settings, design.FrameCount());
     if (SlitsValue == 0) // a turntable disc: the figures slits would have to animate it so
         SlitsValue = design.FrameCount();
+    const bool drum = design.settings.toy != Toy::Disc;
+    if (drum) {
+        SlitsValue = design.FrameCount();
+        Solve->setCurrentIndex(SolvePictures);
+    } else if (!Form->isRowVisible(Solve)) {
+        Solve->setCurrentIndex(SolveSlits); // back from a drum: as a disc starts
+    }
     PicturesValue = SlitsValue * TurnsValue;
     Problem->clear();
+    ShowRowsFor(drum);
     ShowTurntableFigures();
     Recalculate();
 }
@@ -177,6 +191,7 @@ void TimingHelper::ShowFigures()
                               ? tr("exactly %1").arg(QLocale().toString(SlitsValue, 'f', 2))
                               : QString());
     UseSlits->setEnabled(!Document->IsEmpty());
+    UseSpeed->setEnabled(!Document->IsEmpty());
     const DiscDesign& design = Document->Design();
     const double speed =
         SpeedAgainstSource(TriedSettings(), design.FrameCount(), design.sequence.Count(), Document->RangeSeconds());
@@ -203,6 +218,25 @@ void TimingHelper::Use()
     Problem->setText(Document->ChangeSettings(s, tr("%1 at %2 turns a second")
                                                      .arg(Counted(slits, tr("slit"), tr("slits")))
                                                      .arg(QLocale().toString(TurnsValue, 'g', 4))));
+}
+
+void TimingHelper::ShowRowsFor(bool drum)
+{
+    for (QWidget* row : {static_cast<QWidget*>(Solve), static_cast<QWidget*>(Speeds), static_cast<QWidget*>(Cameras)})
+        Form->setRowVisible(row, !drum);
+    Form->setRowVisible(SlitRow, !drum);
+    Form->setRowVisible(UseSlits, !drum);
+    Form->setRowVisible(UseSpeed, drum);
+}
+
+void TimingHelper::UseDrumSpeed()
+{
+    if (Document->IsEmpty())
+        return;
+    DiscSettings s = Document->Design().settings;
+    s.turnsPerSecond = TurnsValue;
+    Problem->setText(Document->ChangeSettings(
+        s, tr("%1 turns a second").arg(QLocale().toString(TurnsValue, 'g', 4))));
 }
 
 DiscSettings TimingHelper::TriedSettings() const

@@ -15,6 +15,8 @@
 class DesignDocument;
 class NumberBox;
 class QComboBox;
+class QFormLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -32,6 +34,7 @@ public:
     QComboBox* Speeds;       // record-player presets
     QComboBox* Cameras;      // camera presets
     QPushButton* UseSlits;   // the slits and turns a second onto the design
+    QPushButton* UseSpeed;   // a drum's: its turns a second onto the design
     QPushButton* OwnSpeed;   // the turns a second that play the animation at its own speed
     QLabel* SpeedAgainst;    // "plays at 1.4 x the animation's own speed"; empty without timing
     QLabel* TurntableFigures; // a disc without slits: its pictures a turn, the camera's rate, the drift
@@ -44,10 +47,14 @@ private:
     void ShowFigures();
     void Use();
     void TakeOwnSpeed();
+    void UseDrumSpeed();
+    void ShowRowsFor(bool drum); // a drum has no slits to choose, nor a record player
     void ShowTurntableFigures();
     // What the figures tried here would make of the design's settings.
     DiscSettings TriedSettings() const;
     DesignDocument* Document;
+    QFormLayout* Form;
+    QLayout* SlitRow;
     // The exact figures; the boxes show them rounded.
     double TurnsValue = 1.5, PicturesValue = 18, SlitsValue = 12;
     bool Busy = false;

@@ -5,6 +5,7 @@
 #include "designer/settings/NumberBox.h"
 #include "designer/settings/RingSettings.h"
 #include "designer/settings/SettingsPanel.h"
+#include "designer/settings/SettingsTabs.h"
 #include "designer/settings/TimingHelper.h"
 #include "designer/settings/TurntableSection.h"
 #include "tests/keys/XServer.h"
@@ -67,6 +68,16 @@ struct Keys : testing::Test {
     }
 
     double Diameter() const { return window->Document()->Design().settings.diameterMm; }
+
+    // Shown, or shown once its settings' tab is chosen: its letter works either way.
+    bool Offered(QWidget* widget) const
+    {
+        SettingsTabs* tabs = window->SettingsPlace();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(widget))
+                return tabs->isTabVisible(i) && widget->isVisibleTo(tabs->widget(i)) && tabs->isVisible();
+        return widget->isVisibleTo(window.get());
+    }
 
     void Focus(QWidget* control)
     {
@@ -177,10 +188,11 @@ static QKeySequence Mnemonic(const QString& text)
 TEST_F(Keys, NoShortcutOrMnemonicIsUsedTwice)
 {
     // Every key of the window that works, with what it does: a hidden control's letter does nothing, so a
-    // drum's rows may take the letters of the disc's rows they replace. Counted for each toy.
+    // drum's rows may take the letters of the disc's rows they replace; one on a settings tab not chosen
+    // works, and is counted. Counted for each toy.
     const auto windowKeys = [this] {
         QMap<QKeySequence, QStringList> keys;
-        const auto shown = [this](QWidget* widget) { return widget->isVisibleTo(window.get()); };
+        const auto shown = [this](QWidget* widget) { return Offered(widget); };
         for (QAction* action : window->findChildren<QAction*>())
             for (const QKeySequence& key : action->shortcuts())
                 keys[key] << action->text();
@@ -258,7 +270,7 @@ TEST_F(Keys, EachTurntableAndRingControlHasAnAltLetter)
     QStringList seen;
     for (const auto& c : cases) {
         EXPECT_EQ(letter(c.control), QKeySequence(c.letter)) << c.control->metaObject()->className();
-        EXPECT_TRUE(c.control->isVisible()) << c.letter;
+        EXPECT_TRUE(Offered(c.control)) << c.letter;
         seen << letter(c.control).toString();
     }
     seen.removeDuplicates();
