@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing what the designer works with, off the window's thread
+// Opening what the designer works with, and saving it, off the window's thread
 // (BackgroundWork), each failure shown to the user naming the file and the
 // reason; nothing here throws past its caller's handler.
 #include "designer/VideoCut.h"
@@ -47,16 +47,6 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
 // what was poor in it.
 QString ScanNotice(const ScannedDesign& scanned, const QString& path);
 
-// Each returns false after showing why it failed; the old file stays whole.
+// Returns false after showing why it failed; the old file stays whole.
 // A design that cannot be made is not written: the reason is shown.
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design);
-bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper, int dpi);
-bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design);
-
-// The print dialog (or preview), then every page at 100 %; the job is called `name`.
-// The dialog offers registration marks, so that the printed disc can be scanned back.
-void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview);
-
-// Paints every page of the disc onto a printer that has begun (any QPagedPaintDevice).
-class QPrinter;
-void PrintPages(QPrinter& printer, const DiscDesign& design);

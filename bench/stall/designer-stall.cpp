@@ -4,7 +4,7 @@
 // exports a 600 dpi PNG of a 300 mm disc, while a 10 ms timer measures the
 // largest gap between its ticks: the longest the event loop was held up.
 #include "designer/DesignDocument.h"
-#include "designer/DesignFiles.h"
+#include "designer/DesignExport.h"
 #include "designer/MainWindow.h"
 #include "disc/output/GifWriter.h"
 

@@ -2,7 +2,7 @@
 // praxinoscope chosen in the settings, its drum's sizes typed, undone and
 // saved; its strips exported and printed at their lengths, and its view played.
 #include "designer/DesignDocument.h"
-#include "designer/DesignFiles.h"
+#include "designer/DesignPrint.h"
 #include "designer/MainWindow.h"
 #include "designer/settings/NumberBox.h"
 #include "designer/settings/SettingsPanel.h"

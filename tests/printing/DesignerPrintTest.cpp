@@ -1,6 +1,6 @@
 // The designer prints through the private CUPS server at 100 %: the printed
 // disc measures its diameter, and a large disc comes out tiled.
-#include "designer/DesignFiles.h"
+#include "designer/DesignPrint.h"
 #include "tests/printing/CupsServer.h"
 #include "tests/support/Animations.h"
 #include "tests/support/PdfInfo.h"

@@ -1,0 +1,127 @@
+#include "designer/DesignPrint.h"
+#include "designer/DesignChecks.h"
+#include "disc/output/DiscOutputs.h"
+#include "disc/output/ZoetropeOutputs.h"
+#include "platform/SafeFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+// A drum's strips in pieces on landscape pages, at 100 %.
+void PrintStripPages(QPrinter& printer, const DiscDesign& design)
+{
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const ZoetropeSettings drum = DrumOf(design.settings);
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    if (const QString tall = StripsTooTall(drum, design.FrameCount(), paper); !tall.isEmpty())
+        throw Exception(FilesTr("The strips cannot be printed on this paper: %1.").arg(tall));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Exception(FilesTr("The printer \"%1\" could not start the job.").arg(printer.printerName()));
+    const int pages = StripPageCount(drum, design.FrameCount(), paper);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            printer.newPage();
+        painter.resetTransform();
+        painter.scale(printer.resolution() / 25.4, printer.resolution() / 25.4);
+        PaintStripPage(painter, drum, design.frames, paper, i);
+    }
+    if (!painter.end())
+        throw Exception(FilesTr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
+}
+
+} // namespace
+
+void PrintPages(QPrinter& printer, const DiscDesign& design)
+{
+    if (design.settings.toy != Toy::Disc)
+        return PrintStripPages(printer, design);
+    // Whole sheets in millimetres from the paper's corner: no scaling, ever.
+    printer.setFullPage(true);
+    const QList<DiscPage> pages =
+        LayOutPages(design.settings, printer.pageLayout().pageSize().size(QPageSize::Millimeter));
+    printer.setPageOrientation(pages[0].orientation);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Exception(FilesTr("The printer \"%1\" could not start the job.").arg(printer.printerName()));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.setPageOrientation(pages[i].orientation);
+            printer.newPage();
+        }
+        painter.resetTransform();
+        painter.scale(printer.resolution() / 25.4, printer.resolution() / 25.4);
+        PaintDiscPage(painter, design, pages[i]);
+    }
+    if (!painter.end())
+        throw Exception(FilesTr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
+}
+
+namespace {
+
+void PrintShowingErrors(QWidget* parent, QPrinter& printer, const DiscDesign& design)
+{
+    try {
+        PrintPages(printer, design);
+    } catch (const std::exception& error) {
+        ShowFileError(parent, FilesTr("Cannot print"), QString::fromStdString(error.what()));
+    }
+}
+
+// The print dialog with a tab of its own: registration marks around the disc.
+std::optional<DiscDesign> AskToPrint(QWidget* parent, QPrinter& printer, const DiscDesign& design)
+{
+    QPrintDialog dialog(&printer, parent);
+    QWidget scanning;
+    scanning.setWindowTitle(FilesTr("Scanning Back"));
+    auto* marks = new QCheckBox(FilesTr("Print &registration marks, so that the drawn or coloured disc can be scanned back"));
+    marks->setObjectName(QStringLiteral("registrationMarks"));
+    marks->setChecked(design.settings.registrationMarks);
+    (new QVBoxLayout(&scanning))->addWidget(marks);
+    dialog.setOptionTabs({&scanning});
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    DiscDesign printed = design;
+    printed.settings.registrationMarks = marks->isChecked();
+    return printed;
+}
+
+} // namespace
+
+void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview)
+{
+    if (!CanBeMade(parent, FilesTr("Cannot print"), design))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString unnamed = design.settings.toy == Toy::Zoetrope       ? FilesTr("Zoetrope strips")
+                            : design.settings.toy == Toy::Praxinoscope ? FilesTr("Praxinoscope strips")
+                                                                       : FilesTr("Phenakistiscope disc");
+    printer.setDocName(name.isEmpty() ? unnamed : name);
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(FilesTr("Print Preview: %1").arg(printer.docName()));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
+                         [&](QPrinter* target) { PrintShowingErrors(parent, *target, design); });
+        dialog.exec();
+        return;
+    }
+    if (design.settings.toy != Toy::Disc) { // strips carry no registration marks to ask about
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() == QDialog::Accepted)
+            PrintShowingErrors(parent, printer, design);
+        return;
+    }
+    const std::optional<DiscDesign> printed = AskToPrint(parent, printer, design);
+    if (printed && CanBeMade(parent, FilesTr("Cannot print"), *printed))
+        PrintShowingErrors(parent, printer, *printed);
+}
