@@ -5,6 +5,7 @@
 #include "disc/frames/FrameDecoding.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QUndoCommand>
 
 // One change of the design and its range, before and after; frames are shared, not copied.
@@ -47,6 +48,18 @@ QString WholeProblem(const DiscDesign& design, int frames)
 
 } // namespace
 
+FrameSequence SequenceOf(const QList<QImage>& frames)
+{
+    FrameSequence sequence;
+    QSet<qint64> seen;
+    for (const QImage& frame : frames)
+        if (!seen.contains(frame.cacheKey())) {
+            seen.insert(frame.cacheKey());
+            sequence.Append(frame);
+        }
+    return sequence;
+}
+
 QString DesignDocument::Problem() const
 {
     return IsEmpty() ? QString() : WholeProblem(Current, Current.FrameCount());
@@ -58,8 +71,7 @@ void DesignDocument::Reset(const DiscDesign& design, const QString& path, const 
     Undo.clear();
     Current = design;
     if (Current.sequence.IsEmpty())
-        for (const QImage& frame : Current.frames)
-            Current.sequence.Append(frame);
+        Current.sequence = SequenceOf(Current.frames);
     Taken.whole = Current.sequence;
     Taken.frames = std::max(sourceFrames, Taken.whole.Count());
     Taken.delaysMs = delaysMs.size() == Taken.frames ? delaysMs : QList<int>();
@@ -119,6 +131,11 @@ QString DesignDocument::ChangeFrameCount(int frames)
         return QString();
     if (QString problem = WholeProblem(Current, frames); !problem.isEmpty())
         return problem;
+    if (Video && ClipFrames) {
+        const QString problem = ClipFrames(frames);
+        emit Changed(); // after a Cancel too, so that the settings show the count kept
+        return problem;
+    }
     DiscDesign after = Current;
     try {
         after.frames = DiscFrames(Current.sequence, frames, Name());
@@ -137,6 +154,8 @@ QString DesignDocument::ChangeRange(FrameRange range)
         return QString();
     if (range.first < 1 || range.last < range.first || range.last > Taken.frames)
         return tr("Choose frames from 1 to %1, the first no later than the last.").arg(Taken.frames);
+    if (Video)
+        return tr("A video's part is chosen between the handles of the trim bar, under the view.");
     DiscDesign after = Current;
     after.sequence = FrameSequence();
     const FrameRange kept = KeptWithin(range);
@@ -200,15 +219,15 @@ double DesignDocument::RangeSeconds() const
 
 QString DesignDocument::ReplaceFrames(const ImportedFrames& imported, const VideoCut& cut, const QString& what)
 {
-    if (imported.frames.isEmpty() || imported.sequence.IsEmpty())
+    if (imported.frames.isEmpty())
         return tr("No frames were taken.");
     if (QString problem = WholeProblem(Current, int(imported.frames.size())); !problem.isEmpty())
         return problem;
     DiscDesign after = Current;
     after.frames = imported.frames;
-    after.sequence = imported.sequence;
+    after.sequence = imported.sequence.IsEmpty() ? SequenceOf(imported.frames) : imported.sequence;
     Source source;
-    source.whole = imported.sequence;
+    source.whole = after.sequence;
     source.frames = std::max(imported.rangeFrameCount, source.whole.Count());
     source.delaysMs = imported.delaysMs.size() == source.frames ? imported.delaysMs : QList<int>();
     source.cut = cut;

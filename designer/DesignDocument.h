@@ -8,6 +8,11 @@
 #include <QObject>
 #include <QStringList>
 #include <QUndoStack>
+#include <functional>
+
+// The frames as a sequence, each once (a disc with more pictures than frames
+// shows some again, the same picture shared): PNG-encoded, so made off the window's thread.
+FrameSequence SequenceOf(const QList<QImage>& frames);
 
 class DesignDocument : public QObject {
     Q_OBJECT
@@ -78,6 +83,10 @@ public:
     // Frames taken again from the clip, as one undoable step: the design's
     // sequence and frames become `imported`'s, its settings stay.
     QString ReplaceFrames(const ImportedFrames& imported, const VideoCut& cut, const QString& what);
+    // A clip's design keeps only the frames its disc shows, so that it is taken
+    // as fast as the command line takes it: another count is taken from the clip
+    // again by `take` (the trim bar's, with progress), which returns the problem or empty.
+    void SetClipFrames(std::function<QString(int frames)> take) { ClipFrames = std::move(take); }
 
 signals:
     void Changed();          // the design (settings, frames or range) changed
@@ -104,5 +113,6 @@ private:
     QString Path;
     QStringList SourcePaths;
     bool FreshBlank = false;
+    std::function<QString(int frames)> ClipFrames;
     QUndoStack Undo;
 };

@@ -1,15 +1,18 @@
 #include "designer/DesignFiles.h"
 #include "designer/BackgroundWork.h"
 #include "designer/DesignChecks.h"
+#include "designer/DesignDocument.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/frames/FrameImport.h"
+#include "disc/frames/VideoFrames.h"
 #include "disc/output/DiscFile.h"
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
@@ -21,6 +24,12 @@ bool IsDesignFile(const QString& path)
     return path.endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive);
 }
 
+bool IsOneVideo(const QStringList& paths)
+{
+    QFile file(paths.value(0));
+    return paths.size() == 1 && file.open(QIODevice::ReadOnly) && LooksLikeVideo(file.read(16), paths[0]);
+}
+
 void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& control)
 {
     if (paths.size() == 1 && IsDesignFile(paths[0])) {
@@ -30,11 +39,14 @@ void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& contr
     }
     ImportRequest request;
     request.paths = paths;
-    request.keepSequence = true; // frames = 0: the automatic count for the default settings
+    // frames = 0: the automatic count for the default settings. A clip's design
+    // keeps only its disc's frames, as the command line decodes them; another
+    // count is taken from the clip again.
+    request.keepSequence = !IsOneVideo(paths);
     request.progress = [&control](int done, int total) { return control.Report(done, total); };
     ImportedFrames imported = ImportFrames(request);
     loaded.design.frames = std::move(imported.frames);
-    loaded.design.sequence = std::move(imported.sequence);
+    loaded.design.sequence = imported.sequence.IsEmpty() ? SequenceOf(loaded.design.frames) : std::move(imported.sequence);
     loaded.sourceFrameCount = imported.sourceFrameCount;
     loaded.sourceDelaysMs = imported.delaysMs;
     if (imported.video && paths.size() == 1) {

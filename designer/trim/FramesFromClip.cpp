@@ -16,13 +16,31 @@ QString tr(const char* text)
 }
 
 // A disc that shows the count that fits its range gets the count that fits the
-// new one; a count the maker chose stays.
+// new one; a count the maker chose stays. A clip's design keeps only the frames
+// its disc shows, so the count that fits is the range's.
 int FramesToTake(const DesignDocument& document)
 {
-    const FrameRange kept = document.KeptWithin(document.Range());
     const DiscDesign& design = document.Design();
-    const bool automatic = design.FrameCount() == AutomaticFrameCount(design.settings, kept.last - kept.first + 1);
+    const bool automatic = design.FrameCount() == AutomaticFrameCount(design.settings, document.WholeCount());
     return automatic ? 0 : design.FrameCount();
+}
+
+// What is searched again and what is kept as it was found: a loop or a crop
+// already found stays, as the frames and rectangle it found, so that only the
+// search asked for runs (the command line runs each once, too).
+void AskFor(ImportRequest& request, const VideoClip& clip, const VideoCut& cut, ClipTake take, const VideoCut& before)
+{
+    request.trim = TrimOf(clip, cut);
+    const bool keepLoop = take != ClipTake::Trim && take != ClipTake::FindLoop && cut.SameTrim(before) && before.loop;
+    if (take == ClipTake::FindLoop)
+        request.loop = true;
+    else if (keepLoop) {
+        request.trim = TimeTrim{};
+        request.range = FrameRange{before.loop->firstFrame + 1, before.loop->firstFrame + before.loop->frameCount};
+    }
+    request.crop = cut.crop;
+    if (take == ClipTake::Count && before.cropMade && cut.crop.kind != CropKind::None)
+        request.crop = CropRequest{CropKind::Rectangle, before.cropMade->rectangle};
 }
 
 QString Notice(const ImportedFrames& imported, const VideoClip& clip, const VideoCut& cut, ClipTake take)
@@ -36,24 +54,24 @@ QString Notice(const ImportedFrames& imported, const VideoClip& clip, const Vide
     }
     if (take == ClipTake::FindLoop && cut.loop)
         return tr("Found %1; %2").arg(LoopText(*cut.loop), frames);
+    if (take == ClipTake::Count)
+        return tr("Took %1 from %2").arg(frames, clip.path.section(u'/', -1));
     return tr("Trimmed: %1; %2").arg(TrimText(clip, cut), frames);
 }
 
 } // namespace
 
-TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const VideoCut& cut, ClipTake take)
+TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const VideoCut& cut, ClipTake take,
+                               int frames)
 {
     if (!document->Clip())
         return {};
     const VideoClip clip = *document->Clip();
     ImportRequest request;
     request.paths = {clip.path};
-    request.trim = TrimOf(clip, cut);
-    request.loop = take == ClipTake::FindLoop || (take == ClipTake::Crop && document->Cut().loop);
-    request.crop = cut.crop;
-    request.keepSequence = true;
+    AskFor(request, clip, cut, take, document->Cut());
     request.settings = document->Design().settings;
-    request.frames = FramesToTake(*document);
+    request.frames = frames > 0 ? frames : FramesToTake(*document);
     auto imported = std::make_shared<ImportedFrames>();
     const QString name = QFileInfo(clip.path).fileName();
     const QString label = take == ClipTake::FindLoop ? tr("Finding the loop in %1…").arg(name)
@@ -64,18 +82,24 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
         ImportRequest reporting = request;
         reporting.progress = [&control](int done, int total) { return control.Report(done, total); };
         *imported = ImportFrames(reporting);
+        if (imported->sequence.IsEmpty())
+            imported->sequence = SequenceOf(imported->frames);
     });
     const QString title = take == ClipTake::FindLoop ? tr("Cannot find a loop")
-                          : take == ClipTake::Crop ? tr("Cannot crop") : tr("Cannot trim");
+                          : take == ClipTake::Crop  ? tr("Cannot crop")
+                          : take == ClipTake::Count ? tr("Cannot take the frames")
+                                                    : tr("Cannot trim");
     if (outcome.end == WorkEnd::Failed)
         QMessageBox::warning(parent, title, outcome.error);
     if (outcome.end != WorkEnd::Done)
         return {};
     VideoCut taken = cut;
-    taken.loop = imported->loop;
-    taken.cropMade = imported->crop;
+    const VideoCut before = document->Cut();
+    taken.loop = request.loop ? imported->loop : request.range.IsAll() ? std::nullopt : before.loop;
+    taken.cropMade = request.crop.kind == cut.crop.kind ? imported->crop : before.cropMade;
     const QString what = take == ClipTake::FindLoop ? tr("Find loop")
                          : take == ClipTake::Crop   ? tr("Crop")
+                         : take == ClipTake::Count  ? tr("Frame count %1").arg(imported->frames.size())
                                                     : tr("Trim %1").arg(TrimText(clip, cut));
     if (const QString problem = document->ReplaceFrames(*imported, taken, what); !problem.isEmpty()) {
         QMessageBox::warning(parent, title, tr("This disc cannot be made: %1").arg(problem));

@@ -53,6 +53,12 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
         ShowCrop();
     });
     connect(Document, &DesignDocument::Changed, this, &TrimBar::Load);
+    Document->SetClipFrames([this](int frames) {
+        const TakenFrames taken = TakeFramesFromClip(window(), Document, Document->Cut(), ClipTake::Count, frames);
+        if (taken.ok)
+            emit Told(taken.notice);
+        return QString(); // a failure was shown; Cancel keeps the frames
+    });
     Load();
 }
 
@@ -94,7 +100,7 @@ void TrimBar::ShowTimes()
     const bool applied = shown.SameTrim(Document->Cut());
     Times->setText(applied ? tr("Trim: %1").arg(TrimText(*clip, shown))
                            : tr("Trim: %1, not applied").arg(TrimText(*clip, shown)));
-    Apply->setEnabled(!applied || Document->Cut().loop.has_value());
+    Apply->setEnabled(!applied); // after Find Loop too: the handles unmoved, the loop within them stays
 }
 
 void TrimBar::Take(bool findLoop)

@@ -182,7 +182,7 @@ TEST_F(Trimming, FindLoopKeepsTheSwingsPeriodWithinTheTrimAndShowsItOnTheBar)
     EXPECT_EQ(Bar()->Strip->toolTip(), LoopText(*cut.loop));
     EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Found " + LoopText(*cut.loop) + "; "))
         << window.statusBar()->currentMessage().toStdString();
-    EXPECT_TRUE(Bar()->Apply->isEnabled()) << "the whole trim can be taken again";
+    EXPECT_FALSE(Bar()->Apply->isEnabled()) << "the handles unmoved: the trim is applied, its loop within it";
     EXPECT_TRUE(window.Notice().startsWith("Found ")) << window.Notice().toStdString();
     window.Document()->UndoStack()->undo();
     EXPECT_FALSE(window.Document()->Cut().loop);
