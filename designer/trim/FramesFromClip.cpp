@@ -55,7 +55,10 @@ QString Notice(const ImportedFrames& imported, const VideoClip& clip, const Vide
     if (take == ClipTake::FindLoop && cut.loop)
         return tr("Found %1; %2").arg(LoopText(*cut.loop), frames);
     if (take == ClipTake::Count)
-        return tr("Took %1 from %2").arg(frames, clip.path.section(u'/', -1));
+        return imported.rangeFrameCount > imported.frames.size()
+                   ? tr("Took %1 of the %2 frames of %3")
+                         .arg(imported.frames.size()).arg(imported.rangeFrameCount).arg(QFileInfo(clip.path).fileName())
+                   : tr("Took the %1 of %2").arg(frames, QFileInfo(clip.path).fileName());
     return tr("Trimmed: %1; %2").arg(TrimText(clip, cut), frames);
 }
 

@@ -6,6 +6,7 @@
 #include "designer/BackgroundWork.h"
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
+#include "designer/settings/SettingsPanel.h"
 #include "designer/trim/ClipThumbnails.h"
 #include "designer/trim/CropDialog.h"
 #include "designer/trim/CropPicture.h"
@@ -141,6 +142,26 @@ TEST_F(Trimming, HandlesMovedByKeysTakeTheFramesOfTheTrimAsOneUndoableStep)
     ASSERT_TRUE(window.OpenPaths({dir.File("trimmed.tessaline")}));
     EXPECT_EQ(KeptFrameNumbers(), trimmed);
     EXPECT_FALSE(Bar()->isVisible());
+}
+
+TEST_F(Trimming, AnotherCountIsTakenFromTheClipAndAPartOfItIsChosenOnTheBar)
+{
+    WriteMovingBox(dir.File("box.mp4")); // 50 frames
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    const QList<int> opened = KeptFrameNumbers();
+    ASSERT_EQ(window.Document()->Design().sequence.Count(), opened.size()) << "only the disc's frames are kept";
+    window.Settings()->Frames->setValue(10); // as its arrows or Enter set it
+    const QList<int> ten = KeptFrameNumbers();
+    ASSERT_EQ(ten.size(), 10);
+    for (int i = 0; i < ten.size(); ++i)
+        EXPECT_NEAR(ten[i], i * 5, 1) << "evenly along the whole clip, each frame its own: " << i;
+    EXPECT_EQ(window.Settings()->Frames->value(), 10);
+    EXPECT_EQ(window.Notice(), "Took 10 of the 50 frames of box.mp4");
+    window.Document()->UndoStack()->undo();
+    EXPECT_EQ(KeptFrameNumbers(), opened);
+    EXPECT_EQ(window.Settings()->Frames->value(), opened.size());
+    EXPECT_EQ(window.Document()->ChangeRange({5, 20}),
+              "A video's part is chosen between the handles of the trim bar, under the view.");
 }
 
 TEST_F(Trimming, AHandleIsDraggedAndAPressBesideThemMovesTheNearerOne)
