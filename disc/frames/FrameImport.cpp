@@ -19,13 +19,9 @@ ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, con
 {
     const Settled settled = Settle(inputs, given, name);
     const ImportRequest& request = settled.request;
-    if (request.frames < 0 || request.frames > MaxDiscFrames)
-        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
-    qint64 total = 0;
+    qint64 total = 0; // within bounds: Settle checked it
     for (const Input& input : inputs)
         total += input.frames;
-    if (total > MaxAnimationFrames)
-        FailInput(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
     const Plan plan = MakePlan(request, int(total), name);
     ImportedFrames result = DecodePlanned(inputs, plan, request.progress, request.oneScale);
     result.sourceFrameCount = int(total);

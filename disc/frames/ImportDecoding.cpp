@@ -122,16 +122,17 @@ ImportedFrames DecodePlanned(std::vector<Input>& inputs, const Plan& plan, const
             for (qsizetype i = next; i < plan.sequence.size() && plan.sequence[i] < offset; ++i)
                 seconds << (plan.sequence[i] - begin + 0.5) / input.video.framesPerSecond;
             std::exception_ptr failure; // kept back while FFmpeg's state is freed, then thrown on
+            const auto visit = [&](int, const QImage& frame) {
+                try {
+                    keep(frame);
+                    return tick();
+                } catch (...) {
+                    failure = std::current_exception();
+                    return false;
+                }
+            };
             const VideoDecoding decoding =
-                DecodeVideoFrames(input.path, seconds, KeptPictureSide, input.crop, [&](int, const QImage& frame) {
-                    try {
-                        keep(frame);
-                        return tick();
-                    } catch (...) {
-                        failure = std::current_exception();
-                        return false;
-                    }
-                });
+                DecodeVideoFrames(input.path, input.video, seconds, KeptPictureSide, input.crop, visit);
             if (failure)
                 std::rethrow_exception(failure);
             if (!decoding.problem.isEmpty())

@@ -38,16 +38,6 @@ void CheckPixels(const QString& name, QSize size)
                        .arg(size.width()).arg(size.height()).arg(MaxDecodedPixels / 1'000'000));
 }
 
-// Frame by frame delays that add up to the clip's length at its rate.
-QList<int> VideoDelays(const VideoFacts& video)
-{
-    QList<int> delays;
-    const int frames = std::min(video.frameCount, MaxAnimationFrames + 1);
-    for (int i = 0; i < frames; ++i)
-        delays << int(std::lround((i + 1) * 1000 / video.framesPerSecond) - std::lround(i * 1000 / video.framesPerSecond));
-    return delays;
-}
-
 void IdentifyVideo(Input& input)
 {
     if (input.path.isEmpty())
@@ -58,7 +48,6 @@ void IdentifyVideo(Input& input)
     input.animated = true;
     input.size = input.video.size;
     input.frames = input.video.frameCount;
-    input.delaysMs = VideoDelays(input.video);
 }
 
 Input OpenFile(const QString& path)
@@ -105,12 +94,13 @@ QImage ReadStill(const QByteArray& bytes, const QString& name)
 }
 
 // Counts the input's frames and learns its size; decodes nothing unless a
-// still's size is not in its header.
+// still's size is not in its header. Pictures are told by their decoders
+// first; what none of them knows is a video when FFmpeg's own probe knows it.
 void Identify(Input& input, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         FailInput(input.name, QStringLiteral("the file is empty."));
-    if (LooksLikeVideo(bytes.left(16), input.name)) {
+    if (LooksLikeVideo(bytes.left(16), input.name) || IsAnimatedPng(bytes)) { // APNG: FFmpeg's apng demuxer
         IdentifyVideo(input);
         return;
     }
@@ -140,8 +130,13 @@ void Identify(Input& input, const QByteArray& bytes)
     QBuffer buffer;
     const auto reader = StillReader(bytes, buffer);
     const QuietDecoding quiet;
-    if (!reader->canRead())
+    if (!reader->canRead()) {
+        if (ProbedAsVideo(bytes)) {
+            IdentifyVideo(input);
+            return;
+        }
         FailInput(input.name, QStringLiteral("not a picture this program can read (%1).").arg(reader->errorString()));
+    }
     input.size = reader->size();
     CheckPixels(input.name, input.size);
     if (const QString problem = DecoderProblem(bytes); !problem.isEmpty())

@@ -27,7 +27,7 @@ struct Input {
     QSize size;       // as shown, after any turn its EXIF orientation asks for
     int frames = 1;
     bool animated = false;
-    QList<int> delaysMs; // an animation's own, frame by frame
+    QList<int> delaysMs; // an animation's own, frame by frame; none kept for a video, whose rate gives them
     VideoFacts video;    // a video's, when its frame rate is above 0
     QRect crop;          // a video's part kept, in its upright pixels; empty: the whole
     bool IsVideo() const { return video.framesPerSecond > 0; }

@@ -5,6 +5,7 @@
 #include "disc/frames/ImportInputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 Plan MakePlan(const ImportRequest& request, int total, const QString& name)
@@ -37,17 +38,32 @@ Plan MakePlan(const ImportRequest& request, int total, const QString& name)
     return plan;
 }
 
-QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
+namespace {
+
+// A video's frame `index` shown so that the delays add up to the clip's length at its rate.
+int VideoDelay(double rate, qint64 index)
 {
-    QList<int> delays;
-    for (const Input& input : inputs) {
-        if (!input.animated || input.frames < 2)
-            return {};
-        const QList<int>& own = input.delaysMs;
-        if (own.size() != input.frames)
-            return {};
-        delays += own;
-    }
-    return range.IsAll() ? delays : delays.mid(range.first - 1, range.last - range.first + 1);
+    return int(std::llround((index + 1) * 1000 / rate) - std::llround(index * 1000 / rate));
 }
 
+} // namespace
+
+QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
+{
+    qint64 total = 0;
+    for (const Input& input : inputs) {
+        if (!input.animated || input.frames < 2 || (!input.IsVideo() && input.delaysMs.size() != input.frames))
+            return {};
+        total += input.frames;
+    }
+    // Only the range's own: a long video's delays are worked out, never all kept.
+    const qint64 first = range.IsAll() ? 0 : range.first - 1, last = range.IsAll() ? total - 1 : range.last - 1;
+    QList<int> delays;
+    qint64 offset = 0;
+    for (const Input& input : inputs) {
+        for (qint64 i = std::max<qint64>(first - offset, 0); i <= std::min<qint64>(last - offset, input.frames - 1); ++i)
+            delays << (input.IsVideo() ? VideoDelay(input.video.framesPerSecond, i) : input.delaysMs[qsizetype(i)]);
+        offset += input.frames;
+    }
+    return delays;
+}

@@ -27,6 +27,22 @@ quint32 BigEndian32(const char* p)
     return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | u[3];
 }
 
+// The chunk of `type` among those before the pixels, as its offset; -1 when there is none.
+qsizetype ChunkBeforePixels(const QByteArray& data, const QByteArray& type)
+{
+    qsizetype at = 8; // past the signature
+    while (at + 8 <= data.size()) {
+        const quint32 length = BigEndian32(data.constData() + at);
+        const QByteArray found = data.mid(at + 4, 4);
+        if (found == "IDAT" || length > quint32(data.size() - at - 8))
+            return -1;
+        if (found == type)
+            return at;
+        at += 12 + qsizetype(length);
+    }
+    return -1;
+}
+
 // The pixels per metre a pHYs chunk records (a scanner's resolution), sought
 // among the chunks before the pixels; none when it records none or no unit.
 std::optional<QSize> PhysicalDensity(const QByteArray& data)
@@ -49,6 +65,11 @@ std::optional<QSize> PhysicalDensity(const QByteArray& data)
 }
 
 } // namespace
+
+bool IsAnimatedPng(const QByteArray& data)
+{
+    return IsPng(data) && ChunkBeforePixels(data, "acTL") >= 0;
+}
 
 bool IsPng(const QByteArray& data)
 {

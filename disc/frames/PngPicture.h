@@ -8,6 +8,9 @@
 #include <QString>
 
 bool IsPng(const QByteArray& data);
+// Whether the PNG is animated (an APNG: an acTL chunk before its pixels).
+// Debian's libpng reads only its first frame, so the whole is read as a video.
+bool IsAnimatedPng(const QByteArray& data);
 
 struct PngPicture {
     QSize size;      // from the header

@@ -11,6 +11,7 @@ namespace {
 struct Module {
     ReadVideoFactsFunction facts = nullptr;
     DecodeVideoFramesFunction frames = nullptr;
+    ProbeVideoFunction probe = nullptr;
     QString problem;
 };
 
@@ -24,7 +25,8 @@ Module Load()
     }
     loaded.facts = reinterpret_cast<ReadVideoFactsFunction>(module.resolve(ReadVideoFactsSymbol));
     loaded.frames = reinterpret_cast<DecodeVideoFramesFunction>(module.resolve(DecodeVideoFramesSymbol));
-    if (!loaded.facts || !loaded.frames)
+    loaded.probe = reinterpret_cast<ProbeVideoFunction>(module.resolve(ProbeVideoSymbol));
+    if (!loaded.facts || !loaded.frames || !loaded.probe)
         loaded.problem = module.errorString();
     return loaded;
 }
@@ -71,6 +73,18 @@ bool LooksLikeVideo(const QByteArray& bytes, const QString& name)
     return !picture && HasVideoExtension(name);
 }
 
+bool ProbedAsVideo(const QByteArray& bytes)
+{
+    const Module& module = LoadedModule();
+    return module.probe && module.probe(bytes.left(VideoProbeBytes));
+}
+
+QTransform ShownTransform(const VideoFacts& facts)
+{
+    return QTransform::fromScale(facts.pixelAspect * (facts.mirrored ? -1 : 1), 1) *
+           QTransform().rotate(facts.rotation);
+}
+
 QString ClockText(double seconds)
 {
     const auto hundredths = qint64(std::llround(std::max(0.0, seconds) * 100));
@@ -95,14 +109,30 @@ VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& second
     return DecodeVideoFrames(path, seconds, maxSide, QRect(), visit);
 }
 
-VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide, const QRect& crop,
-                                const VideoFrameVisitor& visit)
+namespace {
+
+VideoDecoding DecodeThroughModule(const QString& path, const VideoFacts* facts, const QList<double>& seconds,
+                                  int maxSide, const QRect& crop, const VideoFrameVisitor& visit)
 {
     const Module& module = LoadedModule();
     VideoDecoding result;
     if (!module.frames)
         result.problem = MissingModule(module);
     else
-        module.frames(path, seconds, maxSide, crop, visit, result);
+        module.frames(path, facts, seconds, maxSide, crop, visit, result);
     return result;
+}
+
+} // namespace
+
+VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide, const QRect& crop,
+                                const VideoFrameVisitor& visit)
+{
+    return DecodeThroughModule(path, nullptr, seconds, maxSide, crop, visit);
+}
+
+VideoDecoding DecodeVideoFrames(const QString& path, const VideoFacts& facts, const QList<double>& seconds,
+                                int maxSide, const QRect& crop, const VideoFrameVisitor& visit)
+{
+    return DecodeThroughModule(path, &facts, seconds, maxSide, crop, visit);
 }

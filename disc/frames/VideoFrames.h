@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <functional>
 
 struct VideoFacts {
@@ -15,9 +16,17 @@ struct VideoFacts {
     double framesPerSecond = 0; // the clip's average rate
     double seconds = 0;         // how long it plays
     int frameCount = 0;         // an estimate: frames in the header, or the duration at the rate
-    QSize size;                 // as shown: upright, after the rotation
-    int rotation = 0;           // clockwise degrees that stand the stored frames upright: 0, 90, 180, 270
+    QSize size;                 // as shown: its pixels' own width, mirrored, turned upright
+    QSize stored;               // as coded
+    double pixelAspect = 1;     // a stored pixel's width over its height (non-square in DV, DVD, HDV)
+    bool mirrored = false;      // the stored frames are mirrored (left for right) before they are turned
+    int rotation = 0;           // clockwise degrees that then stand them upright: 0, 90, 180, 270
+    int stream = -1;            // the video stream read: the default one, else the first
+    double startSeconds = 0;    // where its first frame is shown, on the stream's clock
 };
+
+// How a stored frame of `facts` is shown: its pixels widened, mirrored, turned.
+QTransform ShownTransform(const VideoFacts& facts);
 
 // Called for each wanted time in order with the frame shown then; returning
 // false stops the decoding.
@@ -32,6 +41,12 @@ struct VideoDecoding {
 // content does not say, `name` ends in a video's extension.
 bool LooksLikeVideo(const QByteArray& bytes, const QString& name);
 
+// Whether FFmpeg's own probe knows `bytes` (a file's start, at most
+// VideoProbeBytes of them) as a container of video or an animation, not a
+// still picture: asked once no picture decoder knows a file.
+inline constexpr qsizetype VideoProbeBytes = 1 << 20;
+bool ProbedAsVideo(const QByteArray& bytes);
+
 VideoFacts ReadVideoFacts(const QString& path);
 
 // A time in a clip as people read it: "0:02.30" (minutes, seconds, hundredths).
@@ -45,11 +60,17 @@ VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& second
 // before it is scaled, so the part kept keeps its detail; an empty `crop` is the whole.
 VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& seconds, int maxSide, const QRect& crop,
                                 const VideoFrameVisitor& visit);
+// The same for a clip whose `facts` were read already: they are not probed again.
+VideoDecoding DecodeVideoFrames(const QString& path, const VideoFacts& facts, const QList<double>& seconds,
+                                int maxSide, const QRect& crop, const VideoFrameVisitor& visit);
 
 // What the module exports, resolved by name at run time.
 using ReadVideoFactsFunction = void (*)(const QString& path, VideoFacts& facts);
-using DecodeVideoFramesFunction = void (*)(const QString& path, const QList<double>& seconds, int maxSide,
-                                           const QRect& crop, const VideoFrameVisitor& visit,
-                                           VideoDecoding& result);
+// `facts` may be null: then they are read first.
+using DecodeVideoFramesFunction = void (*)(const QString& path, const VideoFacts* facts,
+                                           const QList<double>& seconds, int maxSide, const QRect& crop,
+                                           const VideoFrameVisitor& visit, VideoDecoding& result);
+using ProbeVideoFunction = bool (*)(const QByteArray& bytes);
 inline constexpr char ReadVideoFactsSymbol[] = "tessaline_read_video_facts";
 inline constexpr char DecodeVideoFramesSymbol[] = "tessaline_decode_video_frames";
+inline constexpr char ProbeVideoSymbol[] = "tessaline_probe_video";

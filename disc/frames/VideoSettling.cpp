@@ -1,10 +1,12 @@
 #include "disc/frames/VideoSettling.h"
 #include "disc/design/FrameImportError.h"
+#include "disc/design/Limits.h"
 #include "disc/frames/ImportPlan.h"
 #include "disc/frames/VideoFrames.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -94,6 +96,29 @@ ImportProgress PassOf(const ImportProgress& whole, int pass, int passes)
     };
 }
 
+// Every check that can refuse, before any search runs: the disc's count, the
+// range, the frames kept (the trimmed part's, not the whole clip's) and a
+// crop's rectangle.
+void CheckBeforeSearches(const std::vector<Input>& inputs, const ImportRequest& request, const QString& name)
+{
+    if (request.frames < 0 || request.frames > MaxDiscFrames)
+        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
+    qint64 total = 0;
+    for (const Input& input : inputs)
+        total += input.frames;
+    if (request.range.IsAll() && total > MaxAnimationFrames)
+        FailInput(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
+    if (total > std::numeric_limits<int>::max())
+        FailInput(name, QStringLiteral("more than %1 frames in all.").arg(std::numeric_limits<int>::max()));
+    MakePlan(request, int(total), name); // says what is wrong with the range
+    if (!request.range.IsAll() && request.range.last - request.range.first + 1 > MaxAnimationFrames)
+        FailInput(name, QStringLiteral("the part kept has more than %1 frames.").arg(MaxAnimationFrames));
+    if (request.crop.kind == CropKind::Rectangle && inputs.size() == 1 && inputs[0].IsVideo()) {
+        const CropSearch rectangle = ChooseVideoCrop(inputs[0].path, inputs[0].video, 0, 0, request.crop, {});
+        EndOfSearch(rectangle.problem, rectangle.stopped, name);
+    }
+}
+
 } // namespace
 
 Settled Settle(std::vector<Input>& inputs, const ImportRequest& given, const QString& name)
@@ -104,6 +129,7 @@ Settled Settle(std::vector<Input>& inputs, const ImportRequest& given, const QSt
     int pass = 0;
     if (!request.trim.IsAll())
         request.range = TrimmedRange(inputs, request.trim, name);
+    CheckBeforeSearches(inputs, request, name);
     if (request.loop) {
         request.progress = PassOf(given.progress, pass++, passes);
         settled.loop = LoopWithin(inputs, request, name);

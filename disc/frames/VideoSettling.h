@@ -15,6 +15,7 @@ struct Settled {
     std::optional<CropChoice> crop;
 };
 
-// Throws FrameImportError naming `name` when a setting does not fit the inputs,
-// a search fails, or it is cancelled.
+// Every check that can refuse first (the disc's count, the range, the frames
+// kept, a crop's rectangle), then the searches. Throws FrameImportError naming
+// `name` when a setting does not fit the inputs, a search fails, or it is cancelled.
 Settled Settle(std::vector<Input>& inputs, const ImportRequest& given, const QString& name);

@@ -106,3 +106,68 @@ void WriteRedPatch(const QString& name, QSize size, QRect red)
                    .arg(size.width()).arg(size.height()).arg(red.x()).arg(red.y()).arg(red.width()).arg(red.height()),
                QStringLiteral("-c:v"), QStringLiteral("libx264"), name});
 }
+
+void WriteNumberedClip(const QString& name, double seconds, int rate, const QString& filters,
+                       const QStringList& codec)
+{
+    const QString blocks = QStringLiteral("color=black:s=80x16:r=%1:d=%2,format=gray,"
+                                          "geq=lum=if(bitand(N\\,pow(2\\,floor(X/8)))\\,255\\,0)")
+                               .arg(rate).arg(seconds);
+    RunFfmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          blocks + (filters.isEmpty() ? QString() : u',' + filters) + QStringLiteral(",format=yuv420p")} +
+              codec + QStringList{name});
+}
+
+int BlockNumber(const QImage& frame, double scale)
+{
+    int number = 0;
+    for (int bit = 0; bit < 10; ++bit) {
+        const QPoint centre(int((bit * 8 + 4) * scale), int(8 * scale));
+        if (frame.valid(centre) && qGray(frame.pixel(centre)) > 128)
+            number |= 1 << bit;
+    }
+    return number;
+}
+
+QList<double> FfprobeFrameTimes(const QString& name)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                   QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time"),
+                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), name});
+    EXPECT_TRUE(ffprobe.waitForFinished(60000));
+    QList<double> times;
+    for (const QByteArray& line : ffprobe.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            times << line.trimmed().toDouble();
+    const double first = times.isEmpty() ? 0 : times.first();
+    for (double& time : times)
+        time -= first;
+    return times;
+}
+
+QImage FfmpegFirstFrame(const QString& name)
+{
+    const QString picture = name + QStringLiteral(".first.png");
+    RunFfmpeg({QStringLiteral("-i"), name, QStringLiteral("-frames:v"), QStringLiteral("1"), picture});
+    QImage frame(picture);
+    QFile::remove(picture);
+    return frame.convertToFormat(QImage::Format_RGB32);
+}
+
+void SetDisplayMatrix(const QString& name, int a, int b, int c, int d)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype header = bytes.indexOf("tkhd");
+    ASSERT_GT(header, 0);
+    ASSERT_EQ(bytes[header + 4], 0); // version 0: 32-bit times, the matrix 44 bytes after the box's type
+    char* matrix = bytes.data() + header + 44;
+    const qint32 values[9] = {a * 0x10000, b * 0x10000, 0, c * 0x10000, d * 0x10000, 0, 0, 0, 0x40000000};
+    for (int i = 0; i < 9; ++i)
+        qToBigEndian<qint32>(values[i], matrix + 4 * i);
+    file.seek(0);
+    file.write(bytes);
+}

@@ -2,6 +2,7 @@
 // Clips written at test time by Debian's ffmpeg program from its test sources,
 // and what is read back from their frames.
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -44,3 +45,24 @@ void WriteDriftingBox(const QString& name);
 
 // A blue clip of `size` with a red `red` rectangle, still, 4 frames at 10 a second.
 void WriteRedPatch(const QString& name, QSize size, QRect red);
+
+// A clip whose frame n shows n in ten blocks of 8 x 8 (bit k white in the block
+// at x = 8k), 80 x 16 at `rate` frames a second; `filters` (after "setpts=..."
+// for instance) go after the blocks, `codec` chooses the coding.
+void WriteNumberedClip(const QString& name, double seconds, int rate, const QString& filters,
+                       const QStringList& codec);
+
+// The number a numbered clip's frame shows, read back from its blocks; the
+// frame may be scaled by `scale`.
+int BlockNumber(const QImage& frame, double scale = 1);
+
+// The times (from the first frame's) at which ffprobe says the clip's frames are
+// shown, in the order shown.
+QList<double> FfprobeFrameTimes(const QString& name);
+
+// The frame ffmpeg itself shows first of `name`, as a picture (turned and
+// scaled as its own player would).
+QImage FfmpegFirstFrame(const QString& name);
+
+// Writes an MP4 track's display matrix (a b c d as whole numbers: -1, 0, 1).
+void SetDisplayMatrix(const QString& name, int a, int b, int c, int d);

@@ -10,11 +10,14 @@ extern "C" {
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <thread>
 
 namespace {
 
 constexpr int MaxDecoderThreads = 8;
+// A clip up to this size whose length is only guessed is read through to learn it.
+constexpr int64_t CountedBytes = 64 << 20;
 
 // Whether the file is an MP4 or QuickTime file without its index: a "moov"
 // box among its top-level boxes, which a recording cut short never wrote.
@@ -40,7 +43,6 @@ bool Mp4WithoutIndex(const QString& path)
     return true;
 }
 
-// Clockwise degrees that stand the stored picture upright, from the display matrix.
 // The length Matroska and WebM files written by FFmpeg give each track in a
 // DURATION tag ("00:00:01.003000000"): their video may end before their sound,
 // and the file's length is the longer. Below 0 when there is none.
@@ -56,16 +58,32 @@ double TaggedSeconds(const AVStream* stream)
     return hoursOk && minutesOk && secondsOk ? seconds : -1;
 }
 
-int UprightRotation(const AVStream* stream)
+// How the display matrix stands the stored picture: mirrored (left for right)
+// or not, then turned clockwise by a multiple of 90 degrees, as FFmpeg's own
+// player stands it. A matrix maps (x, y) to (a x + c y, b x + d y).
+void Orientation(const AVStream* stream, bool& mirrored, int& rotation)
 {
+    mirrored = false;
+    rotation = 0;
     const auto* matrix = reinterpret_cast<const int32_t*>(av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
     if (!matrix)
-        return 0;
-    const double counterclockwise = av_display_rotation_get(matrix);
-    if (std::isnan(counterclockwise))
-        return 0;
-    const int clockwise = int(std::lround(-counterclockwise / 90)) * 90;
-    return ((clockwise % 360) + 360) % 360;
+        return;
+    const double a = matrix[0], b = matrix[1], c = matrix[3], d = matrix[4];
+    if (a * d - b * c == 0)
+        return;
+    mirrored = a * d - b * c < 0;
+    // Mirrored first, the turn is what is left: the matrix with its first row negated.
+    const double sign = mirrored ? -1 : 1;
+    const double degrees = std::atan2(sign * b, sign * a) * 180 / M_PI;
+    rotation = ((int(std::lround(degrees / 90)) * 90) % 360 + 360) % 360;
+}
+
+// A stored pixel's width over its height, as the container or the codec says; 1 when neither does.
+double PixelAspect(AVFormatContext* format, AVStream* stream)
+{
+    const AVRational aspect = av_guess_sample_aspect_ratio(format, stream, nullptr);
+    const double ratio = aspect.num > 0 && aspect.den > 0 ? av_q2d(aspect) : 1;
+    return ratio >= 0.1 && ratio <= 10 ? ratio : 1;
 }
 
 } // namespace
@@ -77,9 +95,14 @@ QString FfmpegError(int code)
     return QString::fromUtf8(text);
 }
 
-VideoStream::VideoStream(const QString& path)
+VideoStream::VideoStream(const QString& path, const VideoFacts* known)
 {
-    if (Open(path))
+    const bool reuse = known && known->problem.isEmpty() && known->stream >= 0;
+    if (!Open(path, reuse ? known->stream : -1))
+        return;
+    if (reuse)
+        Known = *known, Start = known->startSeconds;
+    else
         LearnFacts();
 }
 
@@ -100,7 +123,7 @@ bool VideoStream::CheckSize(int width, int height)
     return false;
 }
 
-bool VideoStream::Open(const QString& path)
+bool VideoStream::Open(const QString& path, int wanted)
 {
     av_log_set_level(AV_LOG_QUIET); // the caller says what went wrong in one line
     if (const int status = avformat_open_input(&Format, QFile::encodeName(path).constData(), nullptr, nullptr);
@@ -115,18 +138,28 @@ bool VideoStream::Open(const QString& path)
         if (Format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
             !CheckSize(Format->streams[i]->codecpar->width, Format->streams[i]->codecpar->height))
             return false;
+    if (!ChooseStream(wanted))
+        return false;
     if (const int status = avformat_find_stream_info(Format, nullptr); status < 0) {
         Trouble = QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
         return false;
     }
     const AVCodec* decoder = nullptr;
-    Index = av_find_best_stream(Format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (Index < 0 && wanted >= 0 && wanted < int(Format->nb_streams) &&
+        Format->streams[wanted]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
+        Index = wanted; // named only as its packets came, when its facts were read
+    if (Index >= 0)
+        decoder = avcodec_find_decoder(Stream()->codecpar->codec_id);
+    else if (wanted >= 0)
+        Index = AVERROR_STREAM_NOT_FOUND;
+    else // a container that names its streams only as their packets come (MPEG-PS)
+        Index = av_find_best_stream(Format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (Index == AVERROR_STREAM_NOT_FOUND) {
         Trouble = QStringLiteral("the file has no video stream.");
         return false;
     }
     if (Index < 0 || !decoder) {
-        const AVCodecParameters* codec = nullptr; // the first video stream, to name its codec
+        const AVCodecParameters* codec = Index >= 0 ? Stream()->codecpar : nullptr; // to name its codec
         for (unsigned i = 0; i < Format->nb_streams && !codec; ++i)
             if (Format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
                 codec = Format->streams[i]->codecpar;
@@ -139,6 +172,31 @@ bool VideoStream::Open(const QString& path)
         Index = -1;
         return false;
     }
+    return OpenDecoder(decoder);
+}
+
+// One video stream is read, the others discarded before the stream info is
+// learnt, so a file of many streams costs what one does: `wanted`, else the
+// default one, else the first (a cover picture is none). None yet is no fault:
+// some containers name their streams only as their packets come.
+bool VideoStream::ChooseStream(int wanted)
+{
+    for (unsigned i = 0; i < Format->nb_streams; ++i) {
+        const AVStream* stream = Format->streams[i];
+        if (stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            continue;
+        if (wanted >= 0 ? int(i) == wanted : Index < 0 || (stream->disposition & AV_DISPOSITION_DEFAULT &&
+                                                           !(Stream()->disposition & AV_DISPOSITION_DEFAULT)))
+            Index = int(i);
+    }
+    for (unsigned i = 0; i < Format->nb_streams && Index >= 0; ++i)
+        if (int(i) != Index)
+            Format->streams[i]->discard = AVDISCARD_ALL;
+    return true;
+}
+
+bool VideoStream::OpenDecoder(const AVCodec* decoder)
+{
     const AVCodecParameters* parameters = Stream()->codecpar;
     if (!CheckSize(parameters->width, parameters->height))
         return false;
@@ -151,43 +209,81 @@ bool VideoStream::Open(const QString& path)
     // and beyond that memory grows with the machine while time hardly falls.
     Codec->thread_count = std::clamp(int(std::thread::hardware_concurrency()), 1, MaxDecoderThreads);
     if (const int status = avcodec_open2(Codec, decoder, nullptr); status < 0) {
-        Trouble = QStringLiteral("the video's decoder cannot start (%1).").arg(FfmpegError(status));
+        Trouble = status == AVERROR(ENOMEM) || status == AVERROR(EAGAIN)
+            ? QStringLiteral("there is not enough memory to read the video.")
+            : QStringLiteral("the video's decoder cannot start (%1).").arg(FfmpegError(status));
         return false;
     }
     return true;
 }
 
+// A clip whose header gives no length (an animated PNG), or a small one whose
+// length libavformat guessed from a few timestamps or the bit rate (a short
+// MPEG program stream's guess falls a third short): its packets are read to
+// the end, none decoded, up to one past the frame limit.
+double VideoStream::CountedSeconds()
+{
+    AVPacket* packet = av_packet_alloc();
+    if (!packet)
+        throw std::bad_alloc();
+    const double timeBase = av_q2d(Stream()->time_base);
+    double end = 0;
+    int frames = 0;
+    double clock = 0; // a packet without a time follows the one before (MPEG-PS times only some)
+    while (frames <= MaxAnimationFrames && av_read_frame(Format, packet) >= 0) {
+        if (packet->stream_index == Index) {
+            ++frames;
+            if (packet->pts != AV_NOPTS_VALUE)
+                clock = packet->pts * timeBase - Start;
+            clock += packet->duration > 0 ? packet->duration * timeBase : 1 / Known.framesPerSecond;
+            end = std::max(end, clock);
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    return end;
+}
+
 void VideoStream::LearnFacts()
 {
     AVStream* stream = Stream();
+    Known.stream = Index;
     // The average rate spreads a variable-rate clip's frames evenly over its length.
     AVRational rate = stream->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
         rate = av_guess_frame_rate(Format, stream, nullptr);
     Known.framesPerSecond = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
     Start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * av_q2d(stream->time_base) : 0;
-    if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
+    Known.startSeconds = Start;
+    const bool guessed = Format->duration_estimation_method != AVFMT_DURATION_FROM_STREAM;
+    if (!(Known.framesPerSecond > 0) || Known.framesPerSecond > 1000) {
+        Trouble = QStringLiteral("the video has no frame rate.");
+        return;
+    }
+    if (guessed && Format->pb && avio_size(Format->pb) <= CountedBytes)
+        Known.seconds = CountedSeconds();
+    else if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
         Known.seconds = stream->duration * av_q2d(stream->time_base);
     else if (const double tagged = TaggedSeconds(stream); tagged > 0)
         Known.seconds = tagged;
     else if (Format->duration > 0)
         Known.seconds = Format->duration / double(AV_TIME_BASE);
-    if (!(Known.framesPerSecond > 0) || Known.framesPerSecond > 1000) {
-        Trouble = QStringLiteral("the video has no frame rate.");
-        return;
-    }
+    else
+        Known.seconds = CountedSeconds();
     if (!(Known.seconds > 0) || Known.seconds > 24 * 3600) {
         Trouble = QStringLiteral("the video's length is not known.");
         return;
     }
     // Counted from the length, so a frame's number and its time agree even where the rate varies.
     Known.frameCount = std::max(1, int(std::min(std::round(Known.seconds * Known.framesPerSecond), 1e9)));
-    Known.rotation = UprightRotation(stream);
-    Known.size = QSize(stream->codecpar->width, stream->codecpar->height);
-    if (Known.size.isEmpty()) {
+    Orientation(stream, Known.mirrored, Known.rotation);
+    Known.pixelAspect = PixelAspect(Format, stream);
+    Known.stored = QSize(stream->codecpar->width, stream->codecpar->height);
+    if (Known.stored.isEmpty()) {
         Trouble = QStringLiteral("the video's picture size is not known.");
         return;
     }
+    Known.size = QSize(std::max(1, int(std::lround(Known.stored.width() * Known.pixelAspect))), Known.stored.height());
     if (Known.rotation % 180 != 0)
         Known.size.transpose();
 }

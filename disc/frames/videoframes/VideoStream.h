@@ -13,7 +13,9 @@ extern "C" {
 
 class VideoStream {
 public:
-    explicit VideoStream(const QString& path); // check Problem() before anything else
+    // Opens the clip and learns its facts, or takes `known` ones (read before
+    // from the same file) as they are. Check Problem() before anything else.
+    explicit VideoStream(const QString& path, const VideoFacts* known = nullptr);
     ~VideoStream();
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
@@ -28,9 +30,12 @@ public:
     double StartSeconds() const { return Start; }
 
 private:
-    bool Open(const QString& path);
+    bool Open(const QString& path, int wanted);
+    bool ChooseStream(int wanted);
+    bool OpenDecoder(const AVCodec* decoder);
     bool CheckSize(int width, int height);
     void LearnFacts();
+    double CountedSeconds();
 
     AVFormatContext* Format = nullptr;
     AVCodecContext* Codec = nullptr;
