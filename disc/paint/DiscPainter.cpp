@@ -4,6 +4,7 @@
 #include "disc/design/PicturePlacement.h"
 #include "disc/design/RingGeometry.h"
 #include "disc/paint/BlankDisc.h"
+#include "disc/paint/FrameNumberPlace.h"
 #include "disc/paint/GuideWeb.h"
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/paint/RimRings.h"
@@ -46,15 +47,14 @@ QPainterPath SlitPath(const DiscGeometry& g, double angle, bool closed)
 // Every ring's pictures, outermost ring first.
 void PaintPictures(DiscCanvas& canvas, const DiscDesign& design)
 {
-    const double numberHeight = design.settings.diameterMm * 0.02;
     for (const PlacedPicture& placed : PlacedPictures(design)) {
         const PicturePlacement& picture = placed.placement;
         canvas.DrawImage(*placed.picture, picture.box, picture.placement);
         if (design.settings.frameNumbers) {
-            const double radius = -picture.box.bottom() - numberHeight * 0.8;
+            const FrameNumberPlace number = PlaceFrameNumber(design, placed);
             const double angle = placed.angle;
             canvas.DrawText(QString::number(placed.index + 1),
-                            QPointF(radius * std::cos(angle), -radius * std::sin(angle)), numberHeight,
+                            QPointF(number.radius * std::cos(angle), -number.radius * std::sin(angle)), number.height,
                             90 - angle * Degrees, Ink);
         }
     }

@@ -1,4 +1,5 @@
 #include "disc/paint/SpinArrow.h"
+#include "disc/paint/FrameNumberPlace.h"
 #include "disc/design/Angles.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/RingGeometry.h"
@@ -89,16 +90,15 @@ QPolygonF Turned(const QRectF& box, double angle)
 QList<Obstacle> Obstacles(const DiscDesign& design, const DiscGeometry& g)
 {
     QList<Obstacle> obstacles;
-    const double numberHeight = design.settings.diameterMm * 0.02;
     for (const PlacedPicture& placed : PlacedPictures(design)) {
         const PicturePlacement& picture = placed.placement;
         const int k = placed.index;
         obstacles << Obstacle(Oriented(picture.Outline()));
         if (design.settings.frameNumbers) {
-            const double radius = -picture.box.bottom() - numberHeight * 0.8;
-            const double width = numberHeight * 0.6 * QString::number(k + 1).size();
+            const FrameNumberPlace number = PlaceFrameNumber(design, placed);
+            const double width = number.height * 0.6 * QString::number(k + 1).size();
             // Upright in the sector's frame, as the number is printed.
-            const QRectF box(radius - numberHeight / 2, -width / 2, numberHeight, width);
+            const QRectF box(number.radius - number.height / 2, -width / 2, number.height, width);
             obstacles << Obstacle(Oriented(Turned(box, placed.angle)));
         }
     }

@@ -147,6 +147,23 @@ double MisplacedMm(const QList<MarkCandidate>& marks, const MarkRoles& roles, co
     return 0;
 }
 
+const QString CodeCutOff = QStringLiteral("the settings code is cut off by the photo's edge");
+
+// Whether part of the settings code lies beyond the photo's edge, where the guess's map puts it.
+bool CodeOutside(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const PatternGuess& guess)
+{
+    const auto fit = guess.count >= 5 ? std::optional(PatternFit{guess.discToScan})
+                                      : FitPattern(marks, guess.roles, guess.diameterMm);
+    if (!fit)
+        return false;
+    const QRectF scan(0, 0, double(grey.width) * grey.factor, double(grey.height) * grey.factor);
+    const QRectF code = SettingsCodeRect(SettingsWithDiameter(guess.diameterMm));
+    for (const QPointF corner : {code.topLeft(), code.topRight(), code.bottomLeft(), code.bottomRight()})
+        if (!scan.contains(fit->discToScan.map(corner)))
+            return true;
+    return false;
+}
+
 struct BentRead {
     std::optional<PrintedDisc> disc;
     bool covered = true;  // a stretch of the code has no code's mix of dark and light
@@ -205,7 +222,11 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
         disc = bent.disc, another = bent.another, affine = false;
     }
     if (!disc) {
-        if (another)
+        if (CodeOutside(grey, marks, guess)) {
+            const QString cut = CodeCutOff;
+            result.problem = Hidden(guess.roles).isEmpty() ? cut + QStringLiteral(": photograph the whole page")
+                                                           : WithHidden(cut, guess.roles);
+        } else if (another)
             result.problem = WithHidden(QStringLiteral("this is not a disc page of ours"), guess.roles);
         else if (bent.covered)
             result.problem = WithHidden(QStringLiteral("the settings code cannot be read"), guess.roles);
@@ -237,14 +258,16 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
 
 
 // Too few marks for a page, said with what to do.
-QString TooFew(const QList<MarkCandidate>& marks)
+QString TooFew(const QList<MarkCandidate>& marks, const ReducedGrey& grey)
 {
     if (marks.isEmpty())
-        return QStringLiteral("no %1 found").arg(MarkWords);
+        return QStringLiteral("no %1 found: print the page with them (tessaline-render --blank, or --marks "
+                              "with a disc; in the designer, New Blank Disc, or Print with its registration marks)")
+            .arg(MarkWords);
     if (marks.size() >= LeastMarks)
         return QStringLiteral("the marks do not fit a disc page");
     const QString only = QStringLiteral("only %1 of the %2 %3 found").arg(marks.size()).arg(RegistrationMarkCount).arg(MarkWords);
-    const QList<int> hidden = marks.size() == 3 ? HiddenOfThree(marks) : QList<int>();
+    const QList<int> hidden = marks.size() == 3 ? HiddenOfThree(marks, grey) : QList<int>();
     if (hidden.isEmpty())
         return QStringLiteral("%1: photograph the whole page, with its six squares").arg(only);
     return QStringLiteral("%1: %2; photograph the whole page").arg(only, HiddenMarksWords(hidden));
@@ -316,12 +339,18 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
                 used[c] = used[c] || (invertible && extent.contains(back.map(marks[c].centre)));
         }
     }
+    // Marks that fit a page several ways (four corners: four turns) are said by the way
+    // whose code lies beyond the photo's edge: a code in view would have read.
+    std::stable_sort(unread.begin(), unread.end(), [](const auto& a, const auto& b) {
+        const bool aCut = a.second.problem.startsWith(CodeCutOff), bCut = b.second.problem.startsWith(CodeCutOff);
+        return a.first.count > b.first.count || (a.first.count == b.first.count && aCut && !bCut);
+    });
     for (const auto& [guess, result] : unread)
         if (!usesAny(guess))
             use(guess, result);
     if (pages.isEmpty()) {
         FindDiscResult none;
-        none.problem = TooFew(marks);
+        none.problem = TooFew(marks, grey);
         return {none};
     }
     std::stable_sort(pages.begin(), pages.end(), [](const Page& a, const Page& b) { return a.x < b.x; });

@@ -43,6 +43,29 @@ double PrintScale(const QImage& scan, const FoundDisc& found)
     return scale > 0.5 && scale < 1.5 ? scale : 0;
 }
 
+// A page in colour shows its blue guides and code; in grey no pixel of the
+// disc has more than a JPEG's few levels between its channels.
+bool InGrey(const QImage& scan, const FoundDisc& found)
+{
+    constexpr int Grid = 64;
+    constexpr int MostChroma = 12; // a colour scan's light-blue guides are far above it
+    const QRectF extent = MarkedExtent(found.disc.settings);
+    const QRect inside = scan.rect();
+    int coloured = 0, seen = 0;
+    for (int i = 0; i < Grid; ++i)
+        for (int j = 0; j < Grid; ++j) {
+            const QPoint at = found.discToScan.map(extent.topLeft() + QPointF(extent.width() * (i + 0.5) / Grid,
+                                                                              extent.height() * (j + 0.5) / Grid)).toPoint();
+            if (!inside.contains(at))
+                continue;
+            const QRgb pixel = scan.pixel(at);
+            const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+            ++seen;
+            coloured += std::max({r, g, b}) - std::min({r, g, b}) > MostChroma;
+        }
+    return seen > 0 && coloured * 200 < seen; // fewer than half a percent: noise, not guides
+}
+
 double Brightness(const PaperWhite& white)
 {
     return (white.red + white.green + white.blue) / 3;
@@ -54,6 +77,7 @@ ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const
 {
     ScanQuality quality;
     quality.printScale = PrintScale(scan, found);
+    quality.grey = found.disc.settings.drawingGuides && InGrey(scan, found);
     QList<double> levels;
     for (const PrintedBox& box : PrintedBoxes(found.disc)) {
         const PicturePlacement& place = box.placement;
@@ -87,5 +111,7 @@ QStringList ScanWarnings(const ScanQuality& quality)
         warnings << QStringLiteral("%1 in shadow: photograph the page in even light")
                         .arg(quality.boxesInShadow == 1 ? QStringLiteral("1 box was")
                                                         : QStringLiteral("%1 boxes were").arg(quality.boxesInShadow));
+    if (quality.grey)
+        warnings << QStringLiteral("scanned in grey: the blue guides stay in the pictures; scan in colour");
     return warnings;
 }

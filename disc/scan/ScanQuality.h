@@ -15,6 +15,7 @@ struct ScanQuality {
     int boxes = 0;
     int boxesInShadow = 0;      // boxes in much less light than the best-lit one
     double paperLevel = 255;    // the paper's brightness over the boxes (the median), 0..255
+    bool grey = false;          // scanned or photographed in grey: the blue guides cannot be told from pencil
 };
 
 constexpr double ScaleTolerance = 0.015; // a printer within 1.5 % of 100 % printed it as it is
@@ -27,6 +28,6 @@ ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const
 
 // What to say of it, one clause each: "printed at 94 %", "pictures at 90 dpi:
 // photograph closer for sharp prints", "the photo is dark: photograph in more
-// light", "3 boxes were in shadow: photograph the page in even light"; empty
-// when all is well.
+// light", "3 boxes were in shadow: photograph the page in even light",
+// "scanned in grey: ..."; empty when all is well.
 QStringList ScanWarnings(const ScanQuality& quality);

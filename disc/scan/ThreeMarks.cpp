@@ -1,5 +1,8 @@
 #include "disc/scan/ThreeMarks.h"
+#include "disc/scan/CodeAlignment.h"
 #include "disc/scan/MarkPattern.h"
+
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -19,11 +22,13 @@ Complex AsComplex(QPointF p)
 
 } // namespace
 
-QList<int> HiddenOfThree(const QList<MarkCandidate>& marks)
+QList<int> HiddenOfThree(const QList<MarkCandidate>& marks, const ReducedGrey& grey)
 {
     struct Way {
         double errorMm = 0;
         QList<int> hidden;
+        double diameterMm = 0;
+        QTransform discToScan; // the turn and scale
     };
     std::vector<Way> ways;
     for (int step = 0; step < DiametersTried; ++step) {
@@ -54,7 +59,9 @@ QList<int> HiddenOfThree(const QList<MarkCandidate>& marks)
                     double squares = 0;
                     for (int k = 0; k < 3; ++k)
                         squares += std::norm(pMean + turn * (AsComplex(model[role[k]]) - mMean) - AsComplex(marks[k].centre));
-                    Way way{std::sqrt(squares / 3) / perMm, {}};
+                    const QTransform map(turn.real(), turn.imag(), -turn.imag(), turn.real(),
+                                         pMean.real() - (turn * mMean).real(), pMean.imag() - (turn * mMean).imag());
+                    Way way{std::sqrt(squares / 3) / perMm, {}, diameter, map};
                     for (int k = 0; k < RegistrationMarkCount; ++k)
                         if (k != a && k != b && k != c)
                             way.hidden << k;
@@ -64,12 +71,20 @@ QList<int> HiddenOfThree(const QList<MarkCandidate>& marks)
     double best = 3; // mm: a tilted photo's marks lie this far off a turn and a scale
     for (const Way& way : ways)
         best = std::min(best, way.errorMm);
-    QList<int> hidden{TopLeft, TopRight, BottomLeft, BottomRight, CodeLeft, CodeRight};
-    bool any = false;
+    std::vector<Way> close;
     for (const Way& way : ways)
-        if (way.errorMm < 2 * best + 2) {
-            any = true;
-            hidden.removeIf([&](int k) { return !way.hidden.contains(k); });
-        }
-    return any ? hidden : QList<int>();
+        if (way.errorMm < 2 * best + 2)
+            close.push_back(way);
+    double ink = 0, paper = 0;
+    for (const MarkCandidate& mark : marks)
+        ink += mark.ink / 3, paper += mark.paper / 3;
+    std::vector<Way> seeingCode;
+    for (const Way& way : close)
+        if (!CodeLooksCovered(grey, SettingsWithDiameter(way.diameterMm), way.discToScan, ink, paper))
+            seeingCode.push_back(way);
+    const std::vector<Way>& kept = seeingCode.empty() ? close : seeingCode;
+    QList<int> hidden{TopLeft, TopRight, BottomLeft, BottomRight, CodeLeft, CodeRight};
+    for (const Way& way : kept)
+        hidden.removeIf([&](int k) { return !way.hidden.contains(k); });
+    return kept.empty() ? QList<int>() : hidden;
 }

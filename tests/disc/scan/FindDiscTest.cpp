@@ -21,6 +21,11 @@ namespace {
 
 constexpr double FindPageDpi = 200;
 
+// What a page without marks is told, with the way to print one that has them.
+const QString NoMarks = QStringLiteral("no registration marks found: print the page with them (tessaline-render "
+                                       "--blank, or --marks with a disc; in the designer, New Blank Disc, or Print "
+                                       "with its registration marks)");
+
 DiscDesign MarkedDisc(double diameterMm, int frames)
 {
     DiscDesign design;
@@ -132,14 +137,14 @@ TEST(FindDisc, SaysWhatIsWrong)
     };
     const QList<Case> cases{
         {"three covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[4], 12)},
-         "only 3 of the 6 registration marks found: the top-left square and the top-right square are hidden; "
-         "photograph the whole page"},
+         "only 3 of the 6 registration marks found: the top-left square, the top-right square and the square left "
+         "of the code are hidden; photograph the whole page"},
         {"all but two covered", {Around(marks[0], 12), Around(marks[1], 12), Around(marks[2], 12), Around(marks[3], 12)},
          "only 2 of the 6 registration marks found: photograph the whole page, with its six squares"},
         {"code covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1)}, "the settings code cannot be read"},
         {"code and a corner covered", {SettingsCodeRect(settings).adjusted(-1, -1, 1, 1), Around(marks[2], 12)},
          "the settings code cannot be read; the bottom-left square is hidden: photograph the whole page"},
-        {"everything covered", {MarkedExtent(settings)}, "no registration marks found"},
+        {"everything covered", {MarkedExtent(settings)}, NoMarks},
     };
     for (const Case& c : cases) {
         const FindDiscResult result = FindCovered(c.covered);
@@ -357,8 +362,25 @@ TEST(FindDisc, RefusesTinyAndEmptyImages)
                                 QImage(40, 40, QImage::Format_Mono)}) {
         const FindDiscResult result = FindDisc(image);
         EXPECT_FALSE(result.found);
-        EXPECT_EQ(result.problem, "no registration marks found");
+        EXPECT_EQ(result.problem, NoMarks);
     }
+}
+
+// A photo that leaves the bottom of the page out: the code's lower rows, and
+// the squares beside it, lie beyond its edge, and that is what is said (the
+// four corners alone fit the page four ways round).
+TEST(FindDisc, SaysTheCodeIsCutOffByThePhotosEdge)
+{
+    const Page& page = A4Page();
+    const DiscSettings settings = MarkedDisc(180, 12).settings;
+    ScanLook look;
+    look.dpi = 150;
+    const SyntheticScan scan = MakeScan(page.image, FindPageDpi, look);
+    const QRectF code = (page.discToPage * scan.pageToScan).mapRect(SettingsCodeRect(settings));
+    const FindDiscResult result = FindDisc(scan.image.copy(0, 0, scan.image.width(), int(code.top() + code.height() / 4)));
+    EXPECT_FALSE(result.found);
+    EXPECT_EQ(result.problem, "the settings code is cut off by the photo's edge; the square left of the code and the "
+                              "square right of the code are hidden: photograph the whole page");
 }
 
 // The marks found on any format a loader gives: grey, 24-bit, with alpha.
