@@ -60,6 +60,11 @@ FrameSequence SequenceOf(const QList<QImage>& frames)
     return sequence;
 }
 
+QString DesignDocument::ProblemOf(const DiscDesign& design)
+{
+    return WholeProblem(design, design.FrameCount());
+}
+
 QString DesignDocument::Problem() const
 {
     return IsEmpty() ? QString() : WholeProblem(Current, Current.FrameCount());

@@ -3,6 +3,7 @@
 // it lives in, the files it was imported from, and the undo history of every change.
 #include "disc/design/DiscDesign.h"
 #include "designer/VideoCut.h"
+#include "designer/canvas/PicturePatch.h"
 #include "disc/frames/FrameImport.h"
 
 #include <QObject>
@@ -88,12 +89,21 @@ public:
     // again by `take` (the trim bar's, with progress), which returns the problem or empty.
     void SetClipFrames(std::function<QString(int frames)> take) { ClipFrames = std::move(take); }
 
+    // Drawing on the design's own pictures (the first ring's), each one undo
+    // step. Pictures that were an even choice of a longer sequence become the
+    // sequence in the same step, so that what is drawn is what is saved.
+    void DrawOnPicture(const PicturePatch& patch);
+    QString AddPicture(int after, bool copy); // blank, or a copy of picture `after`
+    QString DeletePicture(int index);
+    QString MovePicture(int index, int by);   // -1: earlier, +1: later
+
 signals:
     void Changed();          // the design (settings, frames or range) changed
     void FilePathChanged();
 
 private:
     friend class DesignChange;
+    friend class StrokeStep;
     // Where the sequence came from: what a range is chosen within.
     struct Source {
         FrameSequence whole;
@@ -105,6 +115,10 @@ private:
     // Pushes `after` as one step, or returns why it cannot be made.
     QString Push(const DiscDesign& after, const QString& what);
     QString Name() const;
+    // The design with its pictures as its sequence, one for one (DesignDrawing).
+    DiscDesign Drawn() const;
+    static QString ProblemOf(const DiscDesign& design); // with its rings
+    QString PushPictures(const DiscDesign& drawn, const QString& what);
 
     DiscDesign Current;
     Source Taken;

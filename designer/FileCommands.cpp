@@ -6,6 +6,7 @@
 #include "designer/DesignPrint.h"
 #include "designer/DesignNames.h"
 #include "designer/FileChoosers.h"
+#include "designer/canvas/PictureShape.h"
 #include "disc/frames/VideoFrames.h"
 #include "disc/paint/BlankDisc.h"
 
@@ -71,6 +72,22 @@ void FileCommands::NewBlankDisc()
     Doc->ResetToBlank(BlankDesign(settings, frames));
     emit Told(tr("A blank disc of %1: print it, draw on it, then open its scan")
              .arg(Counted(frames, tr("frame"), tr("frames"))));
+}
+
+// Pictures to draw here, in the shape and at the print resolution of their
+// boxes on the object chosen; nothing of the fresh drawing is lost unsaved.
+void FileCommands::NewDrawing()
+{
+    if (!MaybeSave())
+        return;
+    constexpr int frames = 12;
+    Doc->ResetToBlank(BlankDrawing(Doc->Design().settings, frames));
+    const QSize size = Doc->Design().frames[0].size();
+    emit Told(tr("A drawing of %1 of %2 x %3 pixels: draw on the canvas, \".\" and \",\" for the next and previous picture")
+                  .arg(Counted(frames, tr("picture"), tr("pictures")))
+                  .arg(size.width())
+                  .arg(size.height()));
+    emit DrawingStarted();
 }
 
 bool FileCommands::OpenScanPath(const QString& path)

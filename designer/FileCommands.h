@@ -33,6 +33,7 @@ public:
     // The menus' commands, asking for a file where they need one.
     void NewDesign();
     void NewBlankDisc();
+    void NewDrawing(); // a dozen blank pictures to draw on, shown on the canvas
     void Open();
     void OpenFolder();
     void OpenScan();
@@ -47,6 +48,7 @@ public:
 signals:
     void Told(const QString& message); // what an open, save or export did, in a line
     void Saved(); // the design is in its file now, under its name
+    void DrawingStarted(); // a new drawing is made: the canvas is where to go
 
 private:
     QString Name() const;                          // the design's name for files and print jobs

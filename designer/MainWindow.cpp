@@ -1,5 +1,6 @@
 #include "designer/MainWindow.h"
 #include "designer/DesignDocument.h"
+#include "designer/DrawingWiring.h"
 #include "designer/DroppedFiles.h"
 #include "designer/FileCommands.h"
 #include "designer/settings/RangeControl.h"
@@ -12,6 +13,8 @@
 #include "designer/views/DrumViewer.h"
 #include "designer/views/SlitViewer.h"
 #include "designer/WindowMenus.h"
+#include "designer/canvas/DrawingCanvas.h"
+#include "designer/canvas/DrawingPane.h"
 #include "disc/design/DiscProblem.h"
 
 #include <QAction>
@@ -49,8 +52,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     viewLayout->addWidget(modes, 1);
     viewLayout->addWidget(NoticeLine);
     viewLayout->addWidget(ViewDescription);
+    DrawingArea = new DrawingPane;
+    MainArea = new QTabWidget;
+    MainArea->addTab(DiscPicture, tr("Disc"));
+    MainArea->addTab(DrawingArea, tr("Drawing"));
     auto* splitter = new QSplitter;
-    splitter->addWidget(DiscPicture);
+    splitter->addWidget(MainArea);
     splitter->addWidget(viewColumn);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
@@ -89,6 +96,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Files, &FileCommands::Told, this, &MainWindow::Tell);
     connect(Files, &FileCommands::Saved, this, &MainWindow::UpdateTitle);
     connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
+    ConnectDrawing(DrawingArea, Doc, [this](const QString& message) { Tell(message); });
+    connect(Files, &FileCommands::DrawingStarted, this, [this] {
+        MainArea->setCurrentWidget(DrawingArea);
+        DrawingArea->Canvas()->ShowPicture(0);
+        DrawingArea->Canvas()->setFocus();
+    });
     NeedDesign = AddMenus(this, Files, Doc);
     ToyLine = new QLabel;
     statusBar()->addPermanentWidget(ToyLine); // there from the start, so that the first size makes room for it
@@ -182,6 +195,7 @@ void MainWindow::DesignChanged()
     Modes->setTabVisible(1, drum);
     Modes->setTabVisible(2, !drum);
     DiscPicture->SetDesign(design);
+    DrawingArea->SetPictures(design.frames);
     View->SetDesign(drum ? DiscDesign() : design);
     Drum->SetDesign(drum ? design : DiscDesign());
     Film->SetDesign(drum ? DiscDesign() : design);

@@ -11,6 +11,7 @@
 class CameraViewer;
 class DesignDocument;
 class DiscView;
+class DrawingPane;
 class DrumViewer;
 class FileCommands;
 class QAction;
@@ -36,6 +37,8 @@ public:
     CameraViewer* Camera() const { return Film; }
     DrumViewer* DrumView() const { return Drum; }
     QTabWidget* ViewModes() const { return Modes; }
+    DrawingPane* Drawing() const { return DrawingArea; }
+    QTabWidget* Main() const { return MainArea; } // the disc, and the drawing of its pictures
     // The status bar's word on what the design makes: "Disc", "Zoetrope: 15 pictures on a 200 mm drum".
     QString ToyWords() const;
     // The main area's tabs: the disc and its view are the first; a new kind of
@@ -83,6 +86,8 @@ private:
     CameraViewer* Film;
     DrumViewer* Drum;
     QTabWidget* Modes;
+    DrawingPane* DrawingArea;
+    QTabWidget* MainArea;
     QLabel* ToyLine;
     QLabel* ViewDescription;
     QLabel* NoticeLine;

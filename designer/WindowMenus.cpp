@@ -37,6 +37,7 @@ QList<QAction*> AddFileMenu(QMainWindow* window, FileCommands* files)
     file->addAction(MenuText("Open &Folder…"), QKeySequence(MenuText("Ctrl+Shift+O")), files, &FileCommands::OpenFolder);
     file->addAction(MenuText("Open S&can…"), files, &FileCommands::OpenScan);
     file->addAction(MenuText("New &Blank Disc"), files, &FileCommands::NewBlankDisc);
+    file->addAction(MenuText("New &Drawing"), QKeySequence(MenuText("Ctrl+Shift+N")), files, &FileCommands::NewDrawing);
     AddRecentMenu(file, files);
     file->addSeparator();
     QList<QAction*> needDesign;

@@ -1,0 +1,101 @@
+#include "designer/canvas/PictureStrip.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ThumbnailSide = 56;
+
+QIcon Thumbnail(const QImage& picture)
+{
+    QImage shown(picture.size().scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter(&shown).drawImage(shown.rect(), picture);
+    return QIcon(QPixmap::fromImage(shown));
+}
+
+} // namespace
+
+PictureStrip::PictureStrip(QWidget* parent) : QWidget(parent)
+{
+    List = new QListWidget;
+    List->setAccessibleName(tr("Pictures"));
+    List->setViewMode(QListView::IconMode);
+    List->setFlow(QListView::LeftToRight);
+    List->setWrapping(false);
+    List->setMovement(QListView::Static);
+    List->setIconSize(QSize(ThumbnailSide, ThumbnailSide));
+    List->setFixedHeight(ThumbnailSide + 40);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Add = new QPushButton(tr("Add"));
+    Duplicate = new QPushButton(tr("Duplicate"));
+    Delete = new QPushButton(tr("Delete"));
+    Earlier = new QPushButton(tr("Move Earlier"));
+    Later = new QPushButton(tr("Move Later"));
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {Add, Duplicate, Delete, Earlier, Later}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(List, 1);
+    layout->addLayout(buttons);
+    connect(List, &QListWidget::currentRowChanged, this, [this](int row) {
+        UpdateButtons();
+        if (row >= 0)
+            emit Picked(row);
+    });
+    connect(Add, &QPushButton::clicked, this, [this] { emit AddAsked(Selected(), false); });
+    connect(Duplicate, &QPushButton::clicked, this, [this] { emit AddAsked(Selected(), true); });
+    connect(Delete, &QPushButton::clicked, this, [this] { emit DeleteAsked(Selected()); });
+    connect(Earlier, &QPushButton::clicked, this, [this] { emit MoveAsked(Selected(), -1); });
+    connect(Later, &QPushButton::clicked, this, [this] { emit MoveAsked(Selected(), +1); });
+    UpdateButtons();
+}
+
+int PictureStrip::Selected() const
+{
+    return std::max(0, List->currentRow());
+}
+
+void PictureStrip::SetPictures(const QList<QImage>& pictures)
+{
+    const QSignalBlocker quiet(List);
+    while (List->count() > pictures.size())
+        delete List->takeItem(List->count() - 1);
+    Shown.resize(pictures.size(), -1);
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (i >= List->count())
+            List->addItem(new QListWidgetItem(QString::number(i + 1)));
+        if (Shown[i] != pictures[i].cacheKey()) {
+            List->item(i)->setIcon(Thumbnail(pictures[i]));
+            Shown[i] = pictures[i].cacheKey();
+        }
+    }
+    UpdateButtons();
+}
+
+void PictureStrip::Select(int index)
+{
+    const QSignalBlocker quiet(List);
+    List->setCurrentRow(index);
+    if (QListWidgetItem* item = List->item(index))
+        List->scrollToItem(item);
+    UpdateButtons();
+}
+
+void PictureStrip::UpdateButtons()
+{
+    const int count = List->count(), at = List->currentRow();
+    Add->setEnabled(count > 0);
+    Duplicate->setEnabled(count > 0);
+    Delete->setEnabled(count > 1);
+    Earlier->setEnabled(at > 0);
+    Later->setEnabled(at >= 0 && at < count - 1);
+}
