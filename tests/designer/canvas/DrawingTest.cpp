@@ -223,7 +223,7 @@ TEST_F(Drawing, EveryStrokeIsSavedAndReopenedAndTheDiscPrintsAtItsSize)
     ASSERT_TRUE(window.OpenPaths({dir.File("walk.tessaline")}));
     ASSERT_EQ(Pictures().size(), 12);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(Pictures()[i].convertToFormat(QImage::Format_ARGB32), drawn[i].convertToFormat(QImage::Format_ARGB32))
+        EXPECT_TRUE(Pictures()[i].convertToFormat(QImage::Format_ARGB32) == drawn[i].convertToFormat(QImage::Format_ARGB32))
             << "picture " << i + 1;
 
     ASSERT_TRUE(window.ExportTo(dir.File("walk.pdf")));
