@@ -99,6 +99,7 @@ public:
 
 signals:
     void Changed();          // the design (settings, frames or range) changed
+    void PicturesDrawn();    // a stroke changed a picture, and nothing else
     void FilePathChanged();
 
 private:

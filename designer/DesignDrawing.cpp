@@ -6,6 +6,8 @@
 
 // One stroke: the pixels it changed, before and after; the picture's PNG in the
 // sequence made again from it each way, so that saving writes what is shown.
+#include <future>
+
 class StrokeStep : public QUndoCommand {
 public:
     StrokeStep(DesignDocument* document, PicturePatch patch)
@@ -24,12 +26,19 @@ private:
         if (picture.format() != QImage::Format_ARGB32_Premultiplied)
             picture.convertTo(QImage::Format_ARGB32_Premultiplied);
         PlacePixels(picture, Patch.at, pixels);
+        // The picture's PNG is made beside the window's thread while the panes show the stroke.
+        std::future<FrameSequence> encoded = std::async(std::launch::async, [drawn = picture] {
+            FrameSequence one;
+            one.Append(drawn);
+            return one;
+        });
+        emit Document->PicturesDrawn();
+        const FrameSequence png = encoded.get();
         FrameSequence sequence;
         for (int i = 0; i < design.frames.size(); ++i)
-            i == Patch.picture ? sequence.Append(picture) : sequence.Append(design.sequence.Png(i));
+            sequence.Append(i == Patch.picture ? png.Png(0) : design.sequence.Png(i));
         design.sequence = sequence;
         Document->Taken.whole = sequence;
-        emit Document->Changed();
     }
 
     DesignDocument* Document;

@@ -107,6 +107,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     statusBar()->addPermanentWidget(ToyLine); // there from the start, so that the first size makes room for it
     TakeDroppedFiles(this, [this](const QStringList& paths) { OpenDropped(paths); });
     connect(Doc, &DesignDocument::Changed, this, &MainWindow::DesignChanged);
+    connect(Doc, &DesignDocument::PicturesDrawn, this, &MainWindow::ShowPictures);
     connect(Doc, &DesignDocument::FilePathChanged, this, &MainWindow::UpdateTitle);
     connect(Doc->UndoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
     connect(Doc->UndoStack(), &QUndoStack::indexChanged, this, &MainWindow::ShowNoticeAt);
@@ -194,11 +195,7 @@ void MainWindow::DesignChanged()
     Modes->setTabVisible(0, !drum);
     Modes->setTabVisible(1, drum);
     Modes->setTabVisible(2, !drum);
-    DiscPicture->SetDesign(design);
-    DrawingArea->SetPictures(design.frames);
-    View->SetDesign(drum ? DiscDesign() : design);
-    Drum->SetDesign(drum ? design : DiscDesign());
-    Film->SetDesign(drum ? DiscDesign() : design);
+    ShowPictures();
     const QString problem = Doc->Problem();
     const QString playing = drum ? Drum->Description()
                             : SlitCount(design.settings, design.FrameCount()) > 0 ? View->Description()
@@ -210,6 +207,18 @@ void MainWindow::DesignChanged()
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
     TrimPlace->setVisible(Doc->Clip().has_value());
+}
+
+// The panes that show the pictures: after every change, and alone after a stroke.
+void MainWindow::ShowPictures()
+{
+    const DiscDesign& design = Doc->Design();
+    const bool drum = design.settings.toy != Toy::Disc;
+    DiscPicture->SetDesign(design);
+    DrawingArea->SetPictures(design.frames);
+    View->SetDesign(drum ? DiscDesign() : design);
+    Drum->SetDesign(drum ? design : DiscDesign());
+    Film->SetDesign(drum ? DiscDesign() : design);
 }
 
 QString MainWindow::ToyWords() const

@@ -73,6 +73,7 @@ protected:
 
 private:
     void DesignChanged();
+    void ShowPictures();
     void UpdateTitle();
     void Tell(const QString& message);  // in the status bar and, to stay, under the view
     void ShowNoticeAt(int undoIndex);   // the last told at or before that step of the undo stack

@@ -15,7 +15,11 @@ PlaybackView::PlaybackView(int tickMs, const QString& accessibleName, QWidget* p
 void PlaybackView::SetDesign(const DiscDesign& design)
 {
     Design = design;
-    Rebuild();
+    // A pane out of sight makes its picture when it is shown: a drawing's every
+    // stroke would otherwise simulate the views of every tab.
+    Stale = !isVisible();
+    if (!Stale)
+        Rebuild();
 }
 
 void PlaybackView::paintEvent(QPaintEvent*)
@@ -33,6 +37,10 @@ void PlaybackView::paintEvent(QPaintEvent*)
 
 void PlaybackView::showEvent(QShowEvent*)
 {
+    if (Stale) {
+        Stale = false;
+        Rebuild();
+    }
     Timer.start();
 }
 
@@ -43,5 +51,8 @@ void PlaybackView::hideEvent(QHideEvent*)
 
 void PlaybackView::resizeEvent(QResizeEvent*)
 {
-    Rebuild();
+    if (isVisible())
+        Rebuild();
+    else
+        Stale = true;
 }

@@ -36,4 +36,5 @@ protected:
 
 private:
     QTimer Timer;
+    bool Stale = false; // the design or size changed while out of sight
 };
