@@ -53,11 +53,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     viewLayout->addWidget(NoticeLine);
     viewLayout->addWidget(ViewDescription);
     DrawingArea = new DrawingPane;
-    MainArea = new QTabWidget;
-    MainArea->addTab(DiscPicture, tr("Disc"));
-    MainArea->addTab(DrawingArea, tr("Drawing"));
+    // The drawing beside the view, so that the disc plays as it is drawn.
+    DiscOrDrawing = new QTabWidget;
+    DiscOrDrawing->addTab(DiscPicture, tr("Disc"));
+    DiscOrDrawing->addTab(DrawingArea, tr("Drawing"));
     auto* splitter = new QSplitter;
-    splitter->addWidget(MainArea);
+    splitter->addWidget(DiscOrDrawing);
     splitter->addWidget(viewColumn);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
@@ -98,7 +99,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
     ConnectDrawing(DrawingArea, Doc, [this](const QString& message) { Tell(message); });
     connect(Files, &FileCommands::DrawingStarted, this, [this] {
-        MainArea->setCurrentWidget(DrawingArea);
+        Main->setCurrentIndex(0);
+        DiscOrDrawing->setCurrentWidget(DrawingArea);
         DrawingArea->Canvas()->ShowPicture(0);
         DrawingArea->Canvas()->setFocus();
     });

@@ -38,7 +38,7 @@ public:
     DrumViewer* DrumView() const { return Drum; }
     QTabWidget* ViewModes() const { return Modes; }
     DrawingPane* Drawing() const { return DrawingArea; }
-    QTabWidget* Main() const { return MainArea; } // the disc, and the drawing of its pictures
+    QTabWidget* DiscTabs() const { return DiscOrDrawing; } // beside the view: the disc, and the drawing of its pictures
     // The status bar's word on what the design makes: "Disc", "Zoetrope: 15 pictures on a 200 mm drum".
     QString ToyWords() const;
     // The main area's tabs: the disc and its view are the first; a new kind of
@@ -88,7 +88,7 @@ private:
     DrumViewer* Drum;
     QTabWidget* Modes;
     DrawingPane* DrawingArea;
-    QTabWidget* MainArea;
+    QTabWidget* DiscOrDrawing;
     QLabel* ToyLine;
     QLabel* ViewDescription;
     QLabel* NoticeLine;

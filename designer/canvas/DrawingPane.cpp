@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -132,7 +133,7 @@ QWidget* DrawingPane::MakePalette()
         layout->addWidget(button);
     }
     auto* any = new QToolButton;
-    any->setText(tr("Any Colour..."));
+    any->setText(tr("Any Colour…"));
     any->setFocusPolicy(Qt::TabFocus);
     connect(any, &QToolButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(Sheet->Colour(), this, tr("Pen Colour"));
@@ -153,10 +154,11 @@ void DrawingPane::SetPictures(const QList<QImage>& pictures)
 {
     Sheet->SetPictures(pictures);
     Pictures->SetPictures(pictures);
-    // A pen about half a millimetre wide at print resolution; set again only for pictures of another size.
+    // A felt-tip's line, a fortieth of the picture (half a millimetre in a 21 mm box at 300 dpi);
+    // set again only for pictures of another size.
     if (!pictures.isEmpty() && pictures[0].width() != PictureWidth) {
         PictureWidth = pictures[0].width();
-        Width->setValue(std::max(2, std::max(pictures[0].width(), pictures[0].height()) / 90));
+        Width->setValue(std::clamp(std::max(pictures[0].width(), pictures[0].height()) / 40, 2, 24));
     }
     ShowWhere(Sheet->Shown());
 }

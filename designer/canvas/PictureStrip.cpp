@@ -14,7 +14,11 @@ QIcon Thumbnail(const QImage& picture)
 {
     QImage shown(picture.size().scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio), QImage::Format_RGB32);
     shown.fill(Qt::white);
-    QPainter(&shown).drawImage(shown.rect(), picture);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform); // thin lines stay in the small picture
+    painter.drawImage(shown.rect(), picture);
+    painter.setPen(Qt::lightGray); // a blank picture's edge
+    painter.drawRect(shown.rect().adjusted(0, 0, -1, -1));
     return QIcon(QPixmap::fromImage(shown));
 }
 

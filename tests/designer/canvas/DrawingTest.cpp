@@ -84,7 +84,7 @@ struct Drawing : testing::Test {
 
 TEST_F(Drawing, NewDrawingShowsTwelveBlankPicturesOnTheCanvasAndAStrokeLandsWhereItWasDrawn)
 {
-    EXPECT_EQ(window.Main()->currentWidget(), window.Drawing());
+    EXPECT_EQ(window.DiscTabs()->currentWidget(), window.Drawing());
     EXPECT_EQ(canvas->accessibleName(), "Drawing");
     ASSERT_EQ(Pictures().size(), 12);
     EXPECT_FALSE(window.Document()->HasUnsavedWork()) << "a fresh drawing asks nothing when closed";
