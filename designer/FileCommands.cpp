@@ -6,6 +6,7 @@
 #include "designer/DesignPrint.h"
 #include "designer/DesignNames.h"
 #include "designer/FileChoosers.h"
+#include "designer/PicturesExport.h"
 #include "designer/canvas/PictureShape.h"
 #include "disc/frames/VideoFrames.h"
 #include "disc/paint/BlankDisc.h"
@@ -229,6 +230,14 @@ void FileCommands::ExportCameraFilm()
                                         tr("Animated GIF (*.gif)"));
     if (!path.isEmpty())
         ExportCameraFilmTo(path);
+}
+
+void FileCommands::ExportPictures()
+{
+    const QString path =
+        ChooseSaveFile(Window, tr("Export Pictures"), Suggested(QStringLiteral("-pictures.gif")), tr("Animated GIF (*.gif)"));
+    if (!path.isEmpty() && ExportPicturesGif(Window, path, Doc->Design()))
+        emit Told(tr("Exported the pictures as %1").arg(QFileInfo(path).fileName()));
 }
 
 void FileCommands::ExportView()

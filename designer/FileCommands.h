@@ -41,6 +41,7 @@ public:
     bool SaveAs();
     void Export();
     void ExportView();
+    void ExportPictures(); // the pictures alone as an animated GIF
     void ExportCameraFilm();
     void Print(bool preview);
     bool MaybeSave(); // Save / Discard / Cancel for unsaved changes; false when cancelled

@@ -56,7 +56,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     // The drawing beside the view, so that the disc plays as it is drawn.
     DiscOrDrawing = new QTabWidget;
     DiscOrDrawing->addTab(DiscPicture, tr("Disc"));
-    DiscOrDrawing->addTab(DrawingArea, tr("Drawing"));
+    // It scrolls, so that its tools never make the window taller than a laptop's screen.
+    auto* drawingScroll = new QScrollArea;
+    drawingScroll->setWidget(DrawingArea);
+    drawingScroll->setWidgetResizable(true);
+    drawingScroll->setFrameShape(QFrame::NoFrame);
+    DiscOrDrawing->addTab(drawingScroll, tr("Drawing"));
     auto* splitter = new QSplitter;
     splitter->addWidget(DiscOrDrawing);
     splitter->addWidget(viewColumn);
@@ -98,9 +103,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Files, &FileCommands::Saved, this, &MainWindow::UpdateTitle);
     connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
     ConnectDrawing(DrawingArea, Doc, [this](const QString& message) { Tell(message); });
-    connect(Files, &FileCommands::DrawingStarted, this, [this] {
+    connect(Files, &FileCommands::DrawingStarted, this, [this, drawingScroll] {
         Main->setCurrentIndex(0);
-        DiscOrDrawing->setCurrentWidget(DrawingArea);
+        DiscOrDrawing->setCurrentWidget(drawingScroll);
         DrawingArea->Canvas()->ShowPicture(0);
         DrawingArea->Canvas()->setFocus();
     });

@@ -47,6 +47,7 @@ QList<QAction*> AddFileMenu(QMainWindow* window, FileCommands* files)
     file->addSeparator();
     needDesign << file->addAction(MenuText("&Export Disc…"), QKeySequence(MenuText("Ctrl+Shift+E")), files, &FileCommands::Export);
     needDesign << file->addAction(MenuText("Export &View as GIF…"), files, &FileCommands::ExportView);
+    needDesign << file->addAction(MenuText("Export Pic&tures as GIF…"), files, &FileCommands::ExportPictures);
     needDesign << file->addAction(MenuText("Export Ca&mera Film as GIF…"), files, &FileCommands::ExportCameraFilm);
     file->addSeparator();
     needDesign << file->addAction(MenuText("&Print…"), QKeySequence::Print, files, [files] { files->Print(false); });

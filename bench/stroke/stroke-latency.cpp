@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     DiscSettings settings;
     settings.diameterMm = 800; // boxes of 94 mm: 1024 px, the most a picture keeps
     window.Document()->ResetToBlank(BlankDrawing(settings, 12));
-    window.DiscTabs()->setCurrentWidget(window.Drawing());
+    window.DiscTabs()->setCurrentIndex(1); // the drawing
     DrawingCanvas* canvas = window.Drawing()->Canvas();
     QTest::qWait(300);
     const QSize side = window.Document()->Design().frames[0].size();

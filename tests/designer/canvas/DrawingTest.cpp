@@ -3,15 +3,18 @@
 // round the loop, the onion skin, undo, save and reopen, and the disc printed.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
+#include "designer/PicturesExport.h"
 #include "designer/canvas/DrawingCanvas.h"
 #include "designer/canvas/DrawingPane.h"
 #include "designer/canvas/PictureStrip.h"
 #include "disc/design/PicturePlacement.h"
 #include "disc/output/DiscFile.h"
 #include "tests/support/DrawnDisc.h"
+#include "tests/support/GifFile.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -84,7 +87,7 @@ struct Drawing : testing::Test {
 
 TEST_F(Drawing, NewDrawingShowsTwelveBlankPicturesOnTheCanvasAndAStrokeLandsWhereItWasDrawn)
 {
-    EXPECT_EQ(window.DiscTabs()->currentWidget(), window.Drawing());
+    EXPECT_TRUE(window.Drawing()->isVisible()) << "the drawing shown";
     EXPECT_EQ(canvas->accessibleName(), "Drawing");
     ASSERT_EQ(Pictures().size(), 12);
     EXPECT_FALSE(window.Document()->HasUnsavedWork()) << "a fresh drawing asks nothing when closed";
@@ -235,4 +238,31 @@ TEST_F(Drawing, EveryStrokeIsSavedAndReopenedAndTheDiscPrintsAtItsSize)
         const QRgb seen = page.image.pixel(centre.toPoint());
         EXPECT_GT(qRed(seen), qGreen(seen) + 80) << "picture " << placed.index + 1 << "'s dot where its box is at 100 %";
     }
+}
+
+TEST_F(Drawing, ThePicturesExportAsAnAnimatedGifAtTheDiscsPaceWithoutTheOnionSkin)
+{
+    for (int i = 0; i < 3; ++i) {
+        canvas->ShowPicture(i);
+        Stroke({{0.2 + 0.3 * i, 0.2}, {0.2 + 0.3 * i, 0.8}}); // a line further right in each
+    }
+    canvas->ShowPicture(3);
+    ASSERT_TRUE(ExportPicturesGif(&window, dir.File("walk.gif"), window.Document()->Design()));
+    QFile file(dir.File("walk.gif"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const GifFile gif = ReadGif(file.readAll());
+    ASSERT_EQ(gif.frames.size(), 12);
+    EXPECT_EQ(gif.frames[0].size(), Pictures()[0].size());
+    const auto grey = [&](int frame, double x) {
+        const QImage& picture = gif.frames[frame];
+        return qGray(picture.pixel(int(x * picture.width()), picture.height() / 2));
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(grey(i, 0.2 + 0.3 * i), 100) << "picture " << i + 1 << "'s line";
+    EXPECT_EQ(grey(3, 0.8), 255) << "on white, with no onion skin of the one before";
+    EXPECT_EQ(grey(1, 0.2), 255);
+    int total = 0;
+    for (const int delay : gif.delaysCs)
+        total += delay;
+    EXPECT_EQ(total, 67) << "12 pictures at 18 a second";
 }
