@@ -86,6 +86,7 @@ void DesignDocument::Reset(const DiscDesign& design, const QString& path, const 
     Path = path;
     SourcePaths = sources;
     FreshBlank = false;
+    emit Replaced();
     emit Changed();
     emit FilePathChanged();
 }

@@ -100,6 +100,7 @@ public:
 signals:
     void Changed();          // the design (settings, frames or range) changed
     void PicturesDrawn();    // a stroke changed a picture, and nothing else
+    void Replaced();         // another design, its history afresh (before Changed)
     void FilePathChanged();
 
 private:

@@ -3,6 +3,7 @@
 #include "designer/DrawingWiring.h"
 #include "designer/DroppedFiles.h"
 #include "designer/FileCommands.h"
+#include "designer/ToldLine.h"
 #include "designer/settings/RangeControl.h"
 #include "designer/settings/SettingsPanel.h"
 #include "designer/settings/SettingsTabs.h"
@@ -36,10 +37,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     View = new SlitViewer;
     ViewDescription = new QLabel;
     ViewDescription->setWordWrap(true);
-    NoticeLine = new QLabel;
-    NoticeLine->setWordWrap(true);
-    NoticeLine->setObjectName(QStringLiteral("notice"));
-    NoticeLine->hide();
+    NoticeLine = new ToldLine(Doc, statusBar());
     auto* viewColumn = new QWidget;
     auto* viewLayout = new QVBoxLayout(viewColumn);
     Film = new CameraViewer;
@@ -117,7 +115,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Doc, &DesignDocument::PicturesDrawn, this, &MainWindow::ShowPictures);
     connect(Doc, &DesignDocument::FilePathChanged, this, &MainWindow::UpdateTitle);
     connect(Doc->UndoStack(), &QUndoStack::cleanChanged, this, &MainWindow::UpdateTitle);
-    connect(Doc->UndoStack(), &QUndoStack::indexChanged, this, &MainWindow::ShowNoticeAt);
     DesignChanged();
     UpdateTitle();
     FocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
@@ -169,24 +166,7 @@ void MainWindow::ShowFocused(QWidget* focused)
 
 void MainWindow::Tell(const QString& message)
 {
-    statusBar()->showMessage(message, 8000);
-    NoticeLine->setText(message);
-    NoticeLine->setVisible(!message.isEmpty());
-    ToldNotices.append({Doc->UndoStack()->index(), message});
-}
-
-// A notice told of a step that has been undone (a loop found, a trim) is no
-// longer true of the design.
-void MainWindow::ShowNoticeAt(int undoIndex)
-{
-    while (!ToldNotices.isEmpty() && ToldNotices.last().first > undoIndex)
-        ToldNotices.removeLast();
-    const QString message = ToldNotices.isEmpty() ? QString() : ToldNotices.last().second;
-    if (message == NoticeLine->text())
-        return;
-    statusBar()->clearMessage();
-    NoticeLine->setText(message);
-    NoticeLine->setVisible(!message.isEmpty());
+    NoticeLine->Tell(message);
 }
 
 QString MainWindow::Notice() const

@@ -23,6 +23,7 @@ class SettingsPanel;
 class SettingsTabs;
 class SlitViewer;
 class TimingHelper;
+class ToldLine;
 class TrimBar;
 
 class MainWindow : public QMainWindow {
@@ -64,8 +65,8 @@ public:
     bool ExportCameraFilmTo(const QString& path);
     QStringList RecentFiles() const;
 
-    // What the last open, save or export told, kept under the view until the next;
-    // an undo past the step it told of brings back what was told before it.
+    // What the last open, save or export told, kept under the view while the
+    // design is as it told of (ToldLine).
     QString Notice() const;
 
 protected:
@@ -76,7 +77,6 @@ private:
     void ShowPictures();
     void UpdateTitle();
     void Tell(const QString& message);  // in the status bar and, to stay, under the view
-    void ShowNoticeAt(int undoIndex);   // the last told at or before that step of the undo stack
     void FitScreen();                   // the first size: within the screen it opens on
     void ShowFocused(QWidget* focused); // a dock's field that takes the focus is scrolled into view
 
@@ -91,8 +91,7 @@ private:
     QTabWidget* DiscOrDrawing;
     QLabel* ToyLine;
     QLabel* ViewDescription;
-    QLabel* NoticeLine;
-    QList<std::pair<int, QString>> ToldNotices; // each notice with the undo index it was told at, oldest first
+    ToldLine* NoticeLine;
     QTabWidget* Main;
     SettingsTabs* Tabs;
     SettingsPanel* Panel;
