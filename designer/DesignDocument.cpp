@@ -1,4 +1,5 @@
 #include "designer/DesignDocument.h"
+#include "designer/DesignChange.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/design/RingGeometry.h"
@@ -6,30 +7,10 @@
 
 #include <QFileInfo>
 #include <QSet>
-#include <QUndoCommand>
-
-// One change of the design and its range, before and after; frames are shared, not copied.
-class DesignChange : public QUndoCommand {
-public:
-    struct State {
-        DiscDesign design;
-        FrameRange range;
-        DesignDocument::Source source;
-    };
-    DesignChange(DesignDocument* document, State before, State after, const QString& text)
-        : QUndoCommand(text), Document(document), Before(std::move(before)), After(std::move(after))
-    {
-    }
-    void undo() override { Document->Apply(Before.design, Before.range, Before.source); }
-    void redo() override { Document->Apply(After.design, After.range, After.source); }
-
-private:
-    DesignDocument* Document;
-    State Before, After;
-};
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent)
 {
+    connect(&Undo, &QUndoStack::indexChanged, this, [this] { HistoryBytes = BoundHistory(Undo, HistoryBound); });
     connect(&Undo, &QUndoStack::cleanChanged, this, &DesignDocument::FilePathChanged);
 }
 
@@ -102,6 +83,12 @@ void DesignDocument::SetFilePath(const QString& path)
 {
     Path = path;
     emit FilePathChanged();
+}
+
+void DesignDocument::SetHistoryBound(qint64 bytes)
+{
+    HistoryBound = bytes;
+    HistoryBytes = BoundHistory(Undo, HistoryBound);
 }
 
 void DesignDocument::Apply(const DiscDesign& design, FrameRange range, const Source& source)

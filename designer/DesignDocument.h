@@ -97,6 +97,13 @@ public:
     QString DeletePicture(int index);
     QString MovePicture(int index, int by);   // -1: earlier, +1: later
 
+    // The decoded pictures the undo history keeps (the design's own among them)
+    // are bounded: older steps keep their sequences' PNGs only, and their
+    // pictures are decoded again from them when undone or redone to.
+    static constexpr qint64 DefaultHistoryBound = qint64(256) << 20;
+    void SetHistoryBound(qint64 bytes);
+    qint64 HistoryPictureBytes() const { return HistoryBytes; } // what the history keeps decoded now
+
 signals:
     void Changed();          // the design (settings, frames or range) changed
     void PicturesDrawn();    // a stroke changed a picture, and nothing else
@@ -130,5 +137,6 @@ private:
     QStringList SourcePaths;
     bool FreshBlank = false;
     std::function<QString(int frames)> ClipFrames;
+    qint64 HistoryBound = DefaultHistoryBound, HistoryBytes = 0;
     QUndoStack Undo;
 };

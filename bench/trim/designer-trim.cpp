@@ -102,7 +102,8 @@ int main(int argc, char** argv)
     Report("Apply Trim, 0:20.00 to 0:30.00", [&] { bar->Apply->click(); });
     const qint64 loop = Report("Find Loop within it", [&] { bar->FindLoop->click(); });
     const qint64 crop = Report("the crop round what moves", [&] { bar->Crop->activated(2); });
-    std::printf("%s\n", qPrintable(window.Notice()));
+    std::printf("%s\nthe undo history keeps %lld MB of pictures decoded (its bound %lld MB)\n", qPrintable(window.Notice()),
+                window.Document()->HistoryPictureBytes() >> 20, DesignDocument::DefaultHistoryBound >> 20);
     window.Document()->MarkSaved();
     WaitForBackgroundWork();
     const QString pdf = temporary.filePath(QStringLiteral("disc.pdf"));
