@@ -8,12 +8,14 @@
 #include "designer/canvas/DrawingPane.h"
 #include "designer/canvas/PictureStrip.h"
 #include "disc/design/PicturePlacement.h"
+#include "disc/design/RingGeometry.h"
 #include "disc/output/DiscFile.h"
 #include "tests/support/DrawnDisc.h"
 #include "tests/support/GifFile.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/TempDir.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QSpinBox>
