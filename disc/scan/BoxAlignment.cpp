@@ -1,4 +1,5 @@
 #include "disc/scan/BoxAlignment.h"
+#include "disc/scan/OffsetPlane.h"
 
 #include <QList>
 #include <algorithm>
@@ -16,20 +17,49 @@ constexpr double LeastBlue = 4;        // blue above red, over the paper's own, 
                                        // and JPEG's halved colour leave a photo's thin guide little more)
 constexpr double MostMisfitMm = 0.4;   // a guide found further from the fit is let go
 constexpr double MostCorrectionMm = 5; // a box moved further is not a wave's doing: the plane's place stands
+constexpr double ColourAndDarkMm = 0.3; // the line's darkness this near where its colour peaks, or it is not the line
+constexpr int MostFoundUnfitted = 8;    // stretches found that no one flat box's place fits: the box is bent
+constexpr double LeastDarkness = 6;
+constexpr double GrainShare = 0.2;      // of the line's darkness: below it a profile's tail is grain     // grey levels the line darkens the paper by, at least, where it is weighed
 
-// Blue less red at a scan point, bilinearly; nothing outside the scan.
-std::optional<double> Blueness(const QImage& scan, QPointF at)
+struct Colour {
+    double red, green, blue;
+};
+
+// The scan's colour at a point, bilinearly; nothing outside the scan.
+std::optional<Colour> ColourAt(const QImage& scan, QPointF at)
 {
     const double x = at.x() - 0.5, y = at.y() - 0.5;
     if (!(x >= 0 && y >= 0 && x < scan.width() - 1 && y < scan.height() - 1))
         return std::nullopt;
     const int x0 = int(x), y0 = int(y);
     const double fx = x - x0, fy = y - y0;
-    const QRgb* top = reinterpret_cast<const QRgb*>(scan.constScanLine(y0)) + x0;
-    const QRgb* bottom = reinterpret_cast<const QRgb*>(scan.constScanLine(y0 + 1)) + x0;
-    const auto value = [](QRgb p) { return double(qBlue(p) - qRed(p)); };
-    return (value(top[0]) * (1 - fx) + value(top[1]) * fx) * (1 - fy) +
-           (value(bottom[0]) * (1 - fx) + value(bottom[1]) * fx) * fy;
+    const bool rgb32 = scan.format() == QImage::Format_RGB32 || scan.format() == QImage::Format_ARGB32;
+    const std::array<QRgb, 2> top = rgb32 ? std::array{reinterpret_cast<const QRgb*>(scan.constScanLine(y0))[x0],
+                                                       reinterpret_cast<const QRgb*>(scan.constScanLine(y0))[x0 + 1]}
+                                          : std::array{scan.pixel(x0, y0), scan.pixel(x0 + 1, y0)};
+    const std::array<QRgb, 2> bottom = rgb32 ? std::array{reinterpret_cast<const QRgb*>(scan.constScanLine(y0 + 1))[x0],
+                                                          reinterpret_cast<const QRgb*>(scan.constScanLine(y0 + 1))[x0 + 1]}
+                                             : std::array{scan.pixel(x0, y0 + 1), scan.pixel(x0 + 1, y0 + 1)};
+    const auto mix = [&](int (*channel)(QRgb)) {
+        return (channel(top[0]) * (1 - fx) + channel(top[1]) * fx) * (1 - fy) +
+               (channel(bottom[0]) * (1 - fx) + channel(bottom[1]) * fx) * fy;
+    };
+    return Colour{mix(qRed), mix(qGreen), mix(qBlue)};
+}
+
+// Blue less red: the guides' tint, which ink and pencil lack.
+std::optional<double> Blueness(const QImage& scan, QPointF at)
+{
+    const auto c = ColourAt(scan, at);
+    return c ? std::optional(c->blue - c->red) : std::nullopt;
+}
+
+// Darkness as JPEG keeps it at full resolution (its luma).
+std::optional<double> Darkness(const QImage& scan, QPointF at)
+{
+    const auto c = ColourAt(scan, at);
+    return c ? std::optional(255 - (0.299 * c->red + 0.587 * c->green + 0.114 * c->blue)) : std::nullopt;
 }
 
 // A stretch of guide along one of the box's axes, and how far across itself
@@ -39,23 +69,31 @@ struct Stretch {
     QPointF from, to;
     bool horizontal = true;
     double offsetMm = 0;
+    double spreadMm = 0; // the line's profile's standard deviation across it
 };
+
+QPointF Across(const Stretch& stretch)
+{
+    return stretch.horizontal ? QPointF(0, 1) : QPointF(1, 0);
+}
+
+QPointF Along(const Stretch& stretch, int i)
+{
+    return stretch.from + (stretch.to - stretch.from) * (i / (PointsAlong - 1.0));
+}
 
 // Blue over the paper's along the stretch, moved across itself by each of
 // 2 steps + 1 offsets about `aroundMm`; nothing when it leaves the scan.
 std::optional<QList<double>> Profile(const QImage& scan, const QTransform& toScan, const Stretch& stretch,
                                      double aroundMm, int steps)
 {
-    const QPointF across = stretch.horizontal ? QPointF(0, 1) : QPointF(1, 0);
     QList<double> profile;
     for (int s = -steps; s <= steps; ++s) {
         double sum = 0;
         int n = 0;
-        for (int i = 0; i < PointsAlong; ++i) {
-            const QPointF at = stretch.from + (stretch.to - stretch.from) * (i / (PointsAlong - 1.0));
-            if (const auto v = Blueness(scan, toScan.map(at + across * (aroundMm + s * AcrossStepMm))))
+        for (int i = 0; i < PointsAlong; ++i)
+            if (const auto v = Blueness(scan, toScan.map(Along(stretch, i) + Across(stretch) * (aroundMm + s * AcrossStepMm))))
                 sum += *v, ++n;
-        }
         if (n < PointsAlong / 2)
             return std::nullopt;
         profile << sum / n;
@@ -78,6 +116,68 @@ std::optional<double> Peak(const QList<double>& profile, double least)
     const double l = profile[best - 1], c = profile[best], r = profile[best + 1];
     const double shift = l - 2 * c + r < 0 ? 0.5 * (l - r) / (l - 2 * c + r) : 0;
     return best - (profile.size() - 1) / 2 + shift;
+}
+
+double Median(QList<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+struct Across1D {
+    double centreMm, spreadMm;
+};
+
+// The line's darkness across one point of the stretch, within `halfMm` of
+// `aroundMm`: its centre of mass over the paper (the lighter end's level) and
+// its spread; nothing when the line is not there.
+std::optional<Across1D> Weighed(const QImage& scan, const QTransform& toScan, QPointF point, QPointF across,
+                                double aroundMm, double halfMm)
+{
+    const int steps = int(std::ceil(halfMm / AcrossStepMm));
+    QList<double> dark;
+    for (int s = -steps; s <= steps; ++s) {
+        const auto d = Darkness(scan, toScan.map(point + across * (aroundMm + s * AcrossStepMm)));
+        if (!d)
+            return std::nullopt;
+        dark << *d;
+    }
+    const double paper = std::min((dark[0] + dark[1]) / 2, (dark.last() + dark[dark.size() - 2]) / 2);
+    double most = 0;
+    for (const double d : dark)
+        most = std::max(most, d - paper);
+    if (most < LeastDarkness)
+        return std::nullopt;
+    // Weighed above a share of the line's own darkness, so that the paper's grain far off it weighs nothing.
+    double weight = 0, moment = 0, second = 0;
+    for (int s = -steps; s <= steps; ++s) {
+        const double w = std::max(0.0, dark[s + steps] - paper - GrainShare * most), at = s * AcrossStepMm;
+        weight += w, moment += w * at, second += w * at * at;
+    }
+    const double centre = moment / weight;
+    return Across1D{aroundMm + centre, std::sqrt(std::max(0.0, second / weight - centre * centre))};
+}
+
+// The stretch's line where its darkness lies, near where its colour peaks
+// (`peakMm`): each point along it weighed on its own, twice (the window
+// centred again on the first answer), and the middle answer taken.
+std::optional<Across1D> LineAt(const QImage& scan, const QTransform& toScan, const Stretch& stretch, double peakMm,
+                               double halfMm)
+{
+    QList<double> centres, spreads;
+    for (int i = 0; i < PointsAlong; ++i) {
+        auto first = Weighed(scan, toScan, Along(stretch, i), Across(stretch), peakMm, halfMm);
+        if (!first)
+            continue;
+        if (const auto again = Weighed(scan, toScan, Along(stretch, i), Across(stretch), first->centreMm, halfMm))
+            centres << again->centreMm, spreads << again->spreadMm;
+    }
+    if (centres.size() <= PointsAlong / 2)
+        return std::nullopt;
+    const Across1D line{Median(centres), Median(spreads)};
+    if (std::abs(line.centreMm - peakMm) > ColourAndDarkMm)
+        return std::nullopt;
+    return line;
 }
 
 // How far the box's guides of one axis lie from the plane's place, all
@@ -104,57 +204,18 @@ std::optional<double> SharedOffset(const QImage& scan, const QTransform& toScan,
     return peak ? std::optional(*peak * AcrossStepMm) : std::nullopt;
 }
 
-// Least squares of offset = p0 + p1 u + p2 v over readings of one direction,
-// u and v about the box's centre; a term is held at 0 when the readings do not
-// spread along it (one side of the box found, say).
-std::array<double, 3> FitPlane(const QList<std::array<double, 3>>& readings) // u, v, offset
+double Misfit(const Stretch& f, const std::pair<Plane, Plane>& fit, QPointF centre)
 {
-    std::array<std::array<double, 4>, 3> m{};
-    double lowest[2] = {1e300, 1e300}, highest[2] = {-1e300, -1e300};
-    for (const auto& [u, v, offset] : readings) {
-        const std::array<double, 3> row{1, u, v};
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                m[i][j] += row[i] * row[j];
-            m[i][3] += row[i] * offset;
-        }
-        for (int k = 0; k < 2; ++k)
-            lowest[k] = std::min(lowest[k], row[k + 1]), highest[k] = std::max(highest[k], row[k + 1]);
-    }
-    for (int i = 1; i < 3; ++i)
-        if (highest[i - 1] - lowest[i - 1] < 1) {
-            for (int j = 0; j < 4; ++j)
-                m[i][j] = 0;
-            for (int j = 0; j < 3; ++j)
-                m[j][i] = 0;
-            m[i][i] = 1;
-        }
-    for (int col = 0; col < 3; ++col) {
-        int pivot = col;
-        for (int row = col + 1; row < 3; ++row)
-            if (std::abs(m[row][col]) > std::abs(m[pivot][col]))
-                pivot = row;
-        if (std::abs(m[pivot][col]) < 1e-9)
-            return {0, 0, 0};
-        std::swap(m[col], m[pivot]);
-        for (int row = 0; row < 3; ++row)
-            if (row != col) {
-                const double f = m[row][col] / m[col][col];
-                for (int k = col; k < 4; ++k)
-                    m[row][k] -= f * m[col][k];
-            }
-    }
-    return {m[0][3] / m[0][0], m[1][3] / m[1][1], m[2][3] / m[2][2]};
+    const QPointF at = (f.from + f.to) / 2 - centre;
+    return std::abs(PlaneAt(f.horizontal ? fit.second : fit.first, at.x(), at.y()) - f.offsetMm);
 }
-
-using Plane = std::array<double, 3>; // offset = p0 + p1 u + p2 v, u and v about the box's centre
 
 // The offsets across the box and down it fitted to the stretches found,
 // those far from the first fit (a blue drawing, a guide half hidden) let go
 // before the second; nothing when too few are found.
 std::optional<std::pair<Plane, Plane>> FitCorrection(QList<Stretch> found, QPointF centre)
 {
-    Plane dx{}, dy{};
+    std::pair<Plane, Plane> fit;
     for (int round = 0; round < 2; ++round) {
         QList<std::array<double, 3>> xs, ys;
         for (const Stretch& f : found) {
@@ -163,61 +224,93 @@ std::optional<std::pair<Plane, Plane>> FitCorrection(QList<Stretch> found, QPoin
         }
         if (xs.size() < 2 || ys.size() < 3)
             return std::nullopt;
-        dx = FitPlane(xs), dy = FitPlane(ys);
-        QList<Stretch> kept;
-        for (const Stretch& f : found) {
-            const QPointF at = (f.from + f.to) / 2 - centre;
-            const Plane& p = f.horizontal ? dy : dx;
-            if (std::abs(p[0] + p[1] * at.x() + p[2] * at.y() - f.offsetMm) <= MostMisfitMm)
-                kept << f;
-        }
-        found = kept;
+        fit = {FitOffsetPlane(xs), FitOffsetPlane(ys)};
+        found.removeIf([&](const Stretch& f) { return Misfit(f, fit, centre) > MostMisfitMm; });
     }
-    return std::pair{dx, dy};
+    return fit;
+}
+
+// The box's guides in stretches: along the top either side of its mark, the
+// ground line, the bottom and both sides, each near its corners too.
+QList<Stretch> GuideStretches(const QRectF& box)
+{
+    const double groundY = box.bottom() - box.height() / 5;
+    const double hx = box.width() * 0.07, hy = box.height() * 0.07;
+    QList<Stretch> stretches;
+    for (const double t : {0.12, 0.3, 0.7, 0.88}) // the top's middle has the mark that says which way is up
+        stretches.append({{box.left() + t * box.width() - hx, box.top()}, {box.left() + t * box.width() + hx, box.top()}});
+    for (const double y : {groundY, box.bottom()})
+        for (const double t : {0.12, 0.3, 0.5, 0.7, 0.88})
+            stretches.append({{box.left() + t * box.width() - hx, y}, {box.left() + t * box.width() + hx, y}});
+    for (const double x : {box.left(), box.right()})
+        for (const double t : {0.12, 0.3, 0.5, 0.7, 0.88})
+            stretches.append({{x, box.top() + t * box.height() - hy}, {x, box.top() + t * box.height() + hy}, false});
+    return stretches;
 }
 
 } // namespace
 
-QTransform AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
+BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
 {
-    const double groundY = box.bottom() - box.height() / 5;
-    const double hx = box.width() * 0.1, hy = box.height() * 0.1;
-    QList<Stretch> stretches;
-    for (const double t : {0.25, 0.75}) // the top's middle has the mark that says which way is up
-        stretches.append({{box.left() + t * box.width() - hx, box.top()}, {box.left() + t * box.width() + hx, box.top()}});
-    for (const double y : {groundY, box.bottom()})
-        for (const double t : {0.25, 0.5, 0.75})
-            stretches.append({{box.left() + t * box.width() - hx, y}, {box.left() + t * box.width() + hx, y}});
-    for (const double x : {box.left(), box.right()})
-        for (const double t : {0.25, 0.5, 0.75})
-            stretches.append({{x, box.top() + t * box.height() - hy}, {x, box.top() + t * box.height() + hy}, false});
+    BoxFit result;
+    const QList<Stretch> stretches = GuideStretches(box);
     const auto down = SharedOffset(scan, toScan, stretches, true), across = SharedOffset(scan, toScan, stretches, false);
     if (!down || !across)
-        return QTransform();
+        return result; // no guides' blue to be seen: covered, or cut off
     // Each stretch near its axis's shared offset, no further than nearly halfway to a parallel guide.
-    const int steps = int(std::min(BendMm, 0.45 * box.height() / 5) / AcrossStepMm);
+    const double reachMm = std::min(BendMm, 0.45 * box.height() / 5);
+    const int steps = int(reachMm / AcrossStepMm);
     QList<Stretch> found;
+    int seen = 0, noPeak = 0; // stretches inside the scan
     for (Stretch stretch : stretches) {
         const double around = stretch.horizontal ? *down : *across;
-        if (const auto profile = Profile(scan, toScan, stretch, around, steps))
-            if (const auto peak = Peak(*profile, LeastBlue)) {
-                stretch.offsetMm = around + *peak * AcrossStepMm;
+        const auto profile = Profile(scan, toScan, stretch, around, steps);
+        if (!profile)
+            continue;
+        ++seen;
+        // Fainter than the shared peak needs: the line's darkness must then agree (LineAt).
+        const auto peak = Peak(*profile, LeastBlue / 2);
+        if (!peak) ++noPeak;
+        if (peak) {
+            const double peakMm = around + *peak * AcrossStepMm;
+            if (const auto line = LineAt(scan, toScan, stretch, peakMm, reachMm * 0.8)) {
+                stretch.offsetMm = line->centreMm, stretch.spreadMm = line->spreadMm;
                 found << stretch;
             }
+        }
     }
     const QPointF centre = box.center();
     const auto fit = FitCorrection(found, centre);
+    // Blue seen about the box, yet its guides not where one flat box's would be: bent, or moved too far.
+    result.bent = !fit && found.size() >= MostFoundUnfitted;
+    if (qEnvironmentVariableIsSet("BOXDEBUG")) { QString m; if (fit) for (const Stretch& f : found) m += QString::number(Misfit(f, *fit, box.center()), 'f', 2) + " "; qDebug("box nopeak %d found %d seen %d fit %d misfits %s", noPeak, int(found.size()), seen, bool(fit), qPrintable(m)); }
+    result.uncertainMm = FarthestMm;
     if (!fit)
-        return QTransform();
+        return result;
     const auto& [dx, dy] = *fit;
     for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         const QPointF at = corner - centre;
-        if (std::hypot(dx[0] + dx[1] * at.x() + dx[2] * at.y(), dy[0] + dy[1] * at.x() + dy[2] * at.y()) >
-            MostCorrectionMm)
-            return QTransform();
+        if (std::hypot(PlaneAt(dx, at.x(), at.y()), PlaneAt(dy, at.x(), at.y())) > MostCorrectionMm)
+            return result;
     }
+    // The worst misfit but two (a drawing over a guide may mislead a couple) says how sure the fit is.
+    QList<double> misfits, spreads;
+    double squares = 0;
+    for (const Stretch& f : found) {
+        const double m = Misfit(f, *fit, centre);
+        misfits << m;
+        if (m <= MostMisfitMm)
+            squares += m * m, ++result.guidesFound, spreads << f.spreadMm;
+    }
+    std::sort(misfits.begin(), misfits.end());
+    result.residualMm = std::sqrt(squares / std::max(1, result.guidesFound));
+    result.uncertainMm = misfits[std::max(0, int(misfits.size()) - 3)];
+    result.bent = result.uncertainMm > 2 * MostMisfitMm;
+    result.lineSpreadMm = spreads.isEmpty() ? 0 : Median(spreads);
+    result.aligned = true;
     // q + (a0 + a1 u + a2 v, b0 + b1 u + b2 v), u = qx - cx, v = qy - cy, as a QTransform (row vectors).
     const double cx = centre.x(), cy = centre.y();
-    return QTransform(1 + dx[1], dy[1], dx[2], 1 + dy[2], dx[0] - dx[1] * cx - dx[2] * cy,
-                      dy[0] - dy[1] * cx - dy[2] * cy);
+    result.correction = QTransform(1 + dx[1], dy[1], dx[2], 1 + dy[2], dx[0] - dx[1] * cx - dx[2] * cy,
+                                   dy[0] - dy[1] * cx - dy[2] * cy);
+    return result;
 }

@@ -252,7 +252,7 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
         result.problem = NotFitting(off);
         return result;
     }
-    result.found = FoundDisc{*disc, fit->discToScan, fit->largestMm, Hidden(guess.roles)};
+    result.found = FoundDisc{*disc, fit->discToScan, fit->largestMm, Hidden(guess.roles), {}};
     return result;
 }
 
@@ -326,6 +326,11 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
             break;
         FindDiscResult result = ReadPage(grey, marks, guess);
         result.marksSeen = guess.count;
+        if (result.found) { // the boxes placed by their own guides; too bent to place, the page is refused
+            result.found->places = PlaceBoxes(scan, result.found->disc, result.found->discToScan);
+            if (!result.found->places.liesFlat)
+                result.found.reset(), result.problem = NotFlat();
+        }
         if (!result.found && !result.cannotBeMade) {
             unread.emplace_back(guess, result);
             continue;

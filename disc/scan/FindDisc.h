@@ -10,6 +10,7 @@
 // sampling its cells through the fitted map, and the whole finder is a few
 // hundred lines of Qt.
 #include "disc/paint/SettingsCode.h"
+#include "disc/scan/BoxPlaces.h"
 
 #include <QImage>
 #include <QList>
@@ -22,6 +23,7 @@ struct FoundDisc {
     QTransform discToScan;          // projective: disc mm -> scan pixels
     double largestResidualMm = 0;   // how far the worst mark lies from the fit, on the disc
     QList<int> hiddenMarks;         // marks not seen, in RegistrationMarkCentres' order (at most two)
+    PagePlaces places;              // where each box lies, and how sure that is (BoxPlaces)
 };
 
 struct FindDiscResult {

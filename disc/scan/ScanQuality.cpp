@@ -71,13 +71,27 @@ double Brightness(const PaperWhite& white)
     return (white.red + white.green + white.blue) / 3;
 }
 
+// "box 3", "box 3 and box 5", "box 3, box 5 and box 7".
+QString Listed(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
 } // namespace
 
-ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const PaperLight& light)
+ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const PagePlaces& places,
+                               const PaperLight& light)
 {
     ScanQuality quality;
     quality.printScale = PrintScale(scan, found);
     quality.grey = found.disc.settings.drawingGuides && InGrey(scan, found);
+    for (const BoxPlace& place : places.boxes) {
+        if (place.cut)
+            quality.cutBoxes << BoxName(place.box);
+        else if (place.uncertainMm > MostUncertainMm)
+            quality.uncertainBoxes.append({BoxName(place.box), place.uncertainMm});
+    }
     QList<double> levels;
     for (const PrintedBox& box : PrintedBoxes(found.disc)) {
         const PicturePlacement& place = box.placement;
@@ -113,5 +127,17 @@ QStringList ScanWarnings(const ScanQuality& quality)
                                                         : QStringLiteral("%1 boxes were").arg(quality.boxesInShadow));
     if (quality.grey)
         warnings << QStringLiteral("scanned in grey: the blue guides stay in the pictures; scan in colour");
+    if (!quality.uncertainBoxes.isEmpty()) {
+        QStringList names;
+        double most = 0;
+        for (const auto& [name, mm] : quality.uncertainBoxes)
+            names << name, most = std::max(most, mm);
+        warnings << QStringLiteral("%1 may be %2%3 mm off: photograph the page sharper, or send the photo uncompressed")
+                        .arg(Listed(names), names.size() > 1 ? QStringLiteral("up to ") : QString())
+                        .arg(most, 0, 'f', 1);
+    }
+    if (!quality.cutBoxes.isEmpty())
+        warnings << QStringLiteral("%1 %2 cut by the photo's edge: photograph the whole page")
+                        .arg(Listed(quality.cutBoxes), quality.cutBoxes.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     return warnings;
 }

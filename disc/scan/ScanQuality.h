@@ -16,6 +16,9 @@ struct ScanQuality {
     int boxesInShadow = 0;      // boxes in much less light than the best-lit one
     double paperLevel = 255;    // the paper's brightness over the boxes (the median), 0..255
     bool grey = false;          // scanned or photographed in grey: the blue guides cannot be told from pencil
+    // Boxes whose place is unsure beyond MostUncertainMm, by name, and how far off they may be.
+    QList<std::pair<QString, double>> uncertainBoxes;
+    QStringList cutBoxes;       // boxes the photo's edge cuts through, by name
 };
 
 constexpr double ScaleTolerance = 0.015; // a printer within 1.5 % of 100 % printed it as it is
@@ -23,11 +26,14 @@ constexpr double SharpPictureDpi = 150;  // pictures read more coarsely print bl
 constexpr double DarkPaperLevel = 90;    // paper darker than this is a dark photo: its noise shows
 constexpr double ShadowLight = 0.55;     // a box in less than this share of the best light is in shadow
 
-// Measured over the found disc's boxes; `light` is the paper's light over the scan.
-ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const PaperLight& light);
+// Measured over the found disc's boxes, where `places` puts them; `light` is the paper's light over the scan.
+ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const PagePlaces& places,
+                               const PaperLight& light);
 
 // What to say of it, one clause each: "printed at 94 %", "pictures at 90 dpi:
 // photograph closer for sharp prints", "the photo is dark: photograph in more
-// light", "3 boxes were in shadow: photograph the page in even light",
-// "scanned in grey: ..."; empty when all is well.
+// light", "3 boxes were in shadow: photograph the page in even light", "box 3
+// may be 1.5 mm off: photograph the page sharper, or send the photo
+// uncompressed", "box 11 is cut by the photo's edge: photograph the whole
+// page", "scanned in grey: ..."; empty when all is well.
 QStringList ScanWarnings(const ScanQuality& quality);

@@ -4,10 +4,11 @@
 #include "disc/design/PicturePlacement.h"
 #include "disc/paint/BlankDisc.h"
 #include "disc/paint/RegistrationMarks.h"
-#include "disc/scan/BoxAlignment.h"
+#include "disc/scan/BoxPlaces.h"
 #include "disc/scan/PaperLight.h"
 #include "disc/scan/PrintedBoxes.h"
 #include "disc/scan/ScanQuality.h"
+#include "disc/scan/Sharpen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,8 +116,9 @@ double PixelsPerMm(const QTransform& toScan, QPointF at)
 
 // One picture cut out upright from its box on the scan.
 // `guideLineMm`: how wide the guides' lines were printed; 0 for a page without them.
+// `blurMm`: how far the photo's blur spreads a line beyond a sharp photo's (BlurBeyondSharpMm).
 QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box, const QTransform& boxToScan,
-                  int largestSide, double guideLineMm)
+                  int largestSide, double guideLineMm, double blurMm)
 {
     const bool guides = guideLineMm > 0;
     const double pxPerMm = PixelsPerMm(boxToScan, box.center());
@@ -130,8 +132,8 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
     const QTransform toScan = QTransform::fromTranslate(0.5, 0.5) *
                               QTransform::fromScale(box.width() / w, box.height() / h) *
                               QTransform::fromTranslate(box.left(), box.top()) * boxToScan;
-    const double blurMm = std::max(0.15, 1.5 / pxPerMm); // a pixel and a half of the scan
-    const GuideMask mask(box, guideLineMm, blurMm);
+    // A pixel and a half of the scan, or as far as the photo's blur spreads the guides.
+    const GuideMask mask(box, guideLineMm, std::max({0.15, 1.5 / pxPerMm, 2 * blurMm}));
     const double mmPerX = box.width() / w, mmPerY = box.height() / h;
     float rgb[3];
     for (int j = 0; j < h; ++j) {
@@ -147,7 +149,19 @@ QImage CutPicture(const QImage& scan, const PaperLight& light, const QRectF& box
             line[i] = PaperCorrected(rgb, light.At(sx, sy), guides, guide);
         }
     }
-    return picture;
+    return Sharpened(picture, blurMm * w / box.width());
+}
+
+// How far the photo's blur spreads the page's printed lines beyond a sharp
+// photo's, in mm: from the guides' measured profile, less the line's own width
+// and what a sharp photo's pixels and resampling leave (six tenths of a pixel,
+// as measured on sharp photos); 0 when not measured.
+double BlurBeyondSharpMm(const PagePlaces& places, double lineMm, double pxPerMm)
+{
+    if (places.lineSpreadMm <= 0)
+        return 0;
+    const double sharpPx = 0.6 / pxPerMm;
+    return std::sqrt(std::max(0.0, places.lineSpreadMm * places.lineSpreadMm - lineMm * lineMm / 12 - sharpPx * sharpPx));
 }
 
 } // namespace
@@ -161,20 +175,20 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuali
     design.settings.drawingGuides = false;
     design.settings.registrationMarks = false;
     const PaperLight light(scan, found.discToScan, MarkedExtent(found.disc.settings));
+    // Placed when the page was found; a disc found otherwise is placed here.
+    const PagePlaces places = found.places.boxes.isEmpty() ? PlaceBoxes(scan, found.disc, found.discToScan) : found.places;
     if (quality)
-        *quality = MeasureScanQuality(scan, found, light);
+        *quality = MeasureScanQuality(scan, found, places, light);
     // Only a page printed with the guides has them to drop: elsewhere a light blue is the picture's own.
     const double guideLineMm = found.disc.settings.drawingGuides ? GuideLineMm(found.disc.settings) : 0;
     design.size = found.disc.size;
     for (const PrintedRing& ring : found.disc.innerRings)
         design.innerRings << InnerRing{{}, {}, ring.size};
-    for (const PrintedBox& box : PrintedBoxes(found.disc)) {
+    for (const BoxPlace& place : places.boxes) {
+        const PrintedBox& box = place.box;
         const int largestSide = std::min(KeptPictureSide, DiscPictureSide(box.ringFrames));
-        const PicturePlacement& place = box.placement;
-        const QTransform boxToScan = place.placement * found.discToScan;
-        // The guides also say where the box lies when the page does not lie flat.
-        const QTransform printed = guideLineMm > 0 ? AlignBox(scan, place.box, boxToScan) : QTransform();
-        const QImage picture = CutPicture(scan, light, place.box, printed * boxToScan, largestSide, guideLineMm);
+        const double blurMm = BlurBeyondSharpMm(places, guideLineMm, PixelsPerMm(place.boxToScan, box.placement.box.center()));
+        const QImage picture = CutPicture(scan, light, box.placement.box, place.boxToScan, largestSide, guideLineMm, blurMm);
         (box.ring == 0 ? design.frames : design.innerRings[box.ring - 1].frames) << picture;
     }
     return design;

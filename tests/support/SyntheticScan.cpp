@@ -105,8 +105,9 @@ void LightAndNoise(QImage& image, const ScanLook& look)
             const double t = (direction.x() * x + direction.y() * y - start) / std::max(1.0, extent);
             const double shade = look.shadow > 0 ? 1 - look.shadow * ShadowAt(x, y, image.size()) : 1;
             const int light = int(256 * look.exposure * (1 - look.lightFalloff * t) * shade), noise = look.noise > 0 ? grain.Next() : 0;
-            const auto channel = [&](int value) { return std::clamp((value * light >> 8) + noise, 0, 255); };
-            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+            const auto channel = [&](int value, int grainOfIts) { return std::clamp((value * light >> 8) + grainOfIts, 0, 255); };
+            const int green = look.colourNoise ? grain.Next() : noise, blue = look.colourNoise ? grain.Next() : noise;
+            line[x] = qRgb(channel(qRed(line[x]), noise), channel(qGreen(line[x]), green), channel(qBlue(line[x]), blue));
         }
     }
 }
@@ -134,6 +135,38 @@ QImage Waved(const QImage& original, double pageDpi, const ScanLook& look)
         }
     }
     return waved;
+}
+
+// The picture as a lens with barrel distortion draws it: each pixel taken from
+// further out the further it lies from the middle (a corner by `barrel` of its
+// distance), read between pixels.
+QImage ThroughLens(const QImage& image, double barrel, QColor outside)
+{
+    QImage lensed(image.size(), QImage::Format_RGB32);
+    const QPointF middle(image.width() / 2.0, image.height() / 2.0);
+    const double cornerSquared = QPointF::dotProduct(middle, middle);
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(lensed.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - middle;
+            const QPointF from = middle + d * (1 + barrel * QPointF::dotProduct(d, d) / cornerSquared) - QPointF(0.5, 0.5);
+            const int x0 = int(std::floor(from.x())), y0 = int(std::floor(from.y()));
+            if (x0 < 0 || y0 < 0 || x0 + 1 >= w || y0 + 1 >= h) {
+                line[x] = outside.rgb();
+                continue;
+            }
+            const double fx = from.x() - x0, fy = from.y() - y0;
+            const QRgb* top = reinterpret_cast<const QRgb*>(image.constScanLine(y0)) + x0;
+            const QRgb* bottom = reinterpret_cast<const QRgb*>(image.constScanLine(y0 + 1)) + x0;
+            const auto mix = [&](int (*channel)(QRgb)) {
+                return int(std::lround((channel(top[0]) * (1 - fx) + channel(top[1]) * fx) * (1 - fy) +
+                                       (channel(bottom[0]) * (1 - fx) + channel(bottom[1]) * fx) * fy));
+            };
+            line[x] = qRgb(mix(qRed), mix(qGreen), mix(qBlue));
+        }
+    }
+    return lensed;
 }
 
 QImage Jpeg(const QImage& image, int quality)
@@ -197,6 +230,8 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
         painter.setTransform(sourceToScan);
         painter.drawImage(0, 0, source);
     }
+    if (look.barrel != 0)
+        scan.image = ThroughLens(scan.image, look.barrel, look.background);
     BoxBlur(scan.image, int(std::lround(look.blurPx)));
     if (look.noise > 0 || look.lightFalloff > 0 || look.shadow > 0 || look.exposure != 1)
         LightAndNoise(scan.image, look);
@@ -204,6 +239,9 @@ SyntheticScan MakeScan(const QImage& page, double pageDpi, const ScanLook& look)
         scan.image.setDotsPerMeterX(int(std::lround(look.dpi / 0.0254)));
         scan.image.setDotsPerMeterY(int(std::lround(look.dpi / 0.0254)));
     }
+    if (look.cutRight > 0)
+        scan.image = scan.image.copy(0, 0, std::max(1, int(std::lround(scan.image.width() * (1 - look.cutRight)))),
+                                     scan.image.height());
     if (look.jpegQuality >= 0)
         scan.image = Jpeg(scan.image, look.jpegQuality);
     return scan;

@@ -2,7 +2,8 @@
 // Scans and photographs made from a rendered page, for tests: turned by any
 // angle, at a resolution, tilted (perspective), blurred, noisy, unevenly lit,
 // with a hand's shadow over part of it, dark, printed scaled, not lying flat (a
-// wave), JPEG-compressed, on a table.
+// wave), through a phone's lens (barrel distortion, grain in each colour of
+// its own), JPEG-compressed, on a table, cut by the picture's edge.
 // A scan seen straight on (no tilt) records its dpi, as a scanner's file does.
 // Deterministic for a seed.
 #include <QColor>
@@ -19,6 +20,10 @@ struct ScanLook {
     double tiltTowardsDegrees = 0;    // the direction of the tilt in the image
     double blurPx = 0;                // box blur radius, in scan pixels
     double noise = 0;                 // standard deviation, grey levels 0..255
+    bool colourNoise = false;         // each channel its own grain, as a phone's sensor has (else one for all)
+    // A phone lens's barrel distortion: a point at the picture's corner drawn
+    // this share of its distance nearer the middle (0.01: 1 %), less nearer it.
+    double barrel = 0;
     double lightFalloff = 0;          // 0..1: the far side this much darker (uneven light)
     double shadow = 0;                // 0..1: a hand's soft shadow this much darker over part of the page
     double exposure = 1;              // 0..1: the whole photo this bright (a dark room)
@@ -32,6 +37,9 @@ struct ScanLook {
     int jpegQuality = -1;             // -1: none
     QColor background = Qt::white;    // scanner lid or table
     double marginMm = 10;             // background around the page
+    // The picture cut this share of its width off its right side (a photo
+    // taken too close): what was there is gone, not a margin.
+    double cutRight = 0;
     quint32 seed = 1;
 };
 
