@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -17,8 +18,9 @@ constexpr double LeastBlue = 4;        // blue above red, over the paper's own, 
                                        // and JPEG's halved colour leave a photo's thin guide little more)
 constexpr double MostMisfitMm = 0.4;   // a guide found further from the fit is let go
 constexpr double MostCorrectionMm = 5; // a box moved further is not a wave's doing: the plane's place stands
-constexpr double ColourAndDarkMm = 0.3; // the line's darkness this near where its colour peaks, or it is not the line
-constexpr int MostFoundUnfitted = 8;    // stretches found that no one flat box's place fits: the box is bent
+constexpr double ColourAndDarkMm = 0.5; // the line's darkness this near where its colour peaks, or it is not the line
+constexpr int MostFoundUnfitted = 8;
+constexpr int LeastFarForBent = 4;      // stretches far off the fit that say the box is bent    // stretches found that no one flat box's place fits: the box is bent
 constexpr double LeastDarkness = 6;
 constexpr double GrainShare = 0.2;      // of the line's darkness: below it a profile's tail is grain     // grey levels the line darkens the paper by, at least, where it is weighed
 
@@ -70,6 +72,7 @@ struct Stretch {
     bool horizontal = true;
     double offsetMm = 0;
     double spreadMm = 0; // the line's profile's standard deviation across it
+    int side = 0;        // top, ground line, bottom, left, right
 };
 
 QPointF Across(const Stretch& stretch)
@@ -239,13 +242,40 @@ QList<Stretch> GuideStretches(const QRectF& box)
     QList<Stretch> stretches;
     for (const double t : {0.12, 0.3, 0.7, 0.88}) // the top's middle has the mark that says which way is up
         stretches.append({{box.left() + t * box.width() - hx, box.top()}, {box.left() + t * box.width() + hx, box.top()}});
-    for (const double y : {groundY, box.bottom()})
+    int side = 1;
+    for (const double y : {groundY, box.bottom()}) {
         for (const double t : {0.12, 0.3, 0.5, 0.7, 0.88})
-            stretches.append({{box.left() + t * box.width() - hx, y}, {box.left() + t * box.width() + hx, y}});
-    for (const double x : {box.left(), box.right()})
+            stretches.append({{box.left() + t * box.width() - hx, y}, {box.left() + t * box.width() + hx, y}, true, 0, 0, side});
+        ++side;
+    }
+    for (const double x : {box.left(), box.right()}) {
         for (const double t : {0.12, 0.3, 0.5, 0.7, 0.88})
-            stretches.append({{x, box.top() + t * box.height() - hy}, {x, box.top() + t * box.height() + hy}, false});
+            stretches.append({{x, box.top() + t * box.height() - hy}, {x, box.top() + t * box.height() + hy}, false, 0, 0, side});
+        ++side;
+    }
     return stretches;
+}
+
+// The stretches whose guide lies well off the fit, sought across as far as
+// nearly halfway to a parallel guide, and the furthest of them: a box bent
+// within itself (a steep wave) has its guides where no one flat box's place
+// puts them, and beyond where the fit's own search looks.
+// Nothing when they lie on one side only: a stroke in the guides' blue drawn along it.
+std::optional<double> FarFromFit(const QImage& scan, const QTransform& toScan, const QList<Stretch>& stretches,
+                                 const std::pair<Plane, Plane>& fit, QPointF centre, double reachMm)
+{
+    int far = 0;
+    double furthest = 0;
+    std::set<int> sides;
+    for (const Stretch& stretch : stretches) {
+        const QPointF at = (stretch.from + stretch.to) / 2 - centre;
+        const double fitted = PlaneAt(stretch.horizontal ? fit.second : fit.first, at.x(), at.y());
+        const auto profile = Profile(scan, toScan, stretch, fitted, int(reachMm / AcrossStepMm));
+        const auto peak = profile ? Peak(*profile, LeastBlue) : std::nullopt;
+        if (peak && std::abs(*peak * AcrossStepMm) > 2 * MostMisfitMm)
+            ++far, furthest = std::max(furthest, std::abs(*peak * AcrossStepMm)), sides.insert(stretch.side);
+    }
+    return far >= LeastFarForBent && sides.size() >= 2 ? std::optional(furthest) : std::nullopt;
 }
 
 } // namespace
@@ -258,40 +288,37 @@ BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
     if (!down || !across)
         return result; // no guides' blue to be seen: covered, or cut off
     // Each stretch near its axis's shared offset, no further than nearly halfway to a parallel guide.
-    const double reachMm = std::min(BendMm, 0.45 * box.height() / 5);
+    const double reachMm = std::min(BendMm, 0.45 * box.height() / 5), gapMm = box.height() / 5;
     const int steps = int(reachMm / AcrossStepMm);
     QList<Stretch> found;
-    int seen = 0, noPeak = 0; // stretches inside the scan
     for (Stretch stretch : stretches) {
         const double around = stretch.horizontal ? *down : *across;
         const auto profile = Profile(scan, toScan, stretch, around, steps);
         if (!profile)
             continue;
-        ++seen;
         // Fainter than the shared peak needs: the line's darkness must then agree (LineAt).
         const auto peak = Peak(*profile, LeastBlue / 2);
-        if (!peak) ++noPeak;
-        if (peak) {
-            const double peakMm = around + *peak * AcrossStepMm;
-            if (const auto line = LineAt(scan, toScan, stretch, peakMm, reachMm * 0.8)) {
-                stretch.offsetMm = line->centreMm, stretch.spreadMm = line->spreadMm;
-                found << stretch;
-            }
+        if (!peak)
+            continue;
+        if (const auto line = LineAt(scan, toScan, stretch, around + *peak * AcrossStepMm, reachMm * 0.8)) {
+            stretch.offsetMm = line->centreMm, stretch.spreadMm = line->spreadMm;
+            found << stretch;
         }
     }
     const QPointF centre = box.center();
     const auto fit = FitCorrection(found, centre);
     // Blue seen about the box, yet its guides not where one flat box's would be: bent, or moved too far.
     result.bent = !fit && found.size() >= MostFoundUnfitted;
-    if (qEnvironmentVariableIsSet("BOXDEBUG")) { QString m; if (fit) for (const Stretch& f : found) m += QString::number(Misfit(f, *fit, box.center()), 'f', 2) + " "; qDebug("box nopeak %d found %d seen %d fit %d misfits %s", noPeak, int(found.size()), seen, bool(fit), qPrintable(m)); }
     result.uncertainMm = FarthestMm;
     if (!fit)
         return result;
     const auto& [dx, dy] = *fit;
     for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         const QPointF at = corner - centre;
-        if (std::hypot(PlaneAt(dx, at.x(), at.y()), PlaneAt(dy, at.x(), at.y())) > MostCorrectionMm)
+        if (std::hypot(PlaneAt(dx, at.x(), at.y()), PlaneAt(dy, at.x(), at.y())) > MostCorrectionMm) {
+            result.bent = true;
             return result;
+        }
     }
     // The worst misfit but two (a drawing over a guide may mislead a couple) says how sure the fit is.
     QList<double> misfits, spreads;
@@ -305,6 +332,9 @@ BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
     std::sort(misfits.begin(), misfits.end());
     result.residualMm = std::sqrt(squares / std::max(1, result.guidesFound));
     result.uncertainMm = misfits[std::max(0, int(misfits.size()) - 3)];
+    // A drawing in the guides' blue may lie over a stretch or two; more that far off is the box bent.
+    if (const auto furthest = FarFromFit(scan, toScan, stretches, *fit, centre, 0.45 * gapMm))
+        result.uncertainMm = std::max(result.uncertainMm, *furthest);
     result.bent = result.uncertainMm > 2 * MostMisfitMm;
     result.lineSpreadMm = spreads.isEmpty() ? 0 : Median(spreads);
     result.aligned = true;

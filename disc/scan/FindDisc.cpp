@@ -328,8 +328,11 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
         result.marksSeen = guess.count;
         if (result.found) { // the boxes placed by their own guides; too bent to place, the page is refused
             result.found->places = PlaceBoxes(scan, result.found->disc, result.found->discToScan);
-            if (!result.found->places.liesFlat)
+            if (!result.found->places.liesFlat) {
                 result.found.reset(), result.problem = NotFlat();
+                use(guess, result);
+                continue;
+            }
         }
         if (!result.found && !result.cannotBeMade) {
             unread.emplace_back(guess, result);

@@ -127,7 +127,13 @@ QImage Waved(const QImage& original, double pageDpi, const ScanLook& look)
         QRgb* line = reinterpret_cast<QRgb*>(waved.scanLine(y));
         for (int x = 0; x < page.width(); ++x) {
             const double t = along.x() * (x + 0.5) + along.y() * (y + 0.5);
-            const double move = amplitude * std::sin(2 * std::numbers::pi * t / wavelength + phase);
+            double move = amplitude * std::sin(2 * std::numbers::pi * t / wavelength + phase);
+            if (look.waveRadiusMm > 0) {
+                const double r = std::hypot(x + 0.5 - look.waveCentre.x() * page.width(),
+                                            y + 0.5 - look.waveCentre.y() * page.height()) / (look.waveRadiusMm * perMm);
+                const double fade = std::clamp((1 - r) / 0.2, 0.0, 1.0);
+                move *= fade * fade * (3 - 2 * fade);
+            }
             const int sx = int(std::lround(x - move * across.x())), sy = int(std::lround(y - move * across.y()));
             line[x] = sx >= 0 && sy >= 0 && sx < page.width() && sy < page.height() 
                           ? reinterpret_cast<const QRgb*>(page.constScanLine(sy))[sx]

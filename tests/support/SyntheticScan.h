@@ -34,6 +34,11 @@ struct ScanLook {
     double waveMm = 0;
     double wavelengthMm = 100;
     double waveDegrees = 0;
+    // The wave only within this distance of `waveCentre` (a fraction of the
+    // page), dying away over its outer fifth: a page bulging under the disc
+    // while its corners and code lie flat. 0: the whole page.
+    double waveRadiusMm = 0;
+    QPointF waveCentre{0.5, 0.5};
     int jpegQuality = -1;             // -1: none
     QColor background = Qt::white;    // scanner lid or table
     double marginMm = 10;             // background around the page
