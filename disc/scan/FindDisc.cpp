@@ -256,7 +256,6 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
     return result;
 }
 
-
 // Too few marks for a page, said with what to do.
 QString TooFew(const QList<MarkCandidate>& marks, const ReducedGrey& grey)
 {
@@ -329,8 +328,7 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
         if (result.found) { // the boxes placed by their own guides; too bent to place, the page is refused
             result.found->places = PlaceBoxes(scan, result.found->disc, result.found->discToScan);
             if (!result.found->places.liesFlat) {
-                result.found.reset(), result.problem = NotFlat();
-                use(guess, result);
+                result.found.reset(), result.problem = NotFlat(), use(guess, result); // said once, not for each guess
                 continue;
             }
         }
