@@ -14,6 +14,8 @@
 #include "tests/support/SyntheticScan.h"
 
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -108,21 +110,20 @@ struct Photo {
     int mostNamed = 0; // boxes the warnings may name as unsure
 };
 
-// Every box back within the tolerance, its pencil, paper and guides as drawn,
-// or named as unsure.
-void ExpectEachBoxBackOrNamed(const Photo& photo)
+// Every box of the photo back within the tolerance, its pencil, paper and
+// guides as drawn, or named as unsure.
+void ExpectEachBoxBackOrNamed(const QImage& image, const std::string& name, double toleranceMm, int mostNamed)
 {
-    SCOPED_TRACE(photo.look.name.toStdString());
-    const SyntheticScan scan = MakeScan(ClassPage().image, PhotoPageDpi, photo.look);
-    const FindDiscResult result = FindDisc(scan.image);
+    SCOPED_TRACE(name);
+    const FindDiscResult result = FindDisc(image);
     if (!result.found) {
         ADD_FAILURE() << result.problem.toStdString();
         return;
     }
     ScanQuality quality;
-    const DiscDesign design = ScanToDesign(scan.image, *result.found, &quality);
+    const DiscDesign design = ScanToDesign(image, *result.found, &quality);
     const QStringList warnings = ScanWarnings(quality);
-    EXPECT_LE(quality.uncertainBoxes.size(), photo.mostNamed) << warnings.join(u'|').toStdString();
+    EXPECT_LE(quality.uncertainBoxes.size(), mostNamed) << warnings.join(u'|').toStdString();
     EXPECT_EQ(design.FrameCount(), PhotoFrames);
     for (int k = 0; k < design.FrameCount(); ++k) {
         SCOPED_TRACE(k + 1);
@@ -132,7 +133,7 @@ void ExpectEachBoxBackOrNamed(const Photo& photo)
         const QSizeF box = PictureBoxMm(PhotoBlank(), k);
         const QPointF dot = FoundDotPlace(picture), drawn = DrawnDotPlace(k, PhotoFrames);
         ASSERT_GE(dot.x(), 0) << "the dot is there";
-        EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), photo.toleranceMm);
+        EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), toleranceMm);
         EXPECT_LT(Darkest(picture, QRectF(0.6, 0.62, 0.2, 0.08)), 191) << "the pencil is kept";
         const QColor paper = MeanColour(picture, QRectF(0.3, 0.03, 0.4, 0.1));
         EXPECT_GE(std::min({paper.red(), paper.green(), paper.blue()}), 240) << paper.name().toStdString();
@@ -142,6 +143,12 @@ void ExpectEachBoxBackOrNamed(const Photo& photo)
             EXPECT_LT(edge.blue() - edge.red(), 12) << edge.name().toStdString();
         }
     }
+}
+
+void ExpectEachBoxBackOrNamed(const Photo& photo)
+{
+    ExpectEachBoxBackOrNamed(MakeScan(ClassPage().image, PhotoPageDpi, photo.look).image, photo.look.name.toStdString(),
+                             photo.toleranceMm, photo.mostNamed);
 }
 
 } // namespace
@@ -165,6 +172,38 @@ TEST(PhonePhotos, EachBoxComesBackWithinHalfAMillimetreOrIsNamed)
     };
     for (const Photo& photo : photos)
         ExpectEachBoxBackOrNamed(photo);
+}
+
+// Photos made by another program's pipeline: ImageMagick's perspective warp
+// and barrel distortion (its own resampling), its grain in each colour and its
+// JPEG writer, the page shrunk to a phone photo's 150 dpi first.
+TEST(PhonePhotos, PhotosMadeByImageMagickComeBackWithinHalfAMillimetreOrAreNamed)
+{
+    const QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(ClassPage().image.save(page));
+    struct Pipeline {
+        const char* name;
+        QStringList steps;
+        int jpeg;
+    };
+    const Pipeline pipelines[] = {
+        {"tilted, 2 % barrel, JPEG 60", {"-distort", "Perspective", "0,0 90,60  1240,0 1180,20  1240,1754 1225,1740  0,1754 30,1690",
+                                          "-distort", "Barrel", "0 0 -0.02"}, 60},
+        {"steeply tilted, 3 % barrel, JPEG 45", {"-distort", "Perspective", "0,0 200,140  1240,0 1100,40  1240,1754 1230,1750  0,1754 10,1600",
+                                                 "-distort", "Barrel", "0 0 -0.03"}, 45},
+    };
+    for (const Pipeline& pipeline : pipelines) {
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QProcess convert;
+        convert.start(QStringLiteral("convert"), QStringList{page, "-resize", "75%", "-background", "#5a5046", "-virtual-pixel", "background"}
+                                                     << pipeline.steps
+                                                     << QStringList{"-attenuate", "0.3", "+noise", "Gaussian", "-quality",
+                                                                    QString::number(pipeline.jpeg), photo});
+        ASSERT_TRUE(convert.waitForFinished(60000));
+        ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+        ExpectEachBoxBackOrNamed(QImage(photo).convertToFormat(QImage::Format_RGB32), pipeline.name, 0.5, 1);
+    }
 }
 
 TEST(PhonePhotos, ABoxCutByThePhotosEdgeIsNamed)
