@@ -167,4 +167,17 @@ TEST(ScanQuality, WarningsAreSaidInWords)
     quality = ScanQuality{};
     quality.paperLevel = 60, quality.boxesInShadow = 5;
     EXPECT_EQ(ScanWarnings(quality), QStringList({"the photo is dark: photograph in more light"}));
+    // Boxes unsure of their place or cut by the photo's edge, by name.
+    quality = ScanQuality{};
+    quality.uncertainBoxes = {{"box 3", 1.54}};
+    quality.cutBoxes = {"box 11"};
+    EXPECT_EQ(ScanWarnings(quality),
+              QStringList({"box 3 may be 1.5 mm off: photograph the page sharper, or send the photo uncompressed",
+                           "box 11 is cut by the photo's edge: photograph the whole page"}));
+    quality.uncertainBoxes = {{"box 3", 0.7}, {"box 5", 1.2}, {"box 2 of ring 2", 0.6}};
+    quality.cutBoxes = {"box 10", "box 11"};
+    EXPECT_EQ(ScanWarnings(quality),
+              QStringList({"box 3, box 5 and box 2 of ring 2 may be up to 1.2 mm off: photograph the page sharper, or "
+                           "send the photo uncompressed",
+                           "box 10 and box 11 are cut by the photo's edge: photograph the whole page"}));
 }
