@@ -2,6 +2,7 @@
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/QuietDecoding.h"
+#include "disc/frames/SameThreadImages.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -13,7 +14,8 @@ QImage FitInside(const QImage& picture, int side)
 {
     if (std::max(picture.width(), picture.height()) <= side)
         return picture;
-    QImage scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize size = picture.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    QImage scaled = ScaledHere(picture, size); // never waiting on threads that may not start
     if (scaled.isNull())
         throw std::bad_alloc();
     return scaled;
@@ -21,14 +23,14 @@ QImage FitInside(const QImage& picture, int side)
 
 QImage Compact(const QImage& picture)
 {
-    QImage compact = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage compact = ConvertedHere(picture, QImage::Format_ARGB32_Premultiplied);
     bool opaque = true;
     for (int y = 0; y < compact.height() && opaque; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(compact.constScanLine(y));
         opaque = std::all_of(line, line + compact.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
     }
     if (opaque)
-        compact = compact.convertToFormat(QImage::Format_RGB888);
+        compact = ConvertedHere(compact, QImage::Format_RGB888);
     if (compact.isNull())
         throw std::bad_alloc();
     return compact;

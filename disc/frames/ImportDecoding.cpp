@@ -2,11 +2,12 @@
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/FrameDecoding.h"
+#include "disc/frames/SameThreadImages.h"
 #include "disc/frames/VideoFrames.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <set>
@@ -43,26 +44,26 @@ std::vector<CommonCanvas> CanvasesOf(const std::vector<Input>& inputs, bool oneS
 // KeptPictureSide already, and are not made smaller a second time.
 QImage Kept(const QImage& frame, QSize shown, const CommonCanvas& common)
 {
-    QImage kept;
-    if (frame.size() == common.size && common.scale == 1) {
-        kept = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (kept.constBits() == frame.constBits())
-            kept = frame.copy(); // the decoder's canvas is reused for the next frame
-    } else {
-        const QSize size(std::max(1, int(std::lround(common.size.width() * common.scale))),
-                         std::max(1, int(std::lround(common.size.height() * common.scale))));
-        kept = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        if (!kept.isNull()) {
-            kept.fill(Qt::transparent);
-            QPainter painter(&kept);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            const QSizeF placed = QSizeF(shown) * common.scale;
-            painter.drawImage(QRectF(QPointF((size.width() - placed.width()) / 2, (size.height() - placed.height()) / 2),
-                                     placed), frame);
-        }
-    }
+    const auto scaled = [&](QSize from) {
+        return QSize(std::max(1, int(std::lround(from.width() * common.scale))),
+                     std::max(1, int(std::lround(from.height() * common.scale))));
+    };
+    const QSize size = scaled(common.size), placed = scaled(shown).boundedTo(size);
+    // Converted and scaled in this thread: Qt's painter would wait on threads that might never start.
+    QImage picture = placed == frame.size() ? ConvertedHere(frame, QImage::Format_ARGB32_Premultiplied)
+                                            : ScaledHere(frame, placed);
+    if (picture.isNull())
+        throw std::bad_alloc();
+    if (picture.size() == size)
+        return picture.constBits() == frame.constBits() ? picture.copy() : picture; // the decoder reuses its canvas
+    QImage kept(size, QImage::Format_ARGB32_Premultiplied);
     if (kept.isNull())
         throw std::bad_alloc();
+    kept.fill(Qt::transparent);
+    const QPoint at((size.width() - placed.width()) / 2, (size.height() - placed.height()) / 2);
+    for (int y = 0; y < placed.height(); ++y)
+        std::memcpy(kept.scanLine(at.y() + y) + qsizetype(at.x()) * 4, picture.constScanLine(y),
+                    size_t(placed.width()) * 4);
     return kept;
 }
 
