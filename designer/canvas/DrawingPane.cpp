@@ -63,9 +63,12 @@ void DrawingPane::AddKey(const QKeySequence& key, const std::function<void()>& r
 
 QWidget* DrawingPane::MakeTools()
 {
+    // Two rows, the tools and the onion skin, so that the pane fits beside the view on a laptop.
     auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
     Tools = new QActionGroup(this);
     const struct {
         QString name;
@@ -108,7 +111,9 @@ QWidget* DrawingPane::MakeTools()
     for (QSpinBox* box : {Before, After})
         connect(box, &QSpinBox::valueChanged, this, &DrawingPane::UpdateOnion);
     connect(Onion, &QCheckBox::toggled, this, &DrawingPane::UpdateOnion);
-    layout->addSpacing(12);
+    layout->addStretch();
+    layout = new QHBoxLayout;
+    rows->addLayout(layout);
     layout->addWidget(Onion);
     layout->addWidget(new QLabel(tr("before:")));
     layout->addWidget(Before);

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +22,13 @@ QIcon Thumbnail(const QImage& picture)
     return QIcon(QPixmap::fromImage(shown));
 }
 
+QToolButton* TextButton(const QString& text)
+{
+    auto* button = new QToolButton;
+    button->setText(text);
+    return button;
+}
+
 } // namespace
 
 PictureStrip::PictureStrip(QWidget* parent) : QWidget(parent)
@@ -35,31 +42,33 @@ PictureStrip::PictureStrip(QWidget* parent) : QWidget(parent)
     List->setIconSize(QSize(ThumbnailSide, ThumbnailSide));
     List->setFixedHeight(ThumbnailSide + 40);
     List->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Add = new QPushButton(tr("Add"));
-    Duplicate = new QPushButton(tr("Duplicate"));
-    Delete = new QPushButton(tr("Delete"));
-    Earlier = new QPushButton(tr("Move Earlier"));
-    Later = new QPushButton(tr("Move Later"));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {Add, Duplicate, Delete, Earlier, Later}) {
+    Add = TextButton(tr("Add"));
+    Duplicate = TextButton(tr("Duplicate"));
+    Delete = TextButton(tr("Delete"));
+    Earlier = TextButton(tr("Earlier"));
+    Later = TextButton(tr("Later"));
+    Earlier->setToolTip(tr("Move the picture one place earlier"));
+    Later->setToolTip(tr("Move the picture one place later"));
+    auto* buttons = new QHBoxLayout; // a row over the thumbnails: the strip stays low
+    for (QToolButton* button : {Add, Duplicate, Delete, Earlier, Later}) {
         button->setFocusPolicy(Qt::TabFocus);
         buttons->addWidget(button);
     }
     buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(List, 1);
     layout->addLayout(buttons);
+    layout->addWidget(List);
     connect(List, &QListWidget::currentRowChanged, this, [this](int row) {
         UpdateButtons();
         if (row >= 0)
             emit Picked(row);
     });
-    connect(Add, &QPushButton::clicked, this, [this] { emit AddAsked(Selected(), false); });
-    connect(Duplicate, &QPushButton::clicked, this, [this] { emit AddAsked(Selected(), true); });
-    connect(Delete, &QPushButton::clicked, this, [this] { emit DeleteAsked(Selected()); });
-    connect(Earlier, &QPushButton::clicked, this, [this] { emit MoveAsked(Selected(), -1); });
-    connect(Later, &QPushButton::clicked, this, [this] { emit MoveAsked(Selected(), +1); });
+    connect(Add, &QToolButton::clicked, this, [this] { emit AddAsked(Selected(), false); });
+    connect(Duplicate, &QToolButton::clicked, this, [this] { emit AddAsked(Selected(), true); });
+    connect(Delete, &QToolButton::clicked, this, [this] { emit DeleteAsked(Selected()); });
+    connect(Earlier, &QToolButton::clicked, this, [this] { emit MoveAsked(Selected(), -1); });
+    connect(Later, &QToolButton::clicked, this, [this] { emit MoveAsked(Selected(), +1); });
     UpdateButtons();
 }
 

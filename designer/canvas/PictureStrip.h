@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QListWidget;
-class QPushButton;
+class QToolButton;
 
 class PictureStrip : public QWidget {
     Q_OBJECT
@@ -29,6 +29,6 @@ private:
     void UpdateButtons();
 
     QListWidget* List;
-    QPushButton *Add, *Duplicate, *Delete, *Earlier, *Later;
+    QToolButton *Add, *Duplicate, *Delete, *Earlier, *Later;
     QList<qint64> Shown; // each thumbnail's picture, to make again only those that changed
 };

@@ -268,3 +268,24 @@ TEST_F(Drawing, ThePicturesExportAsAnAnimatedGifAtTheDiscsPaceWithoutTheOnionSki
         total += delay;
     EXPECT_EQ(total, 67) << "12 pictures at 18 a second";
 }
+
+TEST_F(Drawing, AStraightLineGoesFromPressToReleaseAndAFillStaysInsideTheLines)
+{
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_L);
+    Stroke({{-0.02, 0.5}, {0.5, 0.1}, {1.02, 0.5}}); // a wander from edge to edge: only its ends count
+    const QImage line = Pictures()[0];
+    EXPECT_GT(Alpha(line, {0.5, 0.5}), 200) << "straight between the ends";
+    EXPECT_EQ(Alpha(line, {0.3, 0.3}), 0) << "not along the way the pointer went";
+    EXPECT_EQ(window.Document()->UndoStack()->count(), 1);
+
+    QTest::keyClick(canvas, Qt::Key_F);
+    canvas->SetColour(QColor(30, 90, 220));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, At({0.5, 0.25})); // above the line
+    const QImage filled = Pictures()[0];
+    EXPECT_EQ(filled.pixelColor(filled.width() / 2, filled.height() / 4).blue(), 220);
+    EXPECT_EQ(Alpha(filled, {0.5, 0.75}), 0) << "the line holds the fill back";
+    EXPECT_EQ(window.Document()->UndoStack()->count(), 2) << "a fill is one step";
+    QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(Alpha(Pictures()[0], {0.5, 0.25}), 0);
+}
