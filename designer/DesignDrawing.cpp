@@ -4,28 +4,28 @@
 
 #include <QUndoCommand>
 
-// One stroke: the pixels it changed, before and after; the picture's PNG in the
-// sequence made again from it each way, so that saving writes what is shown.
 #include <future>
 
+// One stroke: the pixels it changed, before and after, packed; the picture's PNG
+// in the sequence made again from it each way, so that saving writes what is shown.
 class StrokeStep : public QUndoCommand {
 public:
-    StrokeStep(DesignDocument* document, PicturePatch patch)
+    StrokeStep(DesignDocument* document, const PicturePatch& patch)
         : QUndoCommand(DesignDocument::tr("Draw on picture %1").arg(patch.picture + 1)), Document(document),
-          Patch(std::move(patch))
+          Picture(patch.picture), At(patch.at), Before(Pack(patch.before)), After(Pack(patch.after))
     {
     }
-    void undo() override { Place(Patch.before); }
-    void redo() override { Place(Patch.after); }
+    void undo() override { Place(Unpack(Before)); }
+    void redo() override { Place(Unpack(After)); }
 
 private:
     void Place(const QImage& pixels)
     {
         DiscDesign& design = Document->Current;
-        QImage& picture = design.frames[Patch.picture];
+        QImage& picture = design.frames[Picture];
         if (picture.format() != QImage::Format_ARGB32_Premultiplied)
             picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-        PlacePixels(picture, Patch.at, pixels);
+        PlacePixels(picture, At, pixels);
         // The picture's PNG is made beside the window's thread while the panes show the stroke.
         std::future<FrameSequence> encoded = std::async(std::launch::async, [drawn = picture] {
             FrameSequence one;
@@ -36,13 +36,15 @@ private:
         const FrameSequence png = encoded.get();
         FrameSequence sequence;
         for (int i = 0; i < design.frames.size(); ++i)
-            sequence.Append(i == Patch.picture ? png.Png(0) : design.sequence.Png(i));
+            sequence.Append(i == Picture ? png.Png(0) : design.sequence.Png(i));
         design.sequence = sequence;
         Document->Taken.whole = sequence;
     }
 
     DesignDocument* Document;
-    PicturePatch Patch;
+    int Picture;
+    QPoint At;
+    PackedPixels Before, After;
 };
 
 DiscDesign DesignDocument::Drawn() const

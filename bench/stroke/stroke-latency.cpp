@@ -9,6 +9,7 @@
 #include "designer/canvas/DrawingCanvas.h"
 #include "designer/canvas/DrawingPane.h"
 #include "designer/canvas/PictureShape.h"
+#include "designer/canvas/PicturePatch.h"
 #include "designer/views/SlitViewer.h"
 #include "disc/paint/BlankDisc.h"
 
@@ -110,6 +111,16 @@ int main(int argc, char** argv)
         steps << handled.nsecsElapsed() / 1e6;
         ends << inView.Wait();
     }
+    // What one stroke's step keeps: its rectangle before and after, packed.
+    const QImage drawn = window.Document()->Design().frames[(strokes - 1) % 12];
+    const QRect touched = QRect(QPoint(int(drawn.width() * 0.2), int(drawn.height() * 0.3)),
+                                QPoint(int(drawn.width() * 0.8), int(drawn.height() * 0.7)));
+    const qsizetype raw = 2 * qsizetype(touched.width()) * touched.height() * 4;
+    QImage before(touched.size(), QImage::Format_ARGB32_Premultiplied);
+    before.fill(Qt::transparent); // the picture was blank
+    const qsizetype packed = Pack(drawn.copy(touched)).bytes.size() + Pack(before).bytes.size();
+    std::printf("a stroke's undo step keeps its %d x %d px rectangle twice: %.1f MB raw, %.0f kB packed\n", touched.width(),
+                touched.height(), raw / 1e6, packed / 1e3);
     std::printf("pictures of %d x %d px, %d strokes of 20 moves, the canvas %d x %d px on screen\n", side.width(),
                 side.height(), strokes, int(canvas->PictureArea().width()), int(canvas->PictureArea().height()));
     std::printf("pointer move -> canvas repainted: median %.2f ms, worst %.2f ms\n", Median(moves),

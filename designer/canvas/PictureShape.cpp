@@ -44,8 +44,11 @@ DiscDesign BlankDrawing(const DiscSettings& settings, int frames)
     design.settings = settings;
     design.settings.drawingGuides = false; // the pictures are drawn here, not on paper
     design.settings.registrationMarks = false;
-    QImage blank(DrawingPictureSize(settings, frames), QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    design.frames = QList<QImage>(frames, blank);
+    // Pictures of their own, not one shared: the design's sequence keeps each, to be drawn on alone.
+    for (int i = 0; i < frames; ++i) {
+        QImage blank(DrawingPictureSize(settings, frames), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        design.frames << blank;
+    }
     return design;
 }

@@ -110,7 +110,8 @@ TEST_F(Drawing, NewDrawingShowsTwelveBlankPicturesOnTheCanvasAndAStrokeLandsWher
     EXPECT_EQ(Alpha(drawn, {0.8, 0.3}), 0) << "nowhere else";
     EXPECT_EQ(Alpha(drawn, {0.3, 0.6}), 0);
     for (int i = 1; i < 12; ++i)
-        EXPECT_EQ(Pictures()[i].cacheKey(), Pictures()[1].cacheKey()) << "picture " << i + 1 << " untouched";
+        EXPECT_EQ(Alpha(Pictures()[i], {0.3, 0.8}) + Alpha(Pictures()[i], {0.25, 0.25}), 0) << "picture " << i + 1 << " untouched";
+    EXPECT_EQ(window.Document()->UndoStack()->count(), 2) << "a stroke, one step each";
     EXPECT_TRUE(window.Document()->HasUnsavedWork());
 
     QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Z")));
