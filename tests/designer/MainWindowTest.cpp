@@ -159,11 +159,18 @@ TEST_F(Designer, TheViewerPlaysWhileShownAndStopsWhenHidden)
 {
     ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
     EXPECT_TRUE(window.Viewer()->IsPlaying());
-    const int first = window.Viewer()->CurrentGlimpse();
-    QTest::qWait(200); // at 18 glimpses a second, several pass
-    EXPECT_NE(window.Viewer()->CurrentGlimpse(), first);
-    window.Viewer()->hide();
-    EXPECT_FALSE(window.Viewer()->IsPlaying());
+    SlitViewer* viewer = window.Viewer();
+    // At 18 glimpses a second the next one comes within 60 ms; the cap is for a busy machine.
+    const auto moves = [viewer] {
+        const int first = viewer->CurrentGlimpse();
+        return QTest::qWaitFor([&] { return viewer->CurrentGlimpse() != first; }, 10000);
+    };
+    EXPECT_TRUE(moves()) << "the view stands at glimpse " << viewer->CurrentGlimpse();
+    viewer->hide();
+    EXPECT_FALSE(viewer->IsPlaying());
+    viewer->show();
+    EXPECT_TRUE(viewer->IsPlaying());
+    EXPECT_TRUE(moves()) << "shown again, the view stands at glimpse " << viewer->CurrentGlimpse();
 }
 
 TEST_F(Designer, SavedDesignsReopenTheSameAndTheTitleFollows)

@@ -65,9 +65,20 @@ TEST(DrawWeb, WorkedExample640x480With12FramesCallForCall)
     EXPECT_EQ(Calls(640, 480, 12), expected);
 }
 
+// The drawing keeps nothing from one call to the next and takes nothing from the
+// canvas's pen and brush: drawn again on a canvas used since, it makes the same calls.
 TEST(DrawWeb, SameInputGivesSameCalls)
 {
-    EXPECT_EQ(Calls(383, 304, 17), Calls(383, 304, 17));
+    TRecordingCanvas canvas;
+    DrawWebTemplate(canvas, 383, 304, 17);
+    const std::vector<std::string> first = canvas.Calls;
+    ASSERT_GT(first.size(), 17u) << "the ground, the rings and the spokes";
+    DrawWebTemplate(canvas, 640, 480, 12);
+    canvas.Pen.Color = RGB(255, 0, 0);
+    canvas.Brush.Color = RGB(0, 0, 255);
+    canvas.Calls.clear();
+    DrawWebTemplate(canvas, 383, 304, 17);
+    EXPECT_EQ(canvas.Calls, first);
 }
 
 TEST(DrawWeb, RingsForEachSurfaceShape)

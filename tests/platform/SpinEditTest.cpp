@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -167,16 +168,29 @@ TEST_F(SpinEdit, LeavingCorrectsAValueOutsideTheRangeToTheNearerBound)
     }
 }
 
+// When each step comes is read from a clock started at the press: a step comes at
+// once, the next not before the delay, then one each interval; nothing here
+// waits longer than it takes the steps to come.
 TEST_F(SpinEdit, HeldArrowRepeatsAfterADelay)
 {
     EXPECT_EQ(spin->UpButton()->autoRepeatDelay(), 400);
     EXPECT_EQ(spin->UpButton()->autoRepeatInterval(), 100);
+    QElapsedTimer clock;
+    std::vector<qint64> at; // ms from the press to each step
+    spin->OnChange = [&](TObject*) {
+        changes.push_back(spin->Text());
+        at.push_back(clock.elapsed());
+    };
+    clock.start();
     QTest::mousePress(spin->UpButton(), Qt::LeftButton);
-    QTest::qWait(250);
-    EXPECT_EQ(changes.size(), 1u) << "one step at the press, none before the delay";
-    QTest::qWait(500);
+    ASSERT_EQ(at.size(), 1u) << "one step at the press";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return at.size() >= 4; }, 20000)) << "the held arrow repeats";
     QTest::mouseRelease(spin->UpButton(), Qt::LeftButton);
-    EXPECT_GE(changes.size(), 2u) << "repeats after the delay";
+    ASSERT_GE(at.size(), 4u);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(at[1], 380) << "the second step came before the delay";
+    for (size_t i = 2; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 95) << "step " << i + 1 << " came before the interval";
     EXPECT_EQ(spin->Value(), 12 + static_cast<int>(changes.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "disc/design/Turntable.h"
 #include "tests/support/Animations.h"
 
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -69,10 +70,15 @@ TEST(SlitViewer, AboveSixtyGlimpsesASecondItShowsOneInKAndSaysSo)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
         EXPECT_EQ(viewer.GlimpseStep(), c.step);
         EXPECT_EQ(viewer.Description(), c.said);
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(20);
-            EXPECT_EQ(viewer.CurrentGlimpse() % c.step, 0) << viewer.CurrentGlimpse();
-        }
+        // Every glimpse the view shows while it plays, until three different ones
+        // have shown (a second at most on a quiet machine; the cap is for a busy one).
+        QSet<int> shown;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            shown.insert(viewer.CurrentGlimpse());
+            return shown.size() >= 3;
+        }, 20000)) << "the view played only " << shown.size() << " different glimpses";
+        for (const int glimpse : shown)
+            EXPECT_EQ(glimpse % c.step, 0) << glimpse;
     }
 }
 

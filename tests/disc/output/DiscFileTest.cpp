@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QDir>
 #include <QJsonArray>
+#include <QMap>
 #include <QJsonObject>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -189,24 +190,37 @@ TEST(DiscFile, ADamagedOrForeignFileIsRefusedByName)
 }
 
 // The settings a crafted scan's code carries, written into a design file
-// instead: refused as damaged or as a disc that cannot be made, never read.
+// instead: refused by the file's own key, before its frame is read (a frame that
+// would not decode, so that a refusal after the decoding would name the frame).
 TEST(DiscFile, SettingsOutOfRangeAreRefusedBeforeAnyFrameIsDecoded)
 {
-    const QByteArray frame = Frame(), mime = DiscFileMimeType;
+    const QMap<QString, QString> keyOf = {
+        {"hole", "holeMm"}, {"slits", "slits"}, {"slit-width", "slitWidthMm"}, {"slit-length", "slitLengthMm"},
+        {"turns", "turnsPerSecond"}, {"camera", "cameraFps"}, {"shutter", "shutterSeconds"},
+        {"readout", "rollingShutterMs"}, {"strobe", "strobeMainsHz"}, {"sync", "syncDuty"}};
+    const QByteArray undecodable = "\x89PNG\r\n\x1a\nnot a picture", mime = DiscFileMimeType;
+    ASSERT_EQ(ErrorOf(Zip({{"mimetype", mime}, {"design.json", Json(GoodJson())}, {"frames/001.png", undecodable}})),
+              "disc.tessaline: frame \"frames/001.png\" is not a PNG picture of at most 1024 pixels a side.")
+        << "the frame does not decode";
+    int refused = 0;
     for (const CraftedCode& c : CraftedCodes()) {
         if (c.said.settings == DiscSettings{})
             continue; // the frame count and the pictures' aspect are the file's own frames
+        SCOPED_TRACE(c.name);
         QJsonObject json = GoodJson();
         QJsonObject settings = SettingsToJson(c.said.settings);
         // Written as they are: the writer keeps lengths below 0 out, a file need not.
         settings["slitWidthMm"] = c.said.settings.slitWidthMm == 0 ? QJsonValue() : c.said.settings.slitWidthMm;
         settings["slitLengthMm"] = c.said.settings.slitLengthMm == 0 ? QJsonValue() : c.said.settings.slitLengthMm;
         json["settings"] = settings;
-        const std::string error = ErrorOf(Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", frame}}));
-        EXPECT_TRUE(error.starts_with("disc.tessaline: ")) << c.name << ": " << error;
-        EXPECT_TRUE(QString::fromStdString(error).contains(QString::fromUtf8(c.field).left(4), Qt::CaseInsensitive) ||
-                    error.find("damaged") != std::string::npos) << c.name << ": " << error;
+        const std::string error =
+            ErrorOf(Zip({{"mimetype", mime}, {"design.json", Json(json)}, {"frames/001.png", undecodable}}));
+        ASSERT_TRUE(keyOf.contains(c.name)) << "which key of the file carries this code's value?";
+        const std::string refusal = "disc.tessaline: the design is damaged: \"" + keyOf[c.name].toStdString() + "\" must ";
+        EXPECT_TRUE(error.starts_with(refusal)) << error;
+        ++refused;
     }
+    EXPECT_EQ(refused, keyOf.size()) << "every crafted value was tried";
 }
 
 TEST(DiscFile, AFileThatCannotBeWrittenLeavesTheOldOne)
