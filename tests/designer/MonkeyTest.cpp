@@ -54,7 +54,7 @@
 namespace {
 
 // About 8 s in either build on a quiet machine.
-constexpr int DefaultSteps = TESSALINE_UNDER_ASAN ? 250 : 800;
+constexpr int DefaultSteps = TESSALINE_UNDER_ASAN ? 200 : 500;
 constexpr int CapSeconds = 30;
 constexpr double Slack = 1e-6;
 
@@ -112,6 +112,7 @@ struct DesignerMonkey : testing::Test {
     QRandomGenerator random;
     QList<std::pair<QString, QWidget*>> areas; // what the run must have driven, by name
     QMap<QString, int> driven;
+    QWidget* Object = nullptr; // the Object choice
 
     int Pick(int n) { return int(random.bounded(qsizetype(n))); }
 
@@ -190,7 +191,29 @@ struct DesignerMonkey : testing::Test {
             rings->AddRingFrom({dir.File(QStringLiteral("ring.gif"))});
             return QStringLiteral("add a ring");
         }
-        const QList<QWidget*> controls = Controls();
+        if (choice == 9 && Object->isVisibleTo(&window)) { // one choice among many fields, which changes the most
+            Note(Object);
+            return Act(Object);
+        }
+        if (choice < 9) { // a tab of the settings or of the views, clicked
+            QList<QTabBar*> bars;
+            for (QTabBar* bar : window.findChildren<QTabBar*>())
+                if (bar->isVisibleTo(&window) && bar->count() > 1)
+                    bars << bar;
+            if (!bars.isEmpty()) {
+                QTabBar* bar = bars[Pick(int(bars.size()))];
+                const int tab = Pick(bar->count());
+                if (bar->isTabVisible(tab) && bar->isTabEnabled(tab)) {
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+                    return QStringLiteral("click tab ") + bar->tabText(tab);
+                }
+            }
+        }
+        // The trim bar's controls are one in six steps: each of its commands reads the clip again.
+        QList<QWidget*> trim, others;
+        for (QWidget* control : Controls())
+            (window.Trim()->isAncestorOf(control) ? trim : others) << control;
+        const QList<QWidget*>& controls = trim.isEmpty() || (!others.isEmpty() && Pick(6) != 0) ? others : trim;
         QWidget* control = controls[Pick(int(controls.size()))];
         Note(control);
         return Act(control);
@@ -215,11 +238,12 @@ TEST_F(DesignerMonkey, RandomEditingKeepsAValidDesignAndAnAliveWindow)
     WriteMovingBox(dir.File(QStringLiteral("box.mp4")), 1);
     WriteGif(dir.File(QStringLiteral("ring.gif")), BouncingBall(8));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(window.OpenPaths({dir.File(QStringLiteral("box.mp4"))}));
     auto* rings = window.findChild<RingsList*>();
     auto* turntable = window.findChild<TurntableSection*>();
-    QWidget* object = ControlNamed(&window, QStringLiteral("Object"));
+    QWidget* object = Object = ControlNamed(&window, QStringLiteral("Object"));
     ASSERT_TRUE(rings) << "no rings list";
     ASSERT_TRUE(turntable) << "no turntable section";
     ASSERT_TRUE(object) << "no control called Object";
@@ -235,6 +259,13 @@ TEST_F(DesignerMonkey, RandomEditingKeepsAValidDesignAndAnAliveWindow)
     for (; step < steps && clock.elapsed() < CapSeconds * 1000; ++step) {
         const QString action = Step(rings);
         QApplication::processEvents();
+        // A box told a refusal, or a slow command showed its progress: the window is
+        // active again before the next step, or where the focus goes (and what a field
+        // commits as it leaves) would follow the clock.
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "after step " << step + 1;
+        }
         trail.addData(action.toUtf8());
         const std::string at = QStringLiteral("step %1 (%2)").arg(step + 1).arg(action).toStdString();
         ASSERT_TRUE(window.isVisible()) << at;
