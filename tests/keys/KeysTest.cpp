@@ -82,7 +82,12 @@ struct Keys : testing::Test {
     void Focus(QWidget* control)
     {
         control->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(Eventually([control] { return control->hasFocus(); }));
+        // Said on failure: whether the focus went to another window, or none had it.
+        ASSERT_TRUE(Eventually([control] { return control->hasFocus(); }))
+            << "the window is " << (window->isActiveWindow() ? "" : "not ") << "active; the active window: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none")
+            << "; the focus: "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
     }
 };
 
