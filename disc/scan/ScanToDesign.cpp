@@ -15,8 +15,11 @@
 
 namespace {
 
-// A pixel at this fraction of the paper's white or lighter is paper.
+// A pixel at this fraction of the paper's white or lighter is paper; below
+// the foot, ink keeps its own level (a marker's red as drawn, not lightened
+// with the paper); between, the one runs into the other.
 constexpr float PaperKnee = 0.9f;
+constexpr float InkFoot = 0.75f;
 // How far (of full scale) a pixel may lie from the line between the guides'
 // blue and white and still be a guide.
 constexpr float GuideTolerance = 0.08f;
@@ -102,7 +105,10 @@ QRgb PaperCorrected(const float rgb[3], const PaperWhite& white, bool guides, Gu
         r /= GuideBlue.redF(), g /= GuideBlue.greenF(), b /= GuideBlue.blueF();
     else if (guides && IsGuide(r, g, b))
         return qRgb(255, 255, 255);
-    const auto level = [](float v) { return int(std::lround(std::clamp(v / PaperKnee, 0.0f, 1.0f) * 255)); };
+    const auto level = [](float v) {
+        const float out = v <= InkFoot ? v : InkFoot + (v - InkFoot) * (1 - InkFoot) / (PaperKnee - InkFoot);
+        return int(std::lround(std::clamp(out, 0.0f, 1.0f) * 255));
+    };
     return qRgb(level(r), level(g), level(b));
 }
 

@@ -135,6 +135,11 @@ void ExpectEachBoxBackOrNamed(const QImage& image, const std::string& name, doub
         ASSERT_GE(dot.x(), 0) << "the dot is there";
         EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), toleranceMm);
         EXPECT_LT(Darkest(picture, QRectF(0.6, 0.62, 0.2, 0.08)), 191) << "the pencil is kept";
+        // The dot's middle as drawn, within a tenth of full scale (in shadow too: evened out).
+        const QSizeF core(0.8 / box.width(), 0.8 / box.height());
+        const QColor seen = MeanColour(picture, QRectF(drawn - QPointF(core.width(), core.height()), core * 2));
+        for (const auto& [got, want] : {std::pair{seen.red(), 170}, {seen.green(), 20}, {seen.blue(), 30}})
+            EXPECT_NEAR(got, want, 25.5) << seen.name().toStdString();
         const QColor paper = MeanColour(picture, QRectF(0.3, 0.03, 0.4, 0.1));
         EXPECT_GE(std::min({paper.red(), paper.green(), paper.blue()}), 240) << paper.name().toStdString();
         // No guide left along the box's sides, where a misplaced box shows its blue.
