@@ -13,6 +13,7 @@
 #include "tests/support/CraftedCode.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/ScanPiles.h"
 #include "tests/support/SyntheticScan.h"
 #include "tests/support/TempDir.h"
 
@@ -195,6 +196,18 @@ TEST_F(ScanBack, APhotoOfTwoDiscsOpensTheFirstAndSaysHowMany)
     EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
     EXPECT_TRUE(window.Notice().startsWith("12 pictures from pair.png; the marks fit within ")) << window.Notice().toStdString();
     EXPECT_TRUE(window.Notice().endsWith("; the first of 2 discs in it, from the left (tessaline-render --scan writes each)"))
+        << window.Notice().toStdString();
+}
+
+// A pile fed into one TIFF: its first page opens, and the others are said.
+TEST_F(ScanBack, APileInOneFileOpensItsFirstPageAndSaysHowMany)
+{
+    const QImage first = MakeScan(DrawnBlank(12, 3), PageDpi, Look(2)).image;
+    WriteTiffPile(dir.File("pile.tif"), {first, MakeScan(DrawnBlank(8, 1), PageDpi, Look(-3)).image}, 150);
+
+    ASSERT_TRUE(window.OpenScanPath(dir.File("pile.tif")));
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    EXPECT_TRUE(window.Notice().endsWith("; page 1 of 2 (tessaline-render --scan writes every page)"))
         << window.Notice().toStdString();
 }
 

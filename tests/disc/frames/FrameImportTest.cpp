@@ -337,6 +337,21 @@ TEST(FrameImport, APhonesPhotoIsTurnedAsItsExifSays)
     }
 }
 
+// A phone's folder of HEIC photos, named as phones name them, goes round in natural order.
+TEST(FrameImport, AFolderOfHeicPhotosIsRead)
+{
+    CurrentTempDir dir;
+    QDir().mkdir("phone");
+    QImage later = MarkedPicture();
+    QPainter(&later).fillRect(QRect(40, 20, 12, 8), Qt::black);
+    WriteAll(dir.File("phone/IMG_10.HEIC"), HeicOf(later));
+    WriteAll(dir.File("phone/IMG_9.heic"), HeicOf(MarkedPicture()));
+    const ImportedFrames imported = ImportFrames({"phone"}, 0);
+    ASSERT_EQ(imported.frames.size(), 2);
+    EXPECT_LT(qGray(imported.frames[1].pixel(45, 23)), 100) << "IMG_10 after IMG_9";
+    EXPECT_GT(qGray(imported.frames[0].pixel(45, 23)), 150);
+}
+
 TEST(FrameImport, AFolderOfMoreFramesThanOpenFilesIsRead)
 {
     CurrentTempDir dir;
