@@ -78,13 +78,13 @@ QList<int> HiddenOfThree(const QList<MarkCandidate>& marks, const ReducedGrey& g
     double ink = 0, paper = 0;
     for (const MarkCandidate& mark : marks)
         ink += mark.ink / 3, paper += mark.paper / 3;
-    std::vector<Way> seeingCode;
+    // The closest way that finds the code where it puts it is the page's.
+    std::sort(close.begin(), close.end(), [](const Way& a, const Way& b) { return a.errorMm < b.errorMm; });
     for (const Way& way : close)
         if (!CodeLooksCovered(grey, SettingsWithDiameter(way.diameterMm), way.discToScan, ink, paper))
-            seeingCode.push_back(way);
-    const std::vector<Way>& kept = seeingCode.empty() ? close : seeingCode;
+            return way.hidden;
     QList<int> hidden{TopLeft, TopRight, BottomLeft, BottomRight, CodeLeft, CodeRight};
-    for (const Way& way : kept)
+    for (const Way& way : close)
         hidden.removeIf([&](int k) { return !way.hidden.contains(k); });
-    return kept.empty() ? QList<int>() : hidden;
+    return close.empty() ? QList<int>() : hidden;
 }

@@ -9,8 +9,8 @@
 
 #include <QList>
 
-// Which marks three candidates are not: the marks hidden in every way of
-// seeing them that a turn and a scale of the pattern fit closely and that
-// finds the code in view where it puts it (when none does, every close way);
+// Which marks three candidates are not: those the closest way of seeing them
+// (a turn and a scale of the pattern) that finds the code where it puts it
+// leaves hidden; when no way finds it, the marks hidden in every close way;
 // empty when none fits.
 QList<int> HiddenOfThree(const QList<MarkCandidate>& marks, const ReducedGrey& grey);

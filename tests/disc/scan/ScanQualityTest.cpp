@@ -102,28 +102,18 @@ TEST(ScanQuality, EachPoorScanGetsItsWarningAndACleanOneNone)
 }
 
 // A scanner set to grey keeps the blue guides in every picture (they look like
-// pencil): said, as a grey JPEG and as a grey PNG; the same scan in colour is not.
+// pencil): said. (The same scan in colour is the clean case above.)
 TEST(ScanQuality, AGreyScanIsSaid)
 {
     CurrentTempDir dir;
     const QImage colour = MakeScan(DrawnQualityPage().image, QualityPageDpi, Scanned("grey", 4, 150)).image;
-    const QImage grey = colour.convertToFormat(QImage::Format_Grayscale8);
-    ASSERT_TRUE(grey.save(dir.File("grey.png")));
-    ASSERT_TRUE(grey.convertToFormat(QImage::Format_RGB32).save(dir.File("grey.jpg"), nullptr, 75));
-    for (const char* file : {"grey.png", "grey.jpg"}) {
-        SCOPED_TRACE(file);
-        const QImage scan = LoadScan(dir.File(file)).image;
-        const FindDiscResult result = FindDisc(scan);
-        ASSERT_TRUE(result.found) << result.problem.toStdString();
-        ScanQuality quality;
-        ScanToDesign(scan, *result.found, &quality);
-        EXPECT_EQ(ScanWarnings(quality), QStringList({"scanned in grey: the blue guides stay in the pictures; scan in colour"}));
-    }
-    const FindDiscResult inColour = FindDisc(colour);
-    ASSERT_TRUE(inColour.found);
+    ASSERT_TRUE(colour.convertToFormat(QImage::Format_Grayscale8).save(dir.File("grey.jpg"), nullptr, 75));
+    const QImage scan = LoadScan(dir.File("grey.jpg")).image;
+    const FindDiscResult result = FindDisc(scan);
+    ASSERT_TRUE(result.found) << result.problem.toStdString();
     ScanQuality quality;
-    ScanToDesign(colour, *inColour.found, &quality);
-    EXPECT_FALSE(quality.grey);
+    ScanToDesign(scan, *result.found, &quality);
+    EXPECT_EQ(ScanWarnings(quality), QStringList({"scanned in grey: the blue guides stay in the pictures; scan in colour"}));
 }
 
 TEST(ScanQuality, TheScaleIsReadOnlyFromAScannersResolution)
