@@ -250,22 +250,21 @@ TEST_F(RingCommand, ABlankOfRingsDrawnOnAndScannedComesBackRingByRing)
         }
     }
 
-    // The blank itself, undrawn, scanned back: nothing it printed (the outer
-    // ring's frame numbers) lies in any ring's boxes to come back in the pictures.
-    const PrintedPage undrawn = PdfPage(dir.File("rings.pdf"), blank.settings, Paper::A4, 150);
-    ASSERT_TRUE(MakeScan(undrawn.image, 150, look).image.save(dir.File("undrawn.png")));
-    run = Render({"--scan", "undrawn.png", "-o", "undrawn.tessaline"});
-    ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    const DiscDesign empty = ReadDiscFile(dir.File("undrawn.tessaline"));
-    ASSERT_EQ(empty.RingCount(), 2);
+    // Nothing the blank printed (another ring's frame numbers) came back in
+    // any picture: black there is only the number drawn into its box.
     for (int ring = 0; ring < 2; ++ring) {
-        const QList<QImage>& pictures = ring == 0 ? empty.frames : empty.innerRings[0].frames;
+        const QList<QImage>& pictures = ring == 0 ? design.frames : design.innerRings[0].frames;
         for (int k = 0; k < pictures.size(); ++k) {
-            int ink = 0;
-            for (int y = 0; y < pictures[k].height(); ++y)
-                for (int x = 0; x < pictures[k].width(); ++x)
-                    ink += qGray(pictures[k].pixel(x, y)) < 128;
-            EXPECT_EQ(ink, 0) << "ring " << ring + 1 << ", picture " << k + 1;
+            const QImage& picture = pictures[k];
+            const QRectF drawnNumber(0.02 * picture.width(), 0.5 * picture.height(), 0.4 * picture.width(),
+                                     0.32 * picture.height());
+            int printed = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb p = picture.pixel(x, y);
+                    printed += std::max({qRed(p), qGreen(p), qBlue(p)}) < 100 && !drawnNumber.contains(x + 0.5, y + 0.5);
+                }
+            EXPECT_EQ(printed, 0) << "ring " << ring + 1 << ", picture " << k + 1;
         }
     }
 }

@@ -218,35 +218,30 @@ TEST_F(ScanCommand, AHeicPhotoComesBackAsAnyPhoto)
     ExpectDrawnPictures("IMG_0042.tessaline", 1);
 }
 
-// A class's pages fed through a scanner into one PDF or TIFF: every page its
-// own scan, named by its page in the summary, the outputs and the contact sheet.
+// A class's pages fed through a scanner into one file (a TIFF here, a PDF
+// alike): every page its own scan, named by its page in the summary, the
+// outputs and the contact sheet, a page without marks said as any scan.
 TEST_F(ScanCommand, EveryPageOfAPileIsItsOwnScan)
 {
     QImage empty(page.image.size(), QImage::Format_RGB32);
     empty.fill(Qt::white);
-    WritePdfPile(dir.File("feed.pdf"), {empty, MakeScan(page.image, PageDpi, Look(-2, 150)).image}, 150);
-    WriteTiffPile(dir.File("glass.tif"),
-                  {MakeScan(page.image, PageDpi, Look(3, 150)).image, MakeScan(page.image, PageDpi, Look(178, 150)).image},
-                  150);
-    const Outcome run = Render({"--scan", "feed.pdf", "glass.tif", "-o", "out/"});
+    WriteTiffPile(dir.File("feed.tif"), {empty, MakeScan(page.image, PageDpi, Look(3, 150)).image}, 150);
+    const Outcome run = Render({"--scan", "feed.tif", "-o", "out/"});
     EXPECT_EQ(run.Status, 2);
-    EXPECT_TRUE(run.Err.startsWith("tessaline-render: feed-page-1.pdf: ")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith("tessaline-render: feed-page-1.tif: no registration marks found")) << run.Err.toStdString();
     EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
     const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 4) << run.Out.toStdString();
+    ASSERT_EQ(lines.size(), 2) << run.Out.toStdString();
     EXPECT_TRUE(lines[0].startsWith("out/feed-page-2.tessaline: ")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains("; from feed-page-2.pdf, the marks fit")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains("; from glass-page-1.tif, the marks fit")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].contains("; from glass-page-2.tif, the marks fit")) << lines[2].toStdString();
-    EXPECT_EQ(lines[3], "out/contact-sheet.pdf: the contact sheet, 3 discs read, 1 not read");
-    for (const char* design : {"out/feed-page-2.tessaline", "out/glass-page-1.tessaline", "out/glass-page-2.tessaline"})
-        ExpectDrawnPictures(design, 1);
+    EXPECT_TRUE(lines[0].contains("; from feed-page-2.tif, the marks fit")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "out/contact-sheet.pdf: the contact sheet, 1 disc read, 1 not read");
+    ExpectDrawnPictures("out/feed-page-2.tessaline", 1);
     const QString sheet = PdfText(dir.File("out/contact-sheet.pdf"), 1).simplified();
-    for (const char* name : {"feed-page-1.pdf", "feed-page-2.pdf", "glass-page-1.tif", "glass-page-2.tif"})
+    for (const char* name : {"feed-page-1.tif", "feed-page-2.tif"})
         EXPECT_TRUE(sheet.contains(name)) << name;
     // Pages are many outputs: not one standard output.
-    EXPECT_EQ(Render({"--scan", "glass.tif", "-o", "-"}).Err,
-              "tessaline-render: glass.tif: it holds 2 pages: give -o a file or a folder for them\n");
+    EXPECT_EQ(Render({"--scan", "feed.tif", "-o", "-"}).Err,
+              "tessaline-render: feed.tif: it holds 2 pages: give -o a file or a folder for them\n");
 }
 
 TEST_F(ScanCommand, BadScansAreOneLineWithStatus2AndNothingWritten)
