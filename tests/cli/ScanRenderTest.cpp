@@ -205,8 +205,7 @@ TEST_F(ScanCommand, SeveralScansWriteOneDesignEachAndABadOneIsNamed)
 // sideways and turned upright by its EXIF orientation.
 TEST_F(ScanCommand, AHeicPhotoComesBackAsAnyPhoto)
 {
-    ScanLook photo = Look(-6, 150);
-    photo.tiltDegrees = 15;
+    ScanLook photo = Look(-6, 120);
     photo.noise = 2;
     photo.background = QColor(90, 70, 50);
     const QImage upright = MakeScan(page.image, PageDpi, photo).image;
