@@ -74,6 +74,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     Main->setObjectName(QStringLiteral("mainArea"));
     Main->setDocumentMode(true);
     Main->setTabBarAutoHide(true);
+    // Tab would hand the focus to the hidden tab bar and stop there; once shown, the bar takes it itself.
+    Main->setFocusPolicy(Qt::NoFocus);
     Main->addTab(designPage, tr("Disc and View"));
     setCentralWidget(Main);
 

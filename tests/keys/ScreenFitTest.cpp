@@ -14,6 +14,7 @@
 #include "designer/trim/TrimStrip.h"
 #include "designer/views/DiscView.h"
 #include "tests/keys/XServer.h"
+#include "tests/support/Controls.h"
 #include "tests/support/Animations.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VideoClips.h"
@@ -28,6 +29,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -163,26 +165,39 @@ TEST_F(Screen, EachTurntableAndRingControlIsReachedByItsOwnLetter)
     }
 }
 
+// Tab goes round every field the window shows, and back to the first; each one
+// it reaches is scrolled into view whole.
 TEST_F(Screen, EveryFieldTheTabKeyReachesIsShown)
 {
     window->Settings()->Diameter->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->Settings()->Diameter->hasFocus(); }, Patience));
     QWidget* first = QApplication::focusWidget();
-    int reached = 0;
-    for (QWidget* now = first; reached < 60; ++reached) {
-        SCOPED_TRACE(now->metaObject()->className() + (" " + now->objectName().toStdString()));
-        if (now->isVisible()) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPart(now).size() == now->size(); }, 2000))
-                << "shown: " << ShownPart(now).height() << " of " << now->height() << " pixels";
-        }
+    QSet<QWidget*> fields; // what a person can Tab to now (a spin box's line hands its focus on)
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy())
+            fields.insert(widget);
+    ASSERT_GT(fields.size(), 10) << "the settings, the timing and the views' tabs";
+    const auto name = [](QWidget* widget) {
+        return widget->metaObject()->className() + (" '" + ControlName(widget).toStdString() + "'");
+    };
+    QSet<QWidget*> reached{first};
+    QWidget* now = first;
+    for (qsizetype presses = 0; presses <= fields.size(); ++presses) {
+        SCOPED_TRACE(name(now));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ShownPart(now).size() == now->size(); }, 2000))
+            << "shown: " << ShownPart(now).height() << " of " << now->height() << " pixels";
         ASSERT_TRUE(PressKeys({"Tab"}));
-        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != now; }, 2000))
-            break; // the focus stays: nothing more to reach
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != now; }, Patience))
+            << "Tab moved the focus no further, after " << reached.size() << " of " << fields.size() << " fields";
         now = QApplication::focusWidget();
         if (now == first)
             break;
+        reached.insert(now);
     }
-    EXPECT_GT(reached, 5);
+    EXPECT_EQ(now, first) << "Tab did not come back round to the first field";
+    for (QWidget* missed : fields - reached)
+        ADD_FAILURE() << "Tab never reached " << name(missed);
 }
 
 TEST_F(VideoScreen, TheTrimBarFitsWithTheWholeWindowAndTheDiscKeepsItsRoom)
