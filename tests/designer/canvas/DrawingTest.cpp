@@ -10,6 +10,7 @@
 #include "disc/design/PicturePlacement.h"
 #include "disc/design/RingGeometry.h"
 #include "disc/output/DiscFile.h"
+#include "tests/support/Animations.h"
 #include "tests/support/DrawnDisc.h"
 #include "tests/support/GifFile.h"
 #include "tests/support/PdfInfo.h"
@@ -289,4 +290,25 @@ TEST_F(Drawing, AStraightLineGoesFromPressToReleaseAndAFillStaysInsideTheLines)
     EXPECT_EQ(window.Document()->UndoStack()->count(), 2) << "a fill is one step";
     QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(Alpha(Pictures()[0], {0.5, 0.25}), 0);
+}
+
+TEST_F(Drawing, AnImportedAnimationsPicturesAreDrawnOnAndAnUndoLeavesThemAsTheyCame)
+{
+    WriteGif(dir.File("ball.gif"), BouncingBall(12));
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    const QList<QImage> imported = Pictures();
+    window.DiscTabs()->setCurrentIndex(1);
+    canvas->ShowPicture(4);
+    canvas->SetColour(QColor(200, 20, 30));
+    Stroke({{0.1, 0.1}, {0.9, 0.1}});
+    const QImage& drawn = Pictures()[4];
+    EXPECT_EQ(drawn.size(), imported[4].size());
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 10).red(), 200) << "drawn over the animation";
+    ASSERT_TRUE(window.SaveTo(dir.File("traced.tessaline")));
+    const QImage saved = ReadDiscFile(dir.File("traced.tessaline")).frames[4];
+    EXPECT_EQ(saved.pixelColor(saved.width() / 2, saved.height() / 10).red(), 200) << "and saved";
+    QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Z")));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(Pictures()[i].convertToFormat(QImage::Format_ARGB32) == imported[i].convertToFormat(QImage::Format_ARGB32))
+            << "picture " << i + 1;
 }
