@@ -9,7 +9,7 @@ void ConnectDrawing(DrawingPane* pane, DesignDocument* document, const std::func
 {
     DrawingCanvas* canvas = pane->Canvas();
     // Shows `index` once the document has made the change, or says why it could not.
-    auto done = [pane, canvas, tell](const QString& problem, int index) {
+    auto done = [canvas, tell](const QString& problem, int index) {
         if (!problem.isEmpty()) {
             tell(problem);
             return;
