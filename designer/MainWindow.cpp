@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     connect(Files, &FileCommands::Saved, this, &MainWindow::UpdateTitle);
     connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
     ConnectDrawing(DrawingArea, Doc, [this](const QString& message) { Tell(message); });
+    connect(DrawingArea, &DrawingPane::Stroking, this, &MainWindow::ShowStroking);
     connect(Files, &FileCommands::DrawingStarted, this, [this, drawingScroll] {
         Main->setCurrentIndex(0);
         DiscOrDrawing->setCurrentWidget(drawingScroll);
@@ -196,6 +197,23 @@ void MainWindow::DesignChanged()
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
     TrimPlace->setVisible(Doc->Clip().has_value());
+}
+
+// While a stroke is drawn the view plays it, ten times a second at most (each
+// time it makes its simulation again); the stroke's end reaches every pane.
+void MainWindow::ShowStroking(int picture, const QImage& soFar)
+{
+    if (LiveView.isValid() && LiveView.elapsed() < 100)
+        return;
+    LiveView.start();
+    DiscDesign live = Doc->Design();
+    if (picture < 0 || picture >= live.FrameCount())
+        return;
+    live.frames[picture] = soFar;
+    if (live.settings.toy == Toy::Disc)
+        View->SetDesign(live);
+    else
+        Drum->SetDesign(live);
 }
 
 // The panes that show the pictures: after every change, and alone after a stroke.

@@ -3,6 +3,7 @@
 // the slits, the drum's view and the camera's film, a video's trim bar under them, the settings' dock (SettingsTabs), a line under the view
 // for what the last command told; its menus (WindowMenus), file commands
 // (FileCommands) and drops (DroppedFiles) are wired in here.
+#include <QElapsedTimer>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -16,6 +17,7 @@ class DrumViewer;
 class FileCommands;
 class QAction;
 class QDockWidget;
+class QImage;
 class QLabel;
 class QTabWidget;
 class RangeControl;
@@ -75,6 +77,7 @@ protected:
 private:
     void DesignChanged();
     void ShowPictures();
+    void ShowStroking(int picture, const QImage& soFar);
     void UpdateTitle();
     void Tell(const QString& message);  // in the status bar and, to stay, under the view
     void FitScreen();                   // the first size: within the screen it opens on
@@ -89,6 +92,7 @@ private:
     QTabWidget* Modes;
     DrawingPane* DrawingArea;
     QTabWidget* DiscOrDrawing;
+    QElapsedTimer LiveView; // since the view last showed a stroke being drawn
     QLabel* ToyLine;
     QLabel* ViewDescription;
     ToldLine* NoticeLine;

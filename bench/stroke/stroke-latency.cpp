@@ -3,7 +3,8 @@
 // drags the mouse across the canvas of the designer's window (its Drawing
 // pane beside the view through the slits) and prints, for a pointer move, the
 // time to the canvas's repaint, and for the stroke's end (the button let go),
-// the time to the view's repaint with the picture drawn, the undo step made.
+// the time to the view's repaint with the picture drawn, the undo step made;
+// and from the stroke's start to the view showing it while it is drawn.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
 #include "designer/canvas/DrawingCanvas.h"
@@ -91,12 +92,14 @@ int main(int argc, char** argv)
     QTest::qWait(300);
     const QSize side = window.Document()->Design().frames[0].size();
     PaintClock onCanvas(canvas), inView(window.Viewer());
-    QList<double> moves, ends, steps;
+    QList<double> moves, ends, steps, live;
     for (int s = 0; s < strokes; ++s) {
         canvas->ShowPicture(s % 12);
         QTest::qWait(50);
         const QRectF area = canvas->PictureArea();
         auto at = [&](double t) { return area.topLeft() + QPointF(area.width() * (0.2 + 0.6 * t), area.height() * (0.3 + 0.4 * t)); };
+        QTest::qWait(120); // the view shows a stroke being drawn at most ten times a second
+        inView.Start();
         Send(canvas, QEvent::MouseButtonPress, at(0), Qt::LeftButton);
         QApplication::processEvents(); // the press's own repaint done before moves are timed
         for (int i = 1; i <= 20; ++i) {
@@ -104,6 +107,7 @@ int main(int argc, char** argv)
             Send(canvas, QEvent::MouseMove, at(i / 20.0), Qt::LeftButton);
             moves << onCanvas.Wait();
         }
+        live << inView.Wait();
         inView.Start();
         QElapsedTimer handled;
         handled.start();
@@ -125,6 +129,8 @@ int main(int argc, char** argv)
                 side.height(), strokes, int(canvas->PictureArea().width()), int(canvas->PictureArea().height()));
     std::printf("pointer move -> canvas repainted: median %.2f ms, worst %.2f ms\n", Median(moves),
                 *std::max_element(moves.begin(), moves.end()));
+    std::printf("stroke's start -> view through the slits repainted with it being drawn: median %.1f ms, worst %.1f ms\n",
+                Median(live), *std::max_element(live.begin(), live.end()));
     std::printf("stroke's end -> undo step made and every pane given the design: median %.1f ms, worst %.1f ms\n",
                 Median(steps), *std::max_element(steps.begin(), steps.end()));
     std::printf("stroke's end -> view through the slits repainted with it: median %.1f ms, worst %.1f ms\n",
