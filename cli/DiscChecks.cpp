@@ -111,7 +111,7 @@ QStringList InputFiles(const DiscOptions& o)
 {
     QStringList files;
     for (const QString& input : o.inputs)
-        for (const QString& file : QFileInfo(input).isDir() ? PicturesInFolder(input) : QStringList{input})
+        for (const QString& file : QFileInfo(input).isDir() ? FilesInFolder(input) : QStringList{input})
             files << QFileInfo(file).canonicalFilePath();
     return files;
 }

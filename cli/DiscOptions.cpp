@@ -164,9 +164,9 @@ const QList<DiscEntry>& DiscTable()
         TrimOption(QStringLiteral("--end"), QStringLiteral("a video's frames up to time T (seconds, or m:ss.ff)"),
                    &TimeTrim::end),
         {QStringLiteral("--loop"), {}, {},
-         QStringLiteral("keep a video's smoothest loop: within the trim, the stretch\n"
-                        "of 0.5 s or more whose last frame leads back into its first\n"
-                        "most smoothly (the summary says where and how well)"),
+         QStringLiteral("keep a video's smoothest loop: within the trim, the cycle\n"
+                        "of 0.5 s or more whose motion carries on over its join most\n"
+                        "smoothly (the summary says where and how well)"),
          [](A& a, const QString&) { a.options.loop = true; return QString(); }},
         {QStringLiteral("--crop"), {}, QStringLiteral("C"),
          QStringLiteral("keep part of a video's picture, cut before it is scaled:\n"
@@ -320,6 +320,21 @@ QString CheckSource(const DiscArguments& a, const QStringList& arguments)
 }
 
 
+// The options among `arguments` by their long names, their values skipped.
+QStringList NamedOptions(const QStringList& arguments, const QStringList& valueOptions)
+{
+    QStringList named;
+    for (qsizetype i = 0; i < arguments.size() && arguments[i] != u"--"; ++i) {
+        const QString name = arguments[i] == u"-o" ? QStringLiteral("--output") : arguments[i].section(u'=', 0, 0);
+        if (!name.startsWith(QStringLiteral("--")))
+            continue;
+        named << name;
+        if (valueOptions.contains(arguments[i]))
+            ++i;
+    }
+    return named;
+}
+
 } // namespace
 
 
@@ -351,6 +366,7 @@ ParsedDiscArguments ParseDiscArguments(const QStringList& arguments)
     if (parsed.error.isEmpty())
         parsed.error = ParseOptions(groups.first, DiscTable(), read, &read.options.inputs);
     read.options.ringGroups = groups.count;
+    read.options.named = NamedOptions(groups.first, valueOptions);
     for (const QStringList& group : groups.inner) {
         if (!parsed.error.isEmpty())
             break;

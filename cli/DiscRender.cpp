@@ -152,7 +152,7 @@ QString SpeedText(const DiscOptions& o, const Loaded& loaded)
         return QString();
     if (std::abs(speed - 1) < 0.005)
         return QStringLiteral("; plays at %1 own speed").arg(SourceName(o, loaded));
-    return QStringLiteral("; plays at %1 x %2 speed").arg(speed, 0, 'g', speed < 10 ? 2 : 3).arg(SourceName(o, loaded));
+    return QStringLiteral("; plays at %1 x %2 speed").arg(PlainNumber(speed, speed < 10 ? 2 : 3), SourceName(o, loaded));
 }
 
 // --rps source: the turns a second that play the animation at its own speed.
@@ -196,8 +196,8 @@ QString RingsSummary(const DiscOptions& o, const Loaded& loaded)
                        .arg(o.output).arg(design.RingCount()).arg(SlitsText(s, design.FrameCount()))
                        .arg(s.diameterMm, 0, 'g', 6);
     if (slits > 0)
-        line += QStringLiteral("; %1 glimpses a second at %2 turns a second")
-                    .arg(PicturesPerSecond(s, design.FrameCount()), 0, 'g', 4).arg(s.turnsPerSecond, 0, 'g', 4);
+        line += QStringLiteral("; %1 glimpses a second at %2")
+                    .arg(PlainNumber(PicturesPerSecond(s, design.FrameCount()), 4), TurnsASecond(s.turnsPerSecond));
     return line + SummaryEnd(o, design);
 }
 
@@ -221,10 +221,9 @@ QString Summary(const DiscOptions& o, const Loaded& loaded)
     QString line = QStringLiteral("%1: %2, %3, %4 mm")
                        .arg(o.output, frameText, SlitsText(s, frames)).arg(s.diameterMm, 0, 'g', 6);
     if (slits > 0)
-        line += QStringLiteral("; %1 %2 a second at %3 turns a second")
-                    .arg(PicturesPerSecond(s, frames), 0, 'g', 4)
-                    .arg(blank ? QStringLiteral("glimpses") : QStringLiteral("pictures"))
-                    .arg(s.turnsPerSecond, 0, 'g', 4);
+        line += QStringLiteral("; %1 %2 a second at %3")
+                    .arg(PlainNumber(PicturesPerSecond(s, frames), 4),
+                         blank ? QStringLiteral("glimpses") : QStringLiteral("pictures"), TurnsASecond(s.turnsPerSecond));
     if (slits != frames && slits > 0)
         line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))

@@ -44,6 +44,7 @@ struct DiscOptions {
     std::optional<int> drift;
     QList<RingRequest> innerRings; // the rings inside the first, outermost first (--ring)
     int ringGroups = 0;            // --ring groups given; 0: a disc of one ring as always
+    QStringList named;             // the options named before any --ring, for refusing those that do not apply
 
     // The first ring's request, from the fields above.
     RingRequest FirstRing() const

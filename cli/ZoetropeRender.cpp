@@ -1,5 +1,6 @@
 #include "cli/ZoetropeRender.h"
 #include "cli/DiscChecks.h"
+#include "cli/ToyChecks.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/frames/FrameDecoding.h"
 #include "disc/frames/FrameImport.h"
@@ -30,8 +31,12 @@ QString MmText(double mm)
 QString ZoetropeSummary(const DiscOptions& o, const ZoetropeSettings& settings, int sourceFrames, int frames)
 {
     const ZoetropeStrips z = ComputeZoetrope(settings, frames);
-    const QString kept = sourceFrames == frames ? Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"))
-                                                : QStringLiteral("%1 frames, kept %2").arg(sourceFrames).arg(frames);
+    QString kept = sourceFrames == frames ? Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"))
+                   : sourceFrames > frames
+                       ? QStringLiteral("%1 frames, kept %2").arg(sourceFrames).arg(frames)
+                       : QStringLiteral("%1 on %2 pictures (%3)")
+                             .arg(Counted(sourceFrames, QStringLiteral("frame"), QStringLiteral("frames")))
+                             .arg(frames).arg(RoundsText(sourceFrames, frames));
     const QString pictures = QStringLiteral("%1: %2 on a %3 of %4 across: pictures' strip %5 long (and a %6 glue tab), "
                                             "pictures %7 wide and %8 tall; ")
                                  .arg(o.output, kept,
@@ -59,13 +64,16 @@ TFileWriter BytesWriter(const QByteArray& bytes)
 
 QString ViewSummary(const ZoetropeSettings& settings, const QList<QImage>& pictures, double turnsPerSecond, int step)
 {
-    QString text = QStringLiteral("; the view: %1 pictures a second at %2 turns a second")
-                       .arg(pictures.size() * turnsPerSecond, 0, 'g', 4).arg(turnsPerSecond, 0, 'g', 4);
+    QString text = QStringLiteral("; the view: %1 pictures a second at %2")
+                       .arg(PlainNumber(pictures.size() * turnsPerSecond, 4), TurnsASecond(turnsPerSecond));
     if (settings.toy == DrumToy::Praxinoscope)
         text += QStringLiteral(", the mirrors showing the middle %1 % of each picture")
                     .arg(std::lround(100 * ComputeZoetrope(settings, int(pictures.size())).mirrorShareSeen));
+    // A zoetrope's pictures are glimpsed through its slits; a praxinoscope's mirrors show them without a break.
     if (step > 1)
-        text += QStringLiteral(", 1 in %1 glimpses shown").arg(step);
+        text += QStringLiteral(", 1 in %1 %2 shown")
+                    .arg(step)
+                    .arg(settings.toy == DrumToy::Praxinoscope ? QStringLiteral("pictures") : QStringLiteral("glimpses"));
     return text;
 }
 
@@ -75,6 +83,7 @@ struct ToyFrames {
     FrameSequence sequence;
     int sourceFrames = 0; // for the summary
     int keptFrames = 0;   // the design file's count; 0: choose one
+    QString note{};       // a video's loop and crop, for the summary
 };
 
 ToyFrames LoadToyFrames(const DiscOptions& o, const std::optional<DiscDesign>& file)
@@ -83,13 +92,21 @@ ToyFrames LoadToyFrames(const DiscOptions& o, const std::optional<DiscDesign>& f
         ImportRequest request;
         request.paths = o.inputs;
         request.range = o.range;
+        request.trim = o.trim;
+        request.loop = o.loop;
+        request.crop = o.crop;
         request.frames = 1;
         request.keepSequence = true;
         request.asGiven = o.asGiven;
         request.oneScale = o.oneScale;
         const ImportedFrames imported = ImportFrames(request);
-        return {imported.sequence, imported.rangeFrameCount, 0};
+        const QString note = (imported.loop ? QStringLiteral("; ") + LoopText(*imported.loop) : QString()) +
+                             (imported.crop ? QStringLiteral("; ") + CropText(*imported.crop) : QString());
+        return {imported.sequence, imported.rangeFrameCount, 0, note};
     }
+    if (!o.trim.IsAll() || o.loop || !o.crop.IsNone())
+        throw FrameImportError(QStringLiteral("%1: only a video is trimmed in seconds, looped or cropped; give "
+                                              "--range for a design's frames.").arg(o.inputs[0]));
     if (o.range.IsAll())
         return {file->sequence, file->sequence.Count(), file->FrameCount()};
     if (o.range.last > file->sequence.Count())
@@ -136,6 +153,8 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
     const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
     if (o.source != DiscSource::Pictures)
         return RefuseZoetrope(err, QStringLiteral("--toy %1 takes an animation or pictures").arg(toy), 2);
+    if (const QString problem = ToyOptionProblem(o, given.toy); !problem.isEmpty())
+        return RefuseZoetrope(err, problem, 2);
     if (praxinoscope && given.drum.widened)
         return RefuseZoetrope(err, QStringLiteral("--widen is for a zoetrope's slits; a praxinoscope's mirrors show "
                                                   "the pictures as drawn"), 2);
@@ -181,6 +200,7 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         QString summary = ZoetropeSummary(o, settings, source.sourceFrames, frames);
         if (!o.view.isEmpty())
             summary += ViewSummary(settings, pictures, given.turnsPerSecond, step);
+        summary += source.note;
         std::fprintf(out, "%s\n", qPrintable(summary));
         return 0;
     } catch (const FrameImportError& error) {

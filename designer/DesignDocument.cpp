@@ -112,8 +112,25 @@ QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QStri
         return QString();
     DiscDesign after = Current;
     after.settings = settings;
-    if (QString problem = WholeProblem(after, Current.FrameCount()); !problem.isEmpty())
+    // A design at its automatic count keeps it when another toy or drum is chosen, as the command line counts.
+    const int available = Current.sequence.Count();
+    const bool toyOrDrum = settings.toy != Current.settings.toy ||
+                           (settings.toy != Toy::Disc && !(settings.drum == Current.settings.drum));
+    const int frames = toyOrDrum && available > 0 && Current.innerRings.isEmpty() &&
+                               Current.FrameCount() == AutomaticFrameCount(Current.settings, available)
+                           ? AutomaticFrameCount(settings, available)
+                           : Current.FrameCount();
+    if (QString problem = WholeProblem(after, frames); !problem.isEmpty())
         return problem;
+    if (frames != Current.FrameCount()) {
+        try {
+            after.frames = DiscFrames(Current.sequence, frames, Name());
+        } catch (const FrameImportError& error) {
+            return error.Message;
+        } catch (const std::bad_alloc&) {
+            return tr("There is not enough memory for %n frame(s).", nullptr, frames);
+        }
+    }
     Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, what));
     return QString();
 }

@@ -41,6 +41,27 @@ QString Counted(int count, const QString& singular, const QString& plural)
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
 }
 
+QString PlainNumber(double value, int significant)
+{
+    if (!std::isfinite(value) || value == 0)
+        return QString::number(value);
+    const int before = int(std::floor(std::log10(std::abs(value)))) + 1; // digits before the point
+    QString text = QString::number(value, 'f', std::clamp(significant - before, 0, 12));
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+QString TurnsASecond(double turns, int significant)
+{
+    const QString number = PlainNumber(turns, significant);
+    return number == u"1" ? QStringLiteral("1 turn a second") : QStringLiteral("%1 turns a second").arg(number);
+}
+
 double PicturesPerSecond(const DiscSettings& settings, int frames)
 {
     return SlitCount(settings, frames) * settings.turnsPerSecond;
@@ -62,7 +83,7 @@ QString RingMotionText(int slits, int frames, double turnsPerSecond)
     if (slits == frames)
         return QStringLiteral("in place");
     const double turns = turnsPerSecond * std::abs(frames - slits) / frames;
-    return QStringLiteral("walks %1 at %2 turns a second (once round in %3 s)")
+    return QStringLiteral("walks %1 at %2 (once round in %3 s)")
         .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("back"))
-        .arg(turns, 0, 'g', 3).arg(1 / turns, 0, 'f', 1);
+        .arg(TurnsASecond(turns, 3)).arg(1 / turns, 0, 'f', 1);
 }

@@ -62,6 +62,11 @@ double SlitLengthMm(const DiscSettings& settings);
 
 // "1 frame", "12 frames".
 QString Counted(int count, const QString& singular, const QString& plural);
+// `value` to at most `significant` significant digits, never in exponent
+// notation: 1834.2 to 3 is "1834", 0.25 to 2 is "0.25", 1.50 is "1.5".
+QString PlainNumber(double value, int significant);
+// "1 turn a second", "1.5 turns a second", to `significant` digits.
+QString TurnsASecond(double turns, int significant = 4);
 
 // The gap between the slits' inner ends and the pictures, and around the hole.
 double BandGap(double diameterMm);

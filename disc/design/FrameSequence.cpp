@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -17,18 +19,39 @@ QList<int> ResampledIndices(int available, int wanted)
     return indices;
 }
 
+QList<int> FramesShownTwice(int available, int wanted)
+{
+    QList<int> twice;
+    const QList<int> indices = ResampledIndices(available, wanted);
+    for (qsizetype i = 1; wanted > available && i < indices.size(); ++i)
+        if (indices[i] == indices[i - 1])
+            twice << indices[i] + 1;
+    std::sort(twice.begin(), twice.end());
+    return twice;
+}
+
 QString RoundsText(int available, int wanted)
 {
     if (available <= 0 || wanted <= available)
         return QString();
     if (available == 1)
         return QStringLiteral("the one frame on all %1 pictures").arg(wanted);
-    const int rounds = wanted / available, twice = wanted - rounds * available;
+    const int rounds = wanted / available;
     QString text = rounds == 1 ? QStringLiteral("the %1 frames go round once").arg(available)
                                : QStringLiteral("the %1 frames go round %2 times").arg(available).arg(rounds);
-    if (twice > 0)
-        text += QStringLiteral(", %1 of them shown twice, spread evenly")
-                    .arg(twice == 1 ? QStringLiteral("one") : QString::number(twice));
+    const QList<int> twice = FramesShownTwice(available, wanted);
+    // A few are named, so that a maker knows which pictures repeat; many are only counted.
+    constexpr qsizetype MostNamed = 6;
+    if (twice.size() == 1)
+        text += QStringLiteral(", frame %1 shown twice in a row").arg(twice[0]);
+    else if (!twice.isEmpty() && twice.size() <= MostNamed) {
+        QStringList numbers;
+        for (int frame : twice)
+            numbers << QString::number(frame);
+        const QString last = numbers.takeLast();
+        text += QStringLiteral(", frames %1 and %2 shown twice in a row").arg(numbers.join(QStringLiteral(", ")), last);
+    } else if (!twice.isEmpty())
+        text += QStringLiteral(", %1 of them shown twice in a row, spread evenly").arg(twice.size());
     return text;
 }
 

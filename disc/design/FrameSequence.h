@@ -34,8 +34,13 @@ private:
 // what does not divide is spread evenly as frames shown twice in a row.
 QList<int> ResampledIndices(int available, int wanted);
 
+// The frames (counted from 1) that `wanted` pictures show twice in a row,
+// when there are more pictures than the `available` frames fill evenly.
+QList<int> FramesShownTwice(int available, int wanted);
+
 // What a disc of `wanted` pictures does with `available` frames when it has
-// more pictures than frames ("the 12 frames go round 3 times"); else empty.
+// more pictures than frames ("the 12 frames go round once, frames 1, 4, 7
+// and 10 shown twice in a row"); else empty.
 QString RoundsText(int available, int wanted);
 
 // The side a disc's pictures are kept at, so that `frames` of them stay within

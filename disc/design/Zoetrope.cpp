@@ -56,8 +56,26 @@ ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& s, int frames)
 
 int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available)
 {
-    const int fit = int(std::floor(ComputeZoetrope(settings, 1).circumferenceMm / MinZoetropeFrameWidthMm));
-    return std::clamp(std::min(fit, available), MinDiscFrames, MaxDiscFrames);
+    const double circumference = ComputeZoetrope(settings, 1).circumferenceMm;
+    const int fit = std::clamp(int(std::floor(circumference / MinZoetropeFrameWidthMm)), MinDiscFrames, MaxDiscFrames);
+    if (available < 1)
+        return fit;
+    // The counts that keep the loop whole: its frames repeated, or every k-th of them when k divides the
+    // count. The one whose pictures come nearest the width aimed at (by ratio) wins, if near enough.
+    QList<int> whole;
+    for (int repeats = 1; qint64(available) * repeats <= MaxDiscFrames; ++repeats)
+        whole << available * repeats;
+    for (int step = 2; step <= available; ++step)
+        if (available % step == 0)
+            whole << available / step;
+    int best = 0;
+    double bestRatio = WholeLoopWidthRatio;
+    for (int frames : whole) {
+        const double ratio = std::abs(std::log(circumference / frames / MinZoetropeFrameWidthMm));
+        if (ratio < std::log(bestRatio) - 1e-12 && ZoetropeProblem(settings, frames).isEmpty())
+            best = frames, bestRatio = std::exp(ratio);
+    }
+    return best > 0 ? best : std::min(fit, available);
 }
 
 double StripLengthMm(const ZoetropeStrips& z, int strip)

@@ -68,9 +68,17 @@ ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& settings, int frames);
 // Frames on a drum are at least this wide, unless a count is given.
 constexpr double MinZoetropeFrameWidthMm = 40;
 
-// The count a drum takes when none is given: as many as keep every picture
-// at least MinZoetropeFrameWidthMm wide (15 on a 200 mm drum), at most the
-// animation's own.
+// A whole loop's pictures may be this many times narrower or wider than
+// MinZoetropeFrameWidthMm (27 to 60 mm), rather than cut the loop.
+constexpr double WholeLoopWidthRatio = 1.5;
+
+// The count a drum takes when none is given, keeping the animation's loop
+// whole: all its frames, whole repeats of them (5 frames: 15 on a 200 mm
+// drum), or every second, third... frame, whichever makes pictures nearest
+// MinZoetropeFrameWidthMm wide within WholeLoopWidthRatio (12 frames on a
+// 150 mm drum keep all 12, 39.3 mm wide). When none is near enough (a long
+// animation of a prime count), as many as keep every picture at least
+// MinZoetropeFrameWidthMm wide (15 on a 200 mm drum), chosen evenly.
 int AutomaticZoetropeFrames(const ZoetropeSettings& settings, int available);
 
 // The apparent width of a figure seen through the slits, the eye `eyeMm` in

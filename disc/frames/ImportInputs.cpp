@@ -151,7 +151,7 @@ std::vector<Input> OpenInputs(const QStringList& paths, bool asGiven)
 {
     QStringList files = paths;
     if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
-        files = PicturesInFolder(paths[0]);
+        files = FilesInFolder(paths[0]);
         if (files.isEmpty())
             FailInput(paths[0], QStringLiteral("the folder holds no pictures."));
     }

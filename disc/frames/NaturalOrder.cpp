@@ -1,8 +1,6 @@
 #include "disc/frames/NaturalOrder.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -36,24 +34,10 @@ bool NaturallyBefore(const QString& a, const QString& b)
     return a < b;
 }
 
-namespace {
-
-// HEIC photos are read through libheif, not Qt: known by their names.
-bool IsHeifName(const QString& name)
+QStringList FilesInFolder(const QString& folder)
 {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    return suffix == u"heic" || suffix == u"heif" || suffix == u"hif";
-}
-
-} // namespace
-
-QStringList PicturesInFolder(const QString& folder)
-{
-    QStringList names;
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Readable);
-    for (const QString& name : entries)
-        if (!QImageReader::imageFormat(QDir(folder).filePath(name)).isEmpty() || IsHeifName(name))
-            names << name;
+    // Unreadable files are listed too, so that opening them says why rather than nothing at all.
+    QStringList names = QDir(folder).entryList(QDir::Files);
     std::sort(names.begin(), names.end(), NaturallyBefore);
     QStringList paths;
     for (const QString& name : names)

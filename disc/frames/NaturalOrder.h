@@ -6,5 +6,7 @@
 // File names in natural order: runs of digits compare as numbers, case aside.
 bool NaturallyBefore(const QString& a, const QString& b);
 
-// The files of a folder that Qt can read as pictures, in natural order.
-QStringList PicturesInFolder(const QString& folder);
+// A folder's files in natural order, hidden ones (".DS_Store") aside: each
+// is read as an input, and one that is no picture is refused by its name
+// rather than left out without a word.
+QStringList FilesInFolder(const QString& folder);

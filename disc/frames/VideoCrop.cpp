@@ -1,5 +1,5 @@
 #include "disc/frames/VideoCrop.h"
-#include "disc/frames/VideoLoop.h"
+#include "disc/frames/VideoThumbnails.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -154,18 +154,12 @@ std::optional<QRect> FindMotionSquare(const QString& path, const VideoFacts& fac
     QList<double> seconds;
     for (int i = 0; i < count; ++i) // evenly over the stretch, its first and last frames among them
         seconds << (first + (count > 1 ? double(i) * (frames - 1) / (count - 1) : 0) + 0.5) / facts.framesPerSecond;
-    std::vector<QByteArray> thumbnails;
-    thumbnails.reserve(size_t(count));
-    QSize size;
-    const VideoDecoding decoding = DecodeVideoFrames(path, seconds, CropThumbnailSide, [&](int, const QImage& frame) {
-        thumbnails.push_back(GreyThumbnailOf(frame, size));
-        return !progress || progress(int(thumbnails.size()), count);
-    });
-    search.problem = decoding.problem;
-    search.stopped = decoding.stopped;
+    const ThumbnailPass pass = DecodeGreyThumbnails(path, seconds, CropThumbnailSide, progress);
+    search.problem = pass.problem;
+    search.stopped = pass.stopped;
     if (!search.problem.isEmpty() || search.stopped)
         return std::nullopt;
-    return MotionSquare(thumbnails, size, facts.size);
+    return MotionSquare(pass.thumbnails, pass.size, facts.size);
 }
 
 } // namespace

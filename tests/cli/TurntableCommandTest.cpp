@@ -68,7 +68,7 @@ TEST_F(TurntableCommand, TheFrameCountFollowsTheSpeedAndTheRateAndTheSummarySays
     struct Case { const char* rpm; const char* fps; const char* says; };
     const Case cases[] = {
         {"33", "30", "54 frames (the 12 frames go round 4 times, 6 of them shown twice, spread evenly), no slits, 302 mm; at 33 1/3 rpm filmed at 30 fps the figure animates in place"},
-        {"45", "30", "40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), no slits, 302 mm; at 45 rpm filmed at 30 fps the figure animates in place"},
+        {"45", "30", "40 frames (the 12 frames go round 3 times, frames 1, 4, 7 and 10 shown twice in a row), no slits, 302 mm; at 45 rpm filmed at 30 fps the figure animates in place"},
         {"78", "24", "18 frames (the 12 frames go round once, 6 of them shown twice, spread evenly), no slits, 302 mm; at 78 rpm filmed at 24 fps the figure walks round against the "
                      "spin once every 30.0 s (0.50 degrees a frame; no whole count stands in place: 60 x 24 / 78 "
                      "= 18.46)"},
@@ -134,7 +134,7 @@ TEST_F(TurntableCommand, StrobeAndSyncRingsAndAWrongSpeedAreSaid)
                                  "every 1.3 s"))
         << run.Out.toStdString();
     run = Render(stills + QStringList{"--turntable", "45", "--strobe", "60", "--diameter", "7in", "-o", "s.pdf"});
-    EXPECT_TRUE(run.Out.contains("40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), no slits, 175 mm;")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains("40 frames (the 12 frames go round 3 times, frames 1, 4, 7 and 10 shown twice in a row), no slits, 175 mm;")) << run.Out.toStdString();
     EXPECT_TRUE(run.Out.contains("the 60 Hz strobe ring has 160 bars and stands still")) << run.Out.toStdString();
 }
 
@@ -189,7 +189,7 @@ TEST_F(TurntableCommand, ATurntableDesignKeepsItsSettingsAndSlitsComeOnlyWhenAsk
     EXPECT_TRUE(run.Out.contains("the 60 Hz strobe ring has 160 bars")) << run.Out.toStdString();
     run = Render(stills + QStringList{"--slits", "40", "--turntable", "45", "--diameter", "12in", "-o", "s.pdf"});
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-    EXPECT_TRUE(run.Out.startsWith("s.pdf: 40 frames (the 12 frames go round 3 times, 4 of them shown twice, spread evenly), 40 slits, 302 mm; 30 pictures a second at 0.75 turns a second"))
+    EXPECT_TRUE(run.Out.startsWith("s.pdf: 40 frames (the 12 frames go round 3 times, frames 1, 4, 7 and 10 shown twice in a row), 40 slits, 302 mm; 30 pictures a second at 0.75 turns a second"))
         << run.Out.toStdString();
 }
 

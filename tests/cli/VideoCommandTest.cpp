@@ -37,7 +37,7 @@ TEST_F(VideoCommand, AClipBecomesADiscThatCanPlayAtItsOwnSpeed)
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     EXPECT_EQ(run.Err, "");
     // Ten of the 50 frames a turn: the 2 s clip plays in 1 s, twice its speed.
-    EXPECT_EQ(run.Out, "box.pdf: 10 frames, 10 slits, 180 mm; 10 pictures a second at 1 turns a second; plays at 2 x "
+    EXPECT_EQ(run.Out, "box.pdf: 10 frames, 10 slits, 180 mm; 10 pictures a second at 1 turn a second; plays at 2 x "
                        "the video's speed\n");
     EXPECT_TRUE(QFile::exists(dir.File("box.pdf")));
     const Outcome source = Render({"box.mp4", "--frames", "10", "--rps", "source", "-o", "source.pdf"});
@@ -79,7 +79,7 @@ TEST_F(VideoCommand, LoopKeepsTheSmoothestLoopAndTheSummarySaysWhereAndHowGood)
     ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
     const QRegularExpression summary(
         "^loop\\.tessaline: 10 frames, 10 slits, 180 mm; 12\\.5 pictures a second at 1\\.25 turns a second; plays at "
-        "the video's own speed; a loop of 0\\.80 s from 0:0[0-2]\\.[0-9][02468], its ends 0 % apart\n$");
+        "the video's own speed; a loop of 0\\.80 s from 0:0[0-2]\\.[0-9][02468], clean: the motion carries on over the join \\(0 % apart\\)\n$");
     EXPECT_TRUE(summary.match(run.Out).hasMatch()) << run.Out.toStdString();
     EXPECT_EQ(SequenceBoxes(dir.File("loop.tessaline")).size(), 20);
 }

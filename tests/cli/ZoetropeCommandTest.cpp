@@ -24,10 +24,10 @@ TEST_F(ZoetropeCommand, WritesTheStripsAndSaysTheirSizes)
         QStringList arguments;
         QString summary;
     } cases[] = {
-        // 40 mm pictures at least: 15 of the 24 frames round a 200 mm drum.
+        // Pictures near 40 mm wide, the loop whole: every second of the 24 frames round a 200 mm drum.
         {{"ball.gif", "--toy", "zoetrope", "-o", "z.pdf"},
-         "z.pdf: 24 frames, kept 15 on a zoetrope of 200.0 mm across: pictures' strip 628.3 mm long (and a 10.0 mm "
-         "glue tab), pictures 41.9 mm wide and 48.0 mm tall; drum wall 80.0 mm tall, slits 3.3 mm wide, 32.0 mm deep; "
+         "z.pdf: 24 frames, kept 12 on a zoetrope of 200.0 mm across: pictures' strip 628.3 mm long (and a 10.0 mm "
+         "glue tab), pictures 52.4 mm wide and 48.0 mm tall; drum wall 80.0 mm tall, slits 3.3 mm wide, 32.0 mm deep; "
          "figures look 75 % as wide through the slits (--widen makes up for it)\n"},
         {{"ball.gif", "--toy", "zoetrope", "--drum", "150", "--drum-height", "70", "--slit-height", "25",
           "--slit-width", "3mm", "--frames", "12", "--widen", "-o", "z.svg"},
@@ -56,7 +56,7 @@ TEST_F(ZoetropeCommand, WritesTheToysViewBesideItsStrips)
         EXPECT_TRUE(run.Out.contains(toy == u"zoetrope"
                                          ? "; the view: 18 pictures a second at 1.5 turns a second\n"
                                          : "; the view: 18 pictures a second at 1.5 turns a second, the mirrors "
-                                           "showing the middle 68 % of each picture, 1 in 2 glimpses shown\n"))
+                                           "showing the middle 68 % of each picture, 1 in 2 pictures shown\n"))
             << qPrintable(run.Out);
         QFile gif(dir.File("t.gif"));
         ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
@@ -126,4 +126,59 @@ TEST_F(ZoetropeCommand, AToysDesignFileKeepsItsDrumAndMakesItsStrips)
     }
     EXPECT_TRUE(PdfText(dir.File("p.pdf"), 1).contains("Mirrors, piece") ||
                 PdfText(dir.File("p.pdf"), 2).contains("Mirrors, piece"));
+}
+
+TEST_F(ZoetropeCommand, RefusesTheDiscsOwnOptionsInOneLineAndWritesNothing)
+{
+    // A drum's strips have no turntable, camera, marks or rings; a praxinoscope has no slits.
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        {{"--toy", "zoetrope", "--camera", "film.gif"}, "--camera is for a disc, not for a zoetrope's strips"},
+        {{"--toy", "zoetrope", "--turntable", "45"}, "--turntable is for a disc, not for a zoetrope's strips"},
+        {{"--toy", "praxinoscope", "--marks"}, "--marks is for a disc, not for a praxinoscope's strips"},
+        {{"--toy", "zoetrope", "--strobe=50"}, "--strobe is for a disc, not for a zoetrope's strips"},
+        {{"--sync-ring", "--toy", "zoetrope"}, "--sync-ring is for a disc, not for a zoetrope's strips"},
+        {{"--toy", "zoetrope", "--slits", "13"}, "--slits is for a disc, not for a zoetrope's strips"},
+        {{"--toy", "praxinoscope", "--slit-width", "3mm"},
+         "--slit-width is for slits, and a praxinoscope has mirrors instead"},
+        {{"--toy", "zoetrope", "--rps", "source"},
+         "--rps source is for a disc; give a zoetrope's view its turns a second with --rps X"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(QStringList{"ball.gif", "-o", "z.pdf"} + c.arguments);
+        EXPECT_EQ(run.Status, 2) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: %1\n").arg(c.error));
+        EXPECT_FALSE(QFileInfo::exists(dir.File("z.pdf")));
+        EXPECT_FALSE(QFileInfo::exists(dir.File("film.gif")));
+    }
+    // A toy's design file refuses them too, though no --toy was given.
+    ASSERT_EQ(Render({"ball.gif", "--toy", "zoetrope", "-o", "z.tessaline"}).Status, 0);
+    const Outcome run = Render({"z.tessaline", "--marks", "-o", "z.pdf"});
+    EXPECT_EQ(run.Err, "tessaline-render: --marks is for a disc, not for a zoetrope's strips\n");
+}
+
+TEST_F(ZoetropeCommand, TheAutomaticCountKeepsTheLoopWholeAndTheSummarySaysWhatRepeats)
+{
+    const struct {
+        int frames;
+        QStringList arguments;
+        const char* summary;
+    } cases[] = {
+        // All 12, 39.3 mm wide, rather than 11 of them and a jump back.
+        {12, {"--drum", "150"}, "z.pdf: 12 frames on a zoetrope of 150.0 mm across: pictures' strip 471.2 mm long"},
+        // Three whole rounds of a short loop; every second frame of a long one.
+        {5, {}, "z.pdf: 5 frames on 15 pictures (the 5 frames go round 3 times) on a zoetrope of 200.0 mm"},
+        {24, {}, "z.pdf: 24 frames, kept 12 on a zoetrope of 200.0 mm across"},
+        {12, {"--frames", "16"},
+         "z.pdf: 12 frames on 16 pictures (the 12 frames go round once, frames 1, 4, 7 and 10 shown twice in a "
+         "row) on a zoetrope"},
+    };
+    for (const auto& c : cases) {
+        WriteGif(dir.File("loop.gif"), BouncingBall(c.frames));
+        const Outcome run = Render(QStringList{"loop.gif", "--toy", "zoetrope", "-o", "z.pdf"} + c.arguments);
+        EXPECT_EQ(run.Status, 0) << qPrintable(run.Err);
+        EXPECT_TRUE(run.Out.startsWith(c.summary)) << qPrintable(run.Out);
+    }
 }

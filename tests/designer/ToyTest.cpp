@@ -170,3 +170,24 @@ TEST_F(Toys, TheStripsAreExportedAndPrintedAtTheDrumsLengths)
     EXPECT_TRUE(PdfText(dir.File("prax.pdf"), 1).contains("Mirrors, piece") ||
                 PdfText(dir.File("prax.pdf"), 2).contains("Mirrors, piece"));
 }
+
+TEST_F(Toys, AZoetropesAutomaticCountKeepsTheLoopWholeAsTheCommandLineDoes)
+{
+    // Twelve frames on a 150 mm drum: all twelve, 39.3 mm wide, as tessaline-render counts them.
+    Choose(1);
+    Type(Toy()->Drum, "150");
+    ASSERT_DOUBLE_EQ(Settings().drum.drumDiameterMm, 150);
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12);
+    EXPECT_EQ(window.Document()->Design().FrameCount(), AutomaticZoetropeFrames(DrumOf(Settings()), 12));
+    // Five frames go round a 200 mm drum three whole times.
+    WriteGif(dir.File("five.gif"), BouncingBall(5));
+    MainWindow five;
+    ASSERT_TRUE(five.OpenPaths({dir.File("five.gif")}));
+    QComboBox* choice = five.Settings()->ToyRows->Choice;
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    ASSERT_EQ(five.Document()->Design().settings.toy, ::Toy::Zoetrope);
+    EXPECT_EQ(FrameNumbersIn(five.Document()->Design().frames),
+              QList<int>({0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1, 2, 3, 4}));
+    five.Document()->MarkSaved();
+}

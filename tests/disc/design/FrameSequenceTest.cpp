@@ -18,9 +18,10 @@ TEST(FrameSequence, MorePicturesThanFramesGoRoundTheWholeLoop)
         {12, 36, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1}, "the 12 frames go round 3 times"},
         {8, 24, {0, 1, 2, 3, 4, 5, 6, 7, 0}, "the 8 frames go round 3 times"},
         {12, 40, {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 11, 0},
-         "the 12 frames go round 3 times, 4 of them shown twice, spread evenly"},
-        {12, 13, {0, 0, 1, 2}, "the 12 frames go round once, one of them shown twice, spread evenly"},
+         "the 12 frames go round 3 times, frames 1, 4, 7 and 10 shown twice in a row"},
+        {12, 13, {0, 0, 1, 2}, "the 12 frames go round once, frame 1 shown twice in a row"},
         {1, 5, {0, 0, 0, 0, 0}, "the one frame on all 5 pictures"},
+        {10, 19, {0, 0, 1, 1, 2}, "the 10 frames go round once, 9 of them shown twice in a row, spread evenly"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.available << " frames on " << c.wanted << " pictures");

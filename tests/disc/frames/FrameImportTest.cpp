@@ -75,7 +75,7 @@ TEST(FrameImport, StillsAndFoldersGoRoundInNaturalOrder)
     QDir().mkdir("walk");
     for (int i = 0; i < 12; ++i)
         frames[i].save(QStringLiteral("walk/frame%1.png").arg(i + 1)); // frame2 sorts before frame10
-    WriteAll(dir.File("walk/notes.txt"), "not a picture");
+    WriteAll(dir.File("walk/.DS_Store"), "not a picture, hidden: a file manager's, left alone");
     EXPECT_EQ(FrameNumbersIn(ImportFrames({"walk"}, 0).frames), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     // Whatever order a shell pattern gave them in.
     EXPECT_EQ(FrameNumbersIn(ImportFrames({"walk/frame3.png", "walk/frame12.png", "walk/frame1.png"}, 0).frames),
@@ -119,6 +119,12 @@ TEST(FrameImport, BadInputIsNamedWithTheReason)
     WriteAll(dir.File("huge.gif"), huge + QByteArray("\x2c\x00\x00\x00\x00\xff\xff\xff\xff\x00\x02\x02\x44\x01\x00\x3b", 16));
     QDir().mkdir("empty");
     WriteAll(dir.File("nothing.png"), "");
+    // A folder's file that is no picture is refused as it is when named, not left out.
+    QDir().mkdir("mixed");
+    BouncingBall(1)[0].save(dir.File("mixed/frame1.png"));
+    WriteAll(dir.File("mixed/frame2.png"), "hello, this is text");
+    QDir().mkdir("text");
+    WriteAll(dir.File("text/notes.txt"), "hello, this is text");
 
     const struct {
         QStringList paths;
@@ -128,6 +134,8 @@ TEST(FrameImport, BadInputIsNamedWithTheReason)
         {{"missing.gif"}, "missing.gif: No such file or directory."},
         {{"huge.gif"}, "huge.gif: 65535 x 65535 pixels is too large to decode (at most 40 million pixels)."},
         {{"empty"}, "empty: the folder holds no pictures."},
+        {{"mixed"}, "mixed/frame2.png: not a picture this program can read (Unsupported image format)."},
+        {{"text"}, "text/notes.txt: not a picture this program can read (Unsupported image format)."},
         {{"nothing.png"}, "nothing.png: the file is empty."},
         {{"ball.gif", "empty"}, "empty: a folder can only be given alone."},
     };

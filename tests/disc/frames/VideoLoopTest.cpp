@@ -86,7 +86,35 @@ TEST(VideoLoop, LoopTextSaysWhereAndHowGood)
 {
     VideoLoop loop;
     loop.startSeconds = 2.3, loop.seconds = 1.04, loop.apart = 0.021;
-    EXPECT_EQ(LoopText(loop), "a loop of 1.04 s from 0:02.30, its ends 2 % apart");
+    EXPECT_EQ(LoopText(loop), "a loop of 1.04 s from 0:02.30, clean: the motion carries on over the join (2 % apart)");
+    loop.quality = JoinQuality::SlightJump;
+    EXPECT_EQ(LoopText(loop), "a loop of 1.04 s from 0:02.30, a slight jump at the join (2 % apart)");
+    loop.quality = JoinQuality::Jump;
+    EXPECT_EQ(LoopText(loop), "a loop of 1.04 s from 0:02.30, the motion jumps at the join (2 % apart)");
+}
+
+TEST(VideoLoop, ABouncingBallLoopsOverItsWholeBounceNotWhereItTurnsAtTheBottom)
+{
+    // A ball 64 x 64 falling and rising with a clean 2.0 s period: at the bottom it looks the same a moment
+    // before and after it turns, but the motion there runs the other way.
+    CurrentTempDir dir;
+    RunFfmpeg({"-f", "lavfi", "-i",
+               "color=white:s=64x64:r=25:d=3,format=gray,"
+               "geq=lum=if(lt(hypot(X-32\\,Y-54+40*abs(sin(PI*T/2)))\\,6)\\,0\\,255),format=yuv420p",
+               "-c:v", "libx264", "-g", "25", "ball.mp4"});
+    const VideoFacts facts = ReadVideoFacts("ball.mp4");
+    const LoopSearch search = FindVideoLoop("ball.mp4", facts, 0, facts.frameCount - 1);
+    ASSERT_EQ(search.problem, QString());
+    EXPECT_NEAR(search.loop.seconds, 2.0, 0.041) << qPrintable(LoopText(search.loop));
+    EXPECT_EQ(search.loop.quality, JoinQuality::Clean) << qPrintable(LoopText(search.loop));
+    // The best few are offered, the best first, each a different length.
+    ASSERT_GE(search.offers.size(), 2);
+    EXPECT_LE(search.offers.size(), LoopsOffered);
+    EXPECT_EQ(search.offers[0].frameCount, search.loop.frameCount);
+    for (qsizetype i = 1; i < search.offers.size(); ++i) {
+        EXPECT_NE(search.offers[i].frameCount, search.loop.frameCount);
+        EXPECT_GE(search.offers[i].apart, search.loop.apart);
+    }
 }
 
 TEST(VideoLoop, AClipsLoopIsItsPeriodWithinAFrame)
