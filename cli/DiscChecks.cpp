@@ -1,7 +1,7 @@
 #include "cli/DiscChecks.h"
 #include "cli/TurntableRender.h"
+#include "disc/design/DesignGate.h"
 #include "disc/design/DiscProblem.h"
-#include "disc/design/RingGeometry.h"
 #include "disc/frames/NaturalOrder.h"
 #include "disc/output/DiscOutputs.h"
 #include "disc/paint/SettingsCode.h"
@@ -25,9 +25,11 @@ bool IsDesignFile(const DiscOptions& o)
 namespace {
 
 // The problem with the design, and the option that mends it.
-QString ProblemWithAdvice(const DiscSettings& settings, int frames)
+QString ProblemWithAdvice(const DiscDesign& design)
 {
-    const QString problem = DiscProblem(settings, frames);
+    const DiscSettings& settings = design.settings;
+    const int frames = design.FrameCount();
+    const QString problem = DesignProblem(design);
     DiscSettings oneSlit = settings;
     oneSlit.slitCount = 1;
     // Only when fewer slits would mend it is the slit count the thing to change.
@@ -62,12 +64,10 @@ QString TiledMarksProblem(const DiscOptions& o, const DiscDesign& design)
 // the outputs it is asked for, the paper and the pixel count.
 QString DiscProblemWithAdvice(const DiscOptions& o, const DiscDesign& design)
 {
-    if (const QString problem = ProblemWithAdvice(design.settings, design.FrameCount()); !problem.isEmpty())
+    // The one gate, with the option that mends it: rings, or a first ring given its place, lie clear of
+    // each other, the slits and the hole.
+    if (const QString problem = ProblemWithAdvice(design); !problem.isEmpty())
         return problem;
-    // Rings, or a first ring given its place, must lie clear of each other, the slits and the hole.
-    if (design.RingCount() > 1 || !design.size.IsAutomatic())
-        if (const QString problem = RingsProblem(design); !problem.isEmpty())
-            return problem;
     if (const QString problem = TurntableOutputProblem(o, design); !problem.isEmpty())
         return problem;
     if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())

@@ -47,7 +47,7 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
         throw FrameImportError(QStringLiteral("%1: only a video's loop is looked for.").arg(o.inputs[0]));
     if (!o.crop.IsNone())
         throw FrameImportError(QStringLiteral("%1: only a video is cropped.").arg(o.inputs[0]));
-    design = ReadDiscFile(o.inputs[0]);
+    design = ReadDiscFileListing(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
     if (!o.ringSize.IsAutomatic())
         design.size = o.ringSize;
@@ -64,10 +64,12 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
         design.sequence = range;
         loaded.sourceFrames = range.Count();
     }
-    if (o.frames > 0 || !o.range.IsAll()) {
-        const int frames = o.frames > 0 ? o.frames : AutomaticFrameCount(design.settings, design.sequence.Count());
-        design.frames = DiscFrames(design.sequence, frames, o.inputs[0]);
-    }
+    if (o.frames > 0 || !o.range.IsAll())
+        design.frames = QList<QImage>(o.frames > 0 ? o.frames : AutomaticFrameCount(design.settings, design.sequence.Count()));
+    // The gate, with the command line's settings over the file's, before a frame is decoded.
+    if (const QString problem = DiscProblemWithAdvice(o, design); !problem.isEmpty())
+        throw FrameImportError(QStringLiteral("%1: %2").arg(o.inputs[0], problem));
+    DecodeDesignFrames(design, o.inputs[0]);
     return loaded;
 }
 

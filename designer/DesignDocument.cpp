@@ -1,5 +1,6 @@
 #include "designer/DesignDocument.h"
 #include "designer/DesignChange.h"
+#include "disc/design/DesignGate.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/design/RingGeometry.h"
@@ -16,15 +17,12 @@ DesignDocument::DesignDocument(QObject* parent) : QObject(parent)
 
 namespace {
 
-// The disc's own problem and, with rings inside the first, theirs.
+// The one gate, for the design at `frames` pictures in its first ring.
 QString WholeProblem(const DiscDesign& design, int frames)
 {
-    if (QString problem = DiscProblem(design.settings, frames); !problem.isEmpty() ||
-        (design.innerRings.isEmpty() && design.size.IsAutomatic()))
-        return problem;
-    QList<RingShape> shapes = RingShapes(design);
+    QList<RingShape> shapes = RingShapesBeforeDecoding(design);
     shapes[0].frames = frames;
-    return RingsProblem(design.settings, shapes);
+    return DesignProblem(design.settings, shapes);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "disc/design/DiscProblem.h"
+#include "disc/design/DesignGate.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
@@ -96,10 +97,7 @@ QString DiscProblem(const DiscSettings& s, int frames)
 
 QString DiscProblem(const DiscSettings& settings, int frames, double pictureAspect)
 {
-    if (!Finite(pictureAspect) || pictureAspect < MinPictureAspect || pictureAspect > MaxPictureAspect)
-        return QStringLiteral("Pictures are 1:%1 to %1:1 (width to height), not %2:1.")
-            .arg(MaxPictureAspect).arg(pictureAspect, 0, 'g', 4);
-    return DiscProblem(settings, frames);
+    return DesignProblem(settings, {RingShape{frames, pictureAspect, {}}});
 }
 
 QString TurntablePicturesProblem(double rpm, double fps)

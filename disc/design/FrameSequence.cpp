@@ -27,6 +27,7 @@ QList<int> FramesShownTwice(int available, int wanted)
         if (indices[i] == indices[i - 1])
             twice << indices[i] + 1;
     std::sort(twice.begin(), twice.end());
+    twice.erase(std::unique(twice.begin(), twice.end()), twice.end()); // the same in every round
     return twice;
 }
 

@@ -35,7 +35,8 @@ private:
 QList<int> ResampledIndices(int available, int wanted);
 
 // The frames (counted from 1) that `wanted` pictures show twice in a row,
-// when there are more pictures than the `available` frames fill evenly.
+// when there are more pictures than the `available` frames fill evenly,
+// each once however many rounds show it so.
 QList<int> FramesShownTwice(int available, int wanted);
 
 // What a disc of `wanted` pictures does with `available` frames when it has

@@ -1,5 +1,5 @@
 #include "disc/output/DiscFile.h"
-#include "disc/design/DiscProblem.h"
+#include "disc/design/DesignGate.h"
 #include "disc/design/DiscSettingsJson.h"
 #include "disc/design/DrumJson.h"
 #include "disc/design/RingGeometry.h"
@@ -264,7 +264,7 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
     return bytes;
 }
 
-DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
+DiscDesign DecodeDiscFileListing(const QByteArray& bytes, const QString& name)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -291,26 +291,34 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
     }
     std::set<QString> listed;
     design.sequence = ReadSequence(archive.get(), json, name, total, listed);
-    const int discFrames = DiscFrameCount(json, design.sequence.Count(), name);
-    // Refused before any frame is decoded for it.
-    if (const QString problem = DiscProblem(design.settings, discFrames); !problem.isEmpty())
-        Fail(name, problem);
+    design.frames = QList<QImage>(DiscFrameCount(json, design.sequence.Count(), name));
     QList<int> ringFrames;
     ReadRings(archive.get(), json, name, total, listed, design, ringFrames);
+    for (qsizetype ring = 0; ring < design.innerRings.size(); ++ring)
+        design.innerRings[ring].frames = QList<QImage>(ringFrames[ring]);
+    return design;
+}
+
+void DecodeDesignFrames(DiscDesign& design, const QString& name)
+{
     try {
-        design.frames = DiscFrames(design.sequence, discFrames, name);
-        for (qsizetype ring = 0; ring < design.innerRings.size(); ++ring) {
-            InnerRing& inner = design.innerRings[ring];
-            inner.frames = DiscFrames(inner.sequence, ringFrames[ring], name);
-        }
+        design.frames = DiscFrames(design.sequence, design.FrameCount(), name);
+        for (InnerRing& inner : design.innerRings)
+            inner.frames = DiscFrames(inner.sequence, inner.FrameCount(), name);
     } catch (const FrameImportError& error) {
         throw DiscFileError(error.Message);
     } catch (const std::bad_alloc&) {
         Fail(name, QStringLiteral("there is not enough memory to decode its frames."));
     }
-    if (design.RingCount() > 1 || !design.size.IsAutomatic())
-        if (const QString problem = RingsProblem(design); !problem.isEmpty())
-            Fail(name, problem);
+}
+
+DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name)
+{
+    DiscDesign design = DecodeDiscFileListing(bytes, name);
+    // Refused before any frame is decoded for it.
+    if (const QString problem = DesignProblem(design); !problem.isEmpty())
+        Fail(name, problem);
+    DecodeDesignFrames(design, name);
     return design;
 }
 
@@ -319,7 +327,7 @@ void WriteDiscFile(const QString& path, const DiscDesign& design)
     WriteFileSafely(path, EncodeDiscFile(design));
 }
 
-DiscDesign ReadDiscFile(const QString& path)
+DiscDesign ReadDiscFileListing(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -328,5 +336,14 @@ DiscDesign ReadDiscFile(const QString& path)
         Fail(path, QStringLiteral("too large for a design file."));
     if (file.size() == 0)
         Fail(path, QStringLiteral("the file is empty."));
-    return DecodeDiscFile(file.readAll(), path);
+    return DecodeDiscFileListing(file.readAll(), path);
+}
+
+DiscDesign ReadDiscFile(const QString& path)
+{
+    DiscDesign design = ReadDiscFileListing(path);
+    if (const QString problem = DesignProblem(design); !problem.isEmpty())
+        Fail(path, problem);
+    DecodeDesignFrames(design, path);
+    return design;
 }

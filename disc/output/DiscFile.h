@@ -44,3 +44,13 @@ DiscDesign DecodeDiscFile(const QByteArray& bytes, const QString& name);
 // Safely replaces `path` (EFCreateError on failure) / reads it (DiscFileError).
 void WriteDiscFile(const QString& path, const DiscDesign& design);
 DiscDesign ReadDiscFile(const QString& path);
+
+// Reading in two steps, for a reader that changes the settings first: the
+// design with its settings, rings and frames' bytes, every frame checked as
+// a PNG of bounded size but none decoded (its frames are null pictures of the
+// right count), to pass the gate (DesignProblem) with; then its shown frames
+// decoded. Both throw DiscFileError naming the file. Reading whole is the two
+// with the design's own settings at the gate between them.
+DiscDesign DecodeDiscFileListing(const QByteArray& bytes, const QString& name);
+DiscDesign ReadDiscFileListing(const QString& path);
+void DecodeDesignFrames(DiscDesign& design, const QString& name);

@@ -14,6 +14,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QColor>
+#include <QProcess>
+#include <sys/resource.h>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -266,5 +268,59 @@ TEST_F(RingCommand, ABlankOfRingsDrawnOnAndScannedComesBackRingByRing)
                 }
             EXPECT_EQ(printed, 0) << "ring " << ring + 1 << ", picture " << k + 1;
         }
+    }
+}
+
+// g++ says __SANITIZE_ADDRESS__; clang says it through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RINGS_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define RINGS_UNDER_ASAN 1
+#endif
+
+TEST_F(RingCommand, ADesignOfRingsThatCannotFitIsRefusedBeforeAnyPictureIsDecoded)
+{
+    // Eight rings of 360 pictures of 256 x 256: decoded, 2880 pictures of a quarter megabyte each. Their
+    // counts and the pictures' headers say the rings cannot lie on a 180 mm disc.
+    QImage picture(256, 256, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    FrameSequence one;
+    one.Append(picture);
+    FrameSequence sequence;
+    for (int k = 0; k < 360; ++k)
+        sequence.Append(one.Png(0)); // the PNG's bytes shared, not copied
+    DiscDesign design;
+    design.settings.slitCount = 12; // slits that fit: only the rings do not
+    design.sequence = sequence;
+    design.frames = QList<QImage>(360);
+    for (int ring = 1; ring < 8; ++ring)
+        design.innerRings << InnerRing{QList<QImage>(360), sequence, {}};
+    WriteDiscFile(dir.File("rings.tessaline"), design);
+
+    QProcess process;
+#ifndef RINGS_UNDER_ASAN
+    // Within 300 MB of data, as on a machine short of memory: decoding them all could not be had.
+    process.setChildProcessModifier([] {
+        const rlimit limit{300u << 20, 300u << 20};
+        setrlimit(RLIMIT_DATA, &limit);
+    });
+#endif
+    process.start(QStringLiteral(TESSALINE_RENDER), {"rings.tessaline", "-o", "rings.pdf"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              "tessaline-render: rings.tessaline: Ring 2 has no room left between ring 1 and the centre hole (its "
+              "pictures would be 1.0 mm tall).\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.File("rings.pdf")));
+    // The designer and every reader of design files pass the same gate.
+    try {
+        ReadDiscFile(dir.File("rings.tessaline"));
+        ADD_FAILURE() << "read";
+    } catch (const DiscFileError& error) {
+        EXPECT_TRUE(error.Message.endsWith("rings.tessaline: Ring 2 has no room left between ring 1 and the centre hole "
+                                           "(its pictures would be 1.0 mm tall).")) << qPrintable(error.Message);
     }
 }

@@ -67,12 +67,12 @@ TEST_F(TurntableCommand, TheFrameCountFollowsTheSpeedAndTheRateAndTheSummarySays
 {
     struct Case { const char* rpm; const char* fps; const char* says; };
     const Case cases[] = {
-        {"33", "30", "54 frames (the 12 frames go round 4 times, 6 of them shown twice, spread evenly), no slits, 302 mm; at 33 1/3 rpm filmed at 30 fps the figure animates in place"},
+        {"33", "30", "54 frames (the 12 frames go round 4 times, frames 1, 5 and 9 shown twice in a row), no slits, 302 mm; at 33 1/3 rpm filmed at 30 fps the figure animates in place"},
         {"45", "30", "40 frames (the 12 frames go round 3 times, frames 1, 4, 7 and 10 shown twice in a row), no slits, 302 mm; at 45 rpm filmed at 30 fps the figure animates in place"},
-        {"78", "24", "18 frames (the 12 frames go round once, 6 of them shown twice, spread evenly), no slits, 302 mm; at 78 rpm filmed at 24 fps the figure walks round against the "
+        {"78", "24", "18 frames (the 12 frames go round once, frames 1, 3, 5, 7, 9 and 11 shown twice in a row), no slits, 302 mm; at 78 rpm filmed at 24 fps the figure walks round against the "
                      "spin once every 30.0 s (0.50 degrees a frame; no whole count stands in place: 60 x 24 / 78 "
                      "= 18.46)"},
-        {"45", "25", "33 frames (the 12 frames go round 2 times, 9 of them shown twice, spread evenly), no slits, 302 mm; at 45 rpm filmed at 25 fps the figure walks round against the "
+        {"45", "25", "33 frames (the 12 frames go round 2 times, 9 of them shown twice in a row, spread evenly), no slits, 302 mm; at 45 rpm filmed at 25 fps the figure walks round against the "
                      "spin once every 132.0 s (0.11 degrees a frame; no whole count stands in place: 60 x 25 / 45 = "
                      "33.33)"},
     };
@@ -84,7 +84,7 @@ TEST_F(TurntableCommand, TheFrameCountFollowsTheSpeedAndTheRateAndTheSummarySays
         EXPECT_TRUE(run.Out.startsWith(QStringLiteral("t.pdf: ") + c.says)) << run.Out.toStdString();
     }
     const Outcome byHand = Render(stills + QStringList{"--turntable", "33", "--frames", "27", "-o", "t.pdf"});
-    EXPECT_TRUE(byHand.Out.contains("27 frames (the 12 frames go round 2 times, 3 of them shown twice, spread evenly), no slits, 180 mm; at 33 1/3 rpm filmed at 30 fps the figure walks "
+    EXPECT_TRUE(byHand.Out.contains("27 frames (the 12 frames go round 2 times, frames 1, 5 and 9 shown twice in a row), no slits, 180 mm; at 33 1/3 rpm filmed at 30 fps the figure walks "
                                     "round against the spin once every 1.8 s (6.67 degrees a frame; 54 pictures "
                                     "would stand in place)"))
         << byHand.Out.toStdString();
