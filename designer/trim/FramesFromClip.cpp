@@ -34,7 +34,10 @@ void AskFor(ImportRequest& request, const VideoClip& clip, const VideoCut& cut, 
     const bool keepLoop = take != ClipTake::Trim && take != ClipTake::FindLoop && cut.SameTrim(before) && before.loop;
     if (take == ClipTake::FindLoop)
         request.loop = true;
-    else if (keepLoop) {
+    else if (take == ClipTake::Loop && cut.loop) {
+        request.trim = TimeTrim{};
+        request.range = FrameRange{cut.loop->firstFrame + 1, cut.loop->firstFrame + cut.loop->frameCount};
+    } else if (keepLoop) {
         request.trim = TimeTrim{};
         request.range = FrameRange{before.loop->firstFrame + 1, before.loop->firstFrame + before.loop->frameCount};
     }
@@ -54,6 +57,8 @@ QString Notice(const ImportedFrames& imported, const VideoClip& clip, const Vide
     }
     if (take == ClipTake::FindLoop && cut.loop)
         return tr("Found %1; %2").arg(LoopText(*cut.loop), frames);
+    if (take == ClipTake::Loop && cut.loop)
+        return tr("Took %1; %2").arg(LoopText(*cut.loop), frames);
     if (take == ClipTake::Count)
         return imported.rangeFrameCount > imported.frames.size()
                    ? tr("Took %1 of the %2 frames of %3")
@@ -88,7 +93,7 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
         if (imported->sequence.IsEmpty())
             imported->sequence = SequenceOf(imported->frames);
     });
-    const QString title = take == ClipTake::FindLoop ? tr("Cannot find a loop")
+    const QString title = take == ClipTake::FindLoop || take == ClipTake::Loop ? tr("Cannot find a loop")
                           : take == ClipTake::Crop  ? tr("Cannot crop")
                           : take == ClipTake::Count ? tr("Cannot take the frames")
                                                     : tr("Cannot trim");
@@ -98,11 +103,15 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
         return {};
     VideoCut taken = cut;
     const VideoCut before = document->Cut();
-    taken.loop = request.loop ? imported->loop : request.range.IsAll() ? std::nullopt : before.loop;
+    taken.loop = take == ClipTake::Loop ? cut.loop
+                 : request.loop         ? imported->loop
+                 : request.range.IsAll() ? std::nullopt
+                                         : before.loop;
     taken.cropMade = request.crop.kind == cut.crop.kind ? imported->crop : before.cropMade;
     const QString what = take == ClipTake::FindLoop ? tr("Find loop")
                          : take == ClipTake::Crop   ? tr("Crop")
                          : take == ClipTake::Count  ? tr("Frame count %1").arg(imported->frames.size())
+                         : take == ClipTake::Loop   ? tr("Loop of %1 s").arg(cut.loop->seconds, 0, 'f', 2)
                                                     : tr("Trim %1").arg(TrimText(clip, cut));
     if (const QString problem = document->ReplaceFrames(*imported, taken, what); !problem.isEmpty()) {
         QMessageBox::warning(parent, title, tr("This disc cannot be made: %1").arg(problem));

@@ -12,8 +12,9 @@
 class DesignDocument;
 class QWidget;
 
-// Count: the same cut with another number of frames (`frames` given).
-enum class ClipTake { Trim, FindLoop, Crop, Count };
+// Count: the same cut with another number of frames (`frames` given); Loop:
+// the cut's loop, one of those found, taken without a search.
+enum class ClipTake { Trim, FindLoop, Crop, Count, Loop };
 
 struct TakenFrames {
     bool ok = false;

@@ -8,6 +8,9 @@
 #include "designer/trim/TrimStrip.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +23,7 @@ constexpr int ThumbnailSide = 96;
 
 TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
     : QWidget(parent), Strip(new TrimStrip), Times(new QLabel), Apply(new QPushButton(tr("Apply Trim"))),
-      FindLoop(new QPushButton(tr("Find Loop"))), Crop(new QComboBox), CropShown(new CropPicture),
+      FindLoop(new QPushButton(tr("Find Loop"))), OtherLoops(new QToolButton), Crop(new QComboBox), CropShown(new CropPicture),
       Thumbnails(new ClipThumbnails(this)), Document(document)
 {
     Crop->addItems({tr("No crop"), tr("Centre square"), tr("Round what moves"), tr("Rectangle…")});
@@ -28,8 +31,13 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
     Crop->setToolTip(tr("The part of the clip's picture the disc's frames keep"));
     CropShown->setFixedSize(96, 54);
     Apply->setToolTip(tr("Takes the disc's frames from the clip between the handles (Enter on a handle)"));
-    FindLoop->setToolTip(tr("Keeps the stretch between the handles whose last frame leads back into its first most "
+    FindLoop->setToolTip(tr("Keeps the cycle between the handles whose motion carries on over its join most "
                             "smoothly"));
+    OtherLoops->setText(tr("Others"));
+    OtherLoops->setAccessibleName(tr("Other loops found"));
+    OtherLoops->setToolTip(tr("The next best loops Find Loop found: take one of them instead"));
+    OtherLoops->setPopupMode(QToolButton::InstantPopup);
+    OtherLoops->setMenu(new QMenu(OtherLoops));
     Times->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 0, 6, 2);
@@ -37,7 +45,11 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
     layout->addWidget(CropShown, 0, 1, 2, 1);
     layout->addWidget(Times, 0, 2, 1, 3);
     layout->addWidget(Apply, 1, 2);
-    layout->addWidget(FindLoop, 1, 3);
+    auto* loops = new QHBoxLayout;
+    loops->setSpacing(2);
+    loops->addWidget(FindLoop);
+    loops->addWidget(OtherLoops);
+    layout->addLayout(loops, 1, 3);
     layout->addWidget(Crop, 1, 4);
     layout->setColumnStretch(0, 1);
     connect(Strip, &TrimStrip::TrimMoved, this, &TrimBar::ShowTimes);
@@ -85,6 +97,7 @@ void TrimBar::Load()
         Strip->SetLoop(cut.loop);
     }
     Loaded = cut;
+    OfferLoops(cut);
     const auto kind = std::find(std::begin(CropKinds), std::end(CropKinds), cut.crop.kind);
     Crop->setCurrentIndex(int(kind - std::begin(CropKinds)));
     ShowTimes();
@@ -151,4 +164,34 @@ void TrimBar::ChooseCrop(int index)
         emit Told(taken.notice);
     else
         Load();
+}
+
+void TrimBar::OfferLoops(const VideoCut& cut)
+{
+    QMenu* menu = OtherLoops->menu();
+    menu->clear();
+    const std::vector<VideoLoop> none;
+    const std::vector<VideoLoop>& others = cut.loop ? cut.loop->others : none;
+    for (int i = 0; i < int(others.size()); ++i) {
+        const QString text = LoopText(others[size_t(i)]);
+        connect(menu->addAction(text.left(1).toUpper() + text.mid(1)), &QAction::triggered, this,
+                [this, cut, i] { TakeLoop(cut, i); });
+    }
+    OtherLoops->setEnabled(!others.empty());
+}
+
+// Another of the loops found, with the one it replaces among the others in its place.
+void TrimBar::TakeLoop(const VideoCut& cut, int other)
+{
+    VideoCut chosen = cut;
+    VideoLoop was = *cut.loop;
+    VideoLoop loop = was.others[size_t(other)];
+    was.others.erase(was.others.begin() + other);
+    loop.others = was.others;
+    was.others.clear();
+    loop.others.insert(loop.others.begin(), was);
+    chosen.loop = loop;
+    const TakenFrames taken = TakeFramesFromClip(window(), Document, chosen, ClipTake::Loop);
+    if (taken.ok)
+        emit Told(taken.notice);
 }

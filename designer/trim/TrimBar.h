@@ -15,6 +15,7 @@ class QComboBox;
 class DesignDocument;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TrimStrip;
 
 class TrimBar : public QWidget {
@@ -26,6 +27,7 @@ public:
     QLabel* Times;       // the trim the handles stand at, m:ss.ff
     QPushButton* Apply;  // takes the frames within the handles
     QPushButton* FindLoop;
+    QToolButton* OtherLoops; // the next best loops found, to take one of them instead
     QComboBox* Crop;     // in CropKinds' order
     CropPicture* CropShown; // the crop made, over the thumbnail at the trim's start
     ClipThumbnails* Thumbnails;
@@ -40,6 +42,8 @@ private:
     void ShowTimes();   // the handles' trim, and whether it is the one applied
     void Take(bool findLoop);
     void ChooseCrop(int index);
+    void OfferLoops(const VideoCut& cut); // the other loops found into OtherLoops' menu
+    void TakeLoop(const VideoCut& cut, int other);
     void ShowCrop();
     DesignDocument* Document;
     // The cut last loaded: the handles stay where they were moved while it stands.

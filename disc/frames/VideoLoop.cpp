@@ -209,7 +209,9 @@ LoopSearch FindVideoLoop(const QString& path, const VideoFacts& facts, int first
         loop.quality = QualityOf(found);
         search.offers << loop;
     }
-    if (!search.offers.isEmpty())
+    if (!search.offers.isEmpty()) {
         search.loop = search.offers.first();
+        search.loop.others.assign(search.offers.begin() + 1, search.offers.end());
+    }
     return search;
 }

@@ -60,6 +60,7 @@ struct VideoLoop {
     double startSeconds = 0, seconds = 0;
     double apart = 0; // 0 to 1, as ThumbnailLoop's
     JoinQuality quality = JoinQuality::Clean;
+    std::vector<VideoLoop> others{}; // the next best found with it, best first, for a maker to choose
 };
 
 // "a loop of 2.00 s from 0:00.25, clean: the motion carries on over the join (0 % apart)"

@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -205,6 +207,24 @@ TEST_F(Trimming, FindLoopKeepsTheSwingsPeriodWithinTheTrimAndShowsItOnTheBar)
         << window.statusBar()->currentMessage().toStdString();
     EXPECT_FALSE(Bar()->Apply->isEnabled()) << "the handles unmoved: the trim is applied, its loop within it";
     EXPECT_TRUE(window.Notice().startsWith("Found ")) << window.Notice().toStdString();
+    // The next best are offered beside it; one taken replaces it, and the one it replaced is offered in turn.
+    ASSERT_TRUE(Bar()->OtherLoops->isEnabled());
+    const QList<QAction*> others = Bar()->OtherLoops->menu()->actions();
+    ASSERT_EQ(others.size(), qsizetype(cut.loop->others.size()));
+    ASSERT_FALSE(others.isEmpty());
+    const VideoLoop second = cut.loop->others.front();
+    others.front()->trigger();
+    const VideoCut taken = window.Document()->Cut();
+    ASSERT_TRUE(taken.loop);
+    EXPECT_EQ(taken.loop->firstFrame, second.firstFrame);
+    EXPECT_EQ(window.Document()->WholeCount(), second.frameCount);
+    ASSERT_FALSE(taken.loop->others.empty());
+    EXPECT_EQ(taken.loop->others.front().frameCount, cut.loop->frameCount);
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith("Took " + LoopText(second) + "; "))
+        << window.statusBar()->currentMessage().toStdString();
+    window.Document()->UndoStack()->undo();
+    ASSERT_TRUE(window.Document()->Cut().loop);
+    EXPECT_EQ(window.Document()->Cut().loop->firstFrame, cut.loop->firstFrame);
     window.Document()->UndoStack()->undo();
     EXPECT_FALSE(window.Document()->Cut().loop);
     EXPECT_TRUE(Bar()->Strip->toolTip().isEmpty());
