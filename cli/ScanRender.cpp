@@ -63,12 +63,23 @@ int Unread(std::FILE* err, Sheet sheet, const QString& name, const QString& scan
     return status;
 }
 
+// The outputs a batch has written, each with the scan (page, disc) it came
+// from: a page's or a disc's numbered name may be another scan's own.
+using Written = QHash<QString, QString>;
+
 // One disc found in a scan to its output; the status as RenderDisc's.
 int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc& found, const QString& where,
-                     std::FILE* out, std::FILE* err, Sheet sheet)
+                     std::FILE* out, std::FILE* err, Sheet sheet, Written& written)
 {
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return Unread(err, sheet, where, QString(), clash);
+    const QString output = o.output == u"-" ? QString() : QFileInfo(o.output).absoluteFilePath();
+    if (written.contains(output))
+        return Unread(err, sheet, where, QString(),
+                      QStringLiteral("%1 and %2 would both be written to %3: give them different names")
+                          .arg(written[output], where, o.output));
+    if (!output.isEmpty())
+        written.insert(output, where);
     ScanQuality quality;
     DiscDesign design = ScanToDesign(image, found, &quality);
     for (const auto& apply : o.overrides)
@@ -101,7 +112,7 @@ QString PageNamed(const QString& name, int page, int pages)
 // One page read of a scan to its discs, each to its own output; `o` names the
 // page's outputs, `scan` and `name` the page itself. The status as RenderDisc's, the worst of them.
 int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& name, const QImage& image,
-                   std::FILE* out, std::FILE* err, Sheet sheet)
+                   std::FILE* out, std::FILE* err, Sheet sheet, Written& written)
 {
     const QList<FindDiscResult> pages = FindDiscs(image);
     const int count = int(pages.size());
@@ -119,7 +130,7 @@ int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& nam
         DiscOptions one = o;
         one.output = Numbered(o.output, k, count);
         one.view = Numbered(o.view, k, count);
-        status = std::max(status, WriteScannedDisc(one, image, *pages[k].found, name + which, out, err, sheet));
+        status = std::max(status, WriteScannedDisc(one, image, *pages[k].found, name + which, out, err, sheet, written));
     }
     return status;
 }
@@ -130,7 +141,8 @@ constexpr int MaxScanPages = 500;
 
 // One scan to its discs, page by page, each to its own output; the status as
 // RenderDisc's, the worst of them.
-int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err, Sheet sheet)
+int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err, Sheet sheet,
+               Written& written)
 {
     DiscOptions o = options;
     o.inputs = {scan};
@@ -159,7 +171,7 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             DiscOptions one = o;
             one.output = PageNamed(o.output, page, pages);
             one.view = PageNamed(o.view, page, pages);
-            status = std::max(status, RenderScanPage(one, pageScan, pageName, loaded.image, out, err, sheet));
+            status = std::max(status, RenderScanPage(one, pageScan, pageName, loaded.image, out, err, sheet, written));
         } catch (const std::bad_alloc&) {
             status = std::max(status, Unread(err, sheet, PageNamed(name, page, pages), PageNamed(scan, page, pages),
                                              QStringLiteral("%1: not enough memory to read it").arg(PageNamed(scan, page, pages))));
@@ -227,9 +239,10 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return 1;
     }
     QList<ContactEntry> sheet;
+    Written written;
     int status = 0;
     for (const QString& scan : o.inputs)
-        status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr));
+        status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr, written));
     if (batch)
         status = std::max(status, WriteContactSheet(o, sheet, out, err));
     return status;

@@ -225,15 +225,20 @@ TEST_F(ScanCommand, EveryPageOfAPileIsItsOwnScan)
     QImage empty(page.image.size(), QImage::Format_RGB32);
     empty.fill(Qt::white);
     WriteTiffPile(dir.File("feed.tif"), {empty, MakeScan(page.image, PageDpi, Look(3, 150)).image}, 150);
-    const Outcome run = Render({"--scan", "feed.tif", "-o", "out/"});
+    // A scan whose own name is a page's: it would overwrite that page's design, and is refused.
+    Save("feed-page-2.png", Look(-2, 150));
+    const Outcome run = Render({"--scan", "feed.tif", "feed-page-2.png", "-o", "out/"});
     EXPECT_EQ(run.Status, 2);
-    EXPECT_TRUE(run.Err.startsWith("tessaline-render: feed-page-1.tif: no registration marks found")) << run.Err.toStdString();
-    EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+    const QStringList errors = run.Err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 2) << run.Err.toStdString();
+    EXPECT_TRUE(errors[0].startsWith("tessaline-render: feed-page-1.tif: no registration marks found")) << run.Err.toStdString();
+    EXPECT_EQ(errors[1], "tessaline-render: feed-page-2.tif and feed-page-2.png would both be written to "
+                         "out/feed-page-2.tessaline: give them different names");
     const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << run.Out.toStdString();
     EXPECT_TRUE(lines[0].startsWith("out/feed-page-2.tessaline: ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("; from feed-page-2.tif, the marks fit")) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "out/contact-sheet.pdf: the contact sheet, 1 disc read, 1 not read");
+    EXPECT_EQ(lines[1], "out/contact-sheet.pdf: the contact sheet, 1 disc read, 2 not read");
     ExpectDrawnPictures("out/feed-page-2.tessaline", 1);
     const QString sheet = PdfText(dir.File("out/contact-sheet.pdf"), 1).simplified();
     for (const char* name : {"feed-page-1.tif", "feed-page-2.tif"})
