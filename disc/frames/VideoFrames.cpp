@@ -12,6 +12,7 @@ struct Module {
     ReadVideoFactsFunction facts = nullptr;
     DecodeVideoFramesFunction frames = nullptr;
     ProbeVideoFunction probe = nullptr;
+    DecodeVideoBytesFunction bytes = nullptr;
     QString problem;
 };
 
@@ -26,7 +27,8 @@ Module Load()
     loaded.facts = reinterpret_cast<ReadVideoFactsFunction>(module.resolve(ReadVideoFactsSymbol));
     loaded.frames = reinterpret_cast<DecodeVideoFramesFunction>(module.resolve(DecodeVideoFramesSymbol));
     loaded.probe = reinterpret_cast<ProbeVideoFunction>(module.resolve(ProbeVideoSymbol));
-    if (!loaded.facts || !loaded.frames || !loaded.probe)
+    loaded.bytes = reinterpret_cast<DecodeVideoBytesFunction>(module.resolve(DecodeVideoBytesSymbol));
+    if (!loaded.facts || !loaded.frames || !loaded.probe || !loaded.bytes)
         loaded.problem = module.errorString();
     return loaded;
 }
@@ -135,4 +137,16 @@ VideoDecoding DecodeVideoFrames(const QString& path, const VideoFacts& facts, co
                                 int maxSide, const QRect& crop, const VideoFrameVisitor& visit)
 {
     return DecodeThroughModule(path, &facts, seconds, maxSide, crop, visit);
+}
+
+VideoDecoding DecodeVideoBytes(const QByteArray& bytes, int count, int maxSide, VideoFacts& facts,
+                               const VideoFrameVisitor& visit)
+{
+    const Module& module = LoadedModule();
+    VideoDecoding result;
+    if (!module.bytes)
+        result.problem = MissingModule(module);
+    else
+        module.bytes(bytes, count, maxSide, facts, visit, result);
+    return result;
 }

@@ -64,6 +64,11 @@ VideoDecoding DecodeVideoFrames(const QString& path, const QList<double>& second
 VideoDecoding DecodeVideoFrames(const QString& path, const VideoFacts& facts, const QList<double>& seconds,
                                 int maxSide, const QRect& crop, const VideoFrameVisitor& visit);
 
+// The fuzzer's way in: the facts of a clip held in memory (read through an I/O
+// context of its own), then `count` frames spread evenly over its length.
+VideoDecoding DecodeVideoBytes(const QByteArray& bytes, int count, int maxSide, VideoFacts& facts,
+                               const VideoFrameVisitor& visit);
+
 // What the module exports, resolved by name at run time.
 using ReadVideoFactsFunction = void (*)(const QString& path, VideoFacts& facts);
 // `facts` may be null: then they are read first.
@@ -71,6 +76,9 @@ using DecodeVideoFramesFunction = void (*)(const QString& path, const VideoFacts
                                            const QList<double>& seconds, int maxSide, const QRect& crop,
                                            const VideoFrameVisitor& visit, VideoDecoding& result);
 using ProbeVideoFunction = bool (*)(const QByteArray& bytes);
+using DecodeVideoBytesFunction = void (*)(const QByteArray& bytes, int count, int maxSide, VideoFacts& facts,
+                                          const VideoFrameVisitor& visit, VideoDecoding& result);
 inline constexpr char ReadVideoFactsSymbol[] = "tessaline_read_video_facts";
 inline constexpr char DecodeVideoFramesSymbol[] = "tessaline_decode_video_frames";
 inline constexpr char ProbeVideoSymbol[] = "tessaline_probe_video";
+inline constexpr char DecodeVideoBytesSymbol[] = "tessaline_decode_video_bytes";

@@ -60,3 +60,21 @@ extern "C" Q_DECL_EXPORT bool tessaline_probe_video(const QByteArray& bytes)
     const AVInputFormat* format = av_probe_input_format2(&probe, 1, &score);
     return format && !StillPictureFormat(format->name);
 }
+
+extern "C" Q_DECL_EXPORT void tessaline_decode_video_bytes(const QByteArray& bytes, int count, int maxSide,
+                                                           VideoFacts& facts, const VideoFrameVisitor& visit,
+                                                           VideoDecoding& result)
+{
+    MemoryInput input(bytes);
+    VideoStream video(input);
+    facts = video.Facts();
+    facts.problem = video.Problem();
+    if (!video.Problem().isEmpty()) {
+        result.problem = video.Problem();
+        return;
+    }
+    QList<double> seconds;
+    for (int i = 0; i < count; ++i)
+        seconds << (i + 0.5) * facts.seconds / count;
+    FrameTaker(video, seconds, maxSide, QRect(), visit, result).Run();
+}

@@ -133,6 +133,27 @@ bool VideoStream::Open(const QString& path, int wanted)
             : QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
         return false;
     }
+    return Prepare(wanted);
+}
+
+VideoStream::VideoStream(MemoryInput& input)
+{
+    av_log_set_level(AV_LOG_QUIET);
+    Format = avformat_alloc_context();
+    if (!Format)
+        throw std::bad_alloc();
+    Format->pb = input.Context();
+    Format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    if (const int status = avformat_open_input(&Format, nullptr, nullptr, nullptr); status < 0) {
+        Trouble = QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
+        return; // the context is freed already
+    }
+    if (Prepare(-1))
+        LearnFacts();
+}
+
+bool VideoStream::Prepare(int wanted)
+{
     // The header's own size is checked before the libraries read any frame to learn more.
     for (unsigned i = 0; i < Format->nb_streams; ++i)
         if (Format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&

@@ -3,6 +3,7 @@
 // a decoder for it, checked against the decoding budget before any frame is
 // decoded, and closed when this object ends.
 #include "disc/frames/VideoFrames.h"
+#include "disc/frames/videoframes/MemoryInput.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,6 +17,8 @@ public:
     // Opens the clip and learns its facts, or takes `known` ones (read before
     // from the same file) as they are. Check Problem() before anything else.
     explicit VideoStream(const QString& path, const VideoFacts* known = nullptr);
+    // A clip in memory, read through `input`, which must outlive this object.
+    explicit VideoStream(MemoryInput& input);
     ~VideoStream();
     VideoStream(const VideoStream&) = delete;
     VideoStream& operator=(const VideoStream&) = delete;
@@ -31,6 +34,7 @@ public:
 
 private:
     bool Open(const QString& path, int wanted);
+    bool Prepare(int wanted);
     bool ChooseStream(int wanted);
     bool OpenDecoder(const AVCodec* decoder);
     bool CheckSize(int width, int height);
