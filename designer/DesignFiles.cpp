@@ -26,8 +26,7 @@ bool IsDesignFile(const QString& path)
 
 bool IsOneVideo(const QStringList& paths)
 {
-    QFile file(paths.value(0));
-    return paths.size() == 1 && file.open(QIODevice::ReadOnly) && LooksLikeVideo(file.read(16), paths[0]);
+    return paths.size() == 1 && ReadAsVideo(paths[0]);
 }
 
 void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& control)

@@ -8,6 +8,7 @@
 #include "designer/FileChoosers.h"
 #include "designer/PicturesExport.h"
 #include "designer/canvas/PictureShape.h"
+#include "disc/frames/FrameImport.h"
 #include "disc/frames/VideoFrames.h"
 #include "disc/paint/BlankDisc.h"
 
@@ -27,8 +28,7 @@ const QString VideoFilter = VideoPatterns();
 // A video is an animation, never a photo of a disc.
 bool IsVideoFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && LooksLikeVideo(file.read(16), path);
+    return ReadAsVideo(path);
 }
 } // namespace
 

@@ -75,5 +75,9 @@ ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportPr
 // window to show the crop on a frame. Throws FrameImportError as ImportFrames does.
 CropChoice ChooseCrop(const ImportRequest& request);
 
+// Whether the import reads the file at `path` as a video, as it tells one:
+// a container's own marks, else FFmpeg's probe of what no picture decoder knows.
+bool ReadAsVideo(const QString& path);
+
 // Frames from a file already in memory (the fuzzer's way in); `name` is for messages.
 ImportedFrames ImportFramesFromData(const QByteArray& data, const QString& name, int wanted);

@@ -1,4 +1,5 @@
 #include "disc/frames/ImportInputs.h"
+#include "disc/frames/FrameImport.h"
 #include "disc/design/FrameImportError.h"
 #include "disc/design/Limits.h"
 #include "disc/frames/DecoderBudget.h"
@@ -145,6 +146,22 @@ void Identify(Input& input, const QByteArray& bytes)
         input.size = ReadStill(bytes, input.name).size();
     else if (reader->transformation() & QImageIOHandler::TransformationRotate90)
         input.size.transpose();
+}
+
+bool ReadAsVideo(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(VideoProbeBytes);
+    if (LooksLikeVideo(start.left(16), path))
+        return true;
+    if (start.isEmpty() || IsPng(start) || IsHeif(start))
+        return false;
+    QBuffer buffer;
+    const auto reader = StillReader(start, buffer);
+    const QuietDecoding quiet;
+    return !reader->canRead() && ProbedAsVideo(start);
 }
 
 std::vector<Input> OpenInputs(const QStringList& paths, bool asGiven)
