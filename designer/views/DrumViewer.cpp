@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double DrumShownPerSecond = 60; // the screen's refresh, about
-
 bool DrumCanPlay(const DiscDesign& design)
 {
     return !design.frames.isEmpty() && design.settings.toy != Toy::Disc &&
@@ -44,8 +42,7 @@ int DrumViewer::GlimpseStep() const
 {
     if (!Simulation)
         return 1;
-    const double perSecond = Simulation->GlimpsesPerTurn() * Simulation->TurnsPerSecondOfDrum();
-    return std::max(1, int(std::ceil(perSecond / DrumShownPerSecond - 1e-9)));
+    return GlimpseStepAt(Simulation->GlimpsesPerTurn() * Simulation->TurnsPerSecondOfDrum());
 }
 
 void DrumViewer::Rebuild()
@@ -76,15 +73,8 @@ void DrumViewer::Tick()
 {
     if (!Simulation)
         return;
-    const double secondsPerGlimpse = 1 / (Simulation->GlimpsesPerTurn() * Simulation->TurnsPerSecondOfDrum());
-    const int step = GlimpseStep();
-    const double shown = std::floor(Clock.nsecsElapsed() / 1e9 / (secondsPerGlimpse * step));
-    const int glimpse = int(std::fmod(shown * step, Simulation->GlimpsesPerTurn()));
-    if (glimpse == Glimpse)
-        return;
-    Glimpse = glimpse;
-    Simulation->RenderGlimpse(glimpse, Frame);
-    update();
+    ShowGlimpseNow(Simulation->GlimpsesPerTurn() * Simulation->TurnsPerSecondOfDrum(), Simulation->GlimpsesPerTurn(),
+                   [this](int glimpse) { Simulation->RenderGlimpse(glimpse, Frame); });
 }
 
 QString DrumViewer::Waiting() const

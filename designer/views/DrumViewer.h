@@ -1,9 +1,8 @@
 #pragma once
 // A zoetrope seen through its moving slits, or a praxinoscope in its mirrors,
-// playing in true time at the design's turns a second (DrumViewSimulation):
-// the glimpse shown is chosen by the clock, 1 in k of them above 60 a second,
-// as the view GIF does. The view is as wide as the pane allows. It stops when
-// hidden.
+// playing in true time at the design's turns a second (DrumViewSimulation),
+// a glimpse at a time as PlaybackView chooses it. The view is as wide as the
+// pane allows. It stops when hidden.
 #include "designer/views/PlaybackView.h"
 
 #include <memory>
@@ -15,7 +14,6 @@ class DrumViewer : public PlaybackView {
 public:
     explicit DrumViewer(QWidget* parent = nullptr);
     ~DrumViewer() override;
-    int CurrentGlimpse() const { return Glimpse; }
     // "22.5 pictures a second at 1.5 turns a second; figures look 75 % as wide through the slits"
     QString Description() const;
     int GlimpseStep() const;
@@ -25,5 +23,4 @@ private:
     void Tick() override;
     QString Waiting() const override;
     std::unique_ptr<DrumViewSimulation> Simulation;
-    int Glimpse = -1;
 };

@@ -1,6 +1,14 @@
 #include "designer/views/PlaybackView.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double ShownPerSecond = 60; // the screen's refresh, about
+
+} // namespace
 
 PlaybackView::PlaybackView(int tickMs, const QString& accessibleName, QWidget* parent) : QWidget(parent)
 {
@@ -20,6 +28,23 @@ void PlaybackView::SetDesign(const DiscDesign& design)
     Stale = !isVisible();
     if (!Stale)
         Rebuild();
+}
+
+int PlaybackView::GlimpseStepAt(double glimpsesPerSecond)
+{
+    return std::max(1, int(std::ceil(glimpsesPerSecond / ShownPerSecond - 1e-9)));
+}
+
+void PlaybackView::ShowGlimpseNow(double glimpsesPerSecond, int loop, const std::function<void(int)>& render)
+{
+    const int step = GlimpseStepAt(glimpsesPerSecond);
+    const double shown = std::floor(Clock.nsecsElapsed() / 1e9 * glimpsesPerSecond / step);
+    const int glimpse = int(std::fmod(shown * step, loop));
+    if (glimpse == Glimpse)
+        return;
+    Glimpse = glimpse;
+    render(glimpse);
+    update();
 }
 
 void PlaybackView::paintEvent(QPaintEvent*)

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double ShownPerSecond = 60; // the screen's refresh, about
-
 // The simulation's side that makes what is seen through the slits nearly
 // `side` pixels across (a thin margin round it): only the disc inside the
 // slits' inner ends shows in the mirror.
@@ -48,8 +46,7 @@ int SlitViewer::GlimpseStep() const
 {
     if (Design.frames.isEmpty())
         return 1;
-    const double perSecond = PicturesPerSecond(Design.settings, Design.FrameCount());
-    return std::max(1, int(std::ceil(perSecond / ShownPerSecond - 1e-9)));
+    return GlimpseStepAt(PicturesPerSecond(Design.settings, Design.FrameCount()));
 }
 
 void SlitViewer::Rebuild()
@@ -75,15 +72,8 @@ void SlitViewer::Tick()
 {
     if (!Simulation)
         return;
-    const double seconds = Clock.nsecsElapsed() / 1e9;
-    const int step = GlimpseStep();
-    const double shown = std::floor(seconds / (Simulation->SecondsPerGlimpse() * step));
-    const int glimpse = int(std::fmod(shown * step, Simulation->GlimpsesPerLoop()));
-    if (glimpse == Glimpse)
-        return;
-    Glimpse = glimpse;
-    Simulation->RenderGlimpse(glimpse, Frame);
-    update();
+    ShowGlimpseNow(1 / Simulation->SecondsPerGlimpse(), Simulation->GlimpsesPerLoop(),
+                   [this](int glimpse) { Simulation->RenderGlimpse(glimpse, Frame); });
 }
 
 QString SlitViewer::Waiting() const

@@ -1,10 +1,9 @@
 #pragma once
 // The disc as the eye sees it through the slits in a mirror, playing at the
-// design's turns per second: a frame at every screen refresh (about 60 a
-// second), the glimpse shown chosen by the time. Above 60 glimpses a second
-// it shows 1 in k glimpses, evenly, as a camera filming the disc would (and
-// as the view GIF does), and says so. What is seen (the disc inside the
-// slits' inner ends) fills the pane. It stops when hidden.
+// design's turns per second, a glimpse at a time as PlaybackView chooses it:
+// above 60 glimpses a second 1 in k of them, evenly, as a camera filming the
+// disc would, and it says so. What is seen (the disc inside the slits' inner
+// ends) fills the pane. It stops when hidden.
 #include "designer/views/PlaybackView.h"
 
 #include <memory>
@@ -16,7 +15,6 @@ class SlitViewer : public PlaybackView {
 public:
     explicit SlitViewer(QWidget* parent = nullptr);
     ~SlitViewer() override;
-    int CurrentGlimpse() const { return Glimpse; }
     // "18 pictures a second; the figure walks forward round the disc in 8.7 s"
     QString Description() const;
     // Glimpses from one shown frame to the next: 1 up to 60 glimpses a second.
@@ -27,5 +25,4 @@ private:
     void Tick() override;
     QString Waiting() const override;
     std::unique_ptr<ViewSimulation> Simulation;
-    int Glimpse = -1;
 };
