@@ -7,6 +7,7 @@
 #include "designer/settings/SettingsPanel.h"
 #include "disc/output/DiscFile.h"
 #include "tests/support/Animations.h"
+#include "tests/support/DesignerWindow.h"
 #include "tests/support/TempDir.h"
 
 #include <QComboBox>
@@ -19,20 +20,15 @@
 
 namespace {
 
-struct Rings : testing::Test {
-    CurrentTempDir dir;
-    MainWindow window;
-
+struct Rings : DesignerWindow {
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        WriteGif(dir.File("ball.gif"), BouncingBall(12));
+        DesignerWindow::SetUp();
+        if (HasFatalFailure())
+            return;
         WriteGif(dir.File("small.gif"), BouncingBall(9, QSize(24, 24)));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+        OpenBall();
     }
-    void TearDown() override { window.Document()->MarkSaved(); }
 
     const DiscDesign& Design() { return window.Document()->Design(); }
     RingsList* List() { return window.Settings()->PictureRings; }

@@ -15,6 +15,7 @@
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScanPiles.h"
 #include "tests/support/SyntheticScan.h"
+#include "tests/support/DesignerWindow.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
@@ -64,19 +65,10 @@ int DarknessInTheMiddle(const QImage& picture)
     return 255 - qGray(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)) ? middle : qRgb(255, 255, 255));
 }
 
-struct ScanBack : testing::Test {
-    CurrentTempDir dir;
-    MainWindow window;
-
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+struct ScanBack : DesignerWindow {
     void TearDown() override
     {
-        window.Document()->MarkSaved();
+        DesignerWindow::TearDown();
         window.Document()->SetFilePath(dir.File("kept.tessaline")); // nothing left to ask about
     }
 

@@ -13,6 +13,7 @@
 #include "tests/support/Animations.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/PdfInfo.h"
+#include "tests/support/DesignerWindow.h"
 #include "tests/support/TempDir.h"
 
 #include <QCheckBox>
@@ -29,19 +30,14 @@
 
 namespace {
 
-struct Toys : testing::Test {
-    CurrentTempDir dir;
-    MainWindow window;
-
+struct Toys : DesignerWindow {
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
-        WriteGif(dir.File("ball.gif"), BouncingBall(12));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+        DesignerWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        OpenBall();
     }
-    void TearDown() override { window.Document()->MarkSaved(); }
 
     const DiscSettings& Settings() { return window.Document()->Design().settings; }
     ToySection* Toy() { return window.Settings()->ToyRows; }

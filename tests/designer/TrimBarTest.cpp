@@ -16,6 +16,7 @@
 #include "tests/support/Animations.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/DesignerWindow.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VideoClips.h"
 
@@ -38,21 +39,7 @@
 
 namespace {
 
-struct Trimming : testing::Test {
-    CurrentTempDir dir;
-    MainWindow window;
-
-    void SetUp() override
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void TearDown() override
-    {
-        window.Document()->MarkSaved();
-        WaitForBackgroundWork();
-    }
+struct Trimming : DesignerWindow {
 
     TrimBar* Bar() { return window.Trim(); }
 
