@@ -2,6 +2,7 @@
 #include "disc/output/GifWriter.h"
 #include "disc/output/PdfPagesInMm.h"
 #include "disc/output/ViewGifPlan.h"
+#include "disc/paint/MountingNote.h"
 #include "disc/paint/PainterDiscCanvas.h"
 #include "disc/paint/SvgDiscCanvas.h"
 #include "disc/paint/ZoetropePainter.h"
@@ -127,7 +128,11 @@ QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& fr
 {
     SvgDiscCanvas canvas;
     PaintZoetrope(canvas, settings, frames);
-    return canvas.Document(ZoetropeExtent(settings, int(frames.size())).adjusted(-2, -2, 2, 2), title);
+    const QRectF strips = ZoetropeExtent(settings, int(frames.size()));
+    canvas.BeginLayer(DiscLayer::Print);
+    PaintMountingNote(canvas, settings.toy, QPointF(0, strips.bottom() + 2 + MountingNoteMm / 2),
+                      std::max(strips.width(), 180.0));
+    return canvas.Document(strips.adjusted(-2, -2, 2, 2 + MountingNoteMm), title);
 }
 
 int StripPageCount(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
@@ -148,7 +153,11 @@ void PaintStripPage(QPainter& painter, const ZoetropeSettings& settings, const Q
         if (piece.page == page)
             PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
     const double pageHeight = std::min(paperMm.width(), paperMm.height()); // landscape
-    PaintRuler(painter, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2));
+    const double pageWidth = std::max(paperMm.width(), paperMm.height());
+    PaintRuler(painter, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2 - 2.5));
+    PainterDiscCanvas canvas(painter);
+    PaintMountingNote(canvas, settings.toy, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2 + 3),
+                      pageWidth - 2 * PageMarginMm);
 }
 
 QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,

@@ -2,6 +2,8 @@
 // drum's lengths, the pictures in order, and the PDF's pieces covering each
 // strip with their overlaps, at 100 % on the paper.
 #include "disc/output/ZoetropeOutputs.h"
+#include "disc/paint/MountingNote.h"
+#include "disc/paint/ZoetropePainter.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/SvgRaster.h"
 #include "tests/support/TempDir.h"
@@ -138,5 +140,34 @@ TEST(ZoetropeOutputs, PdfPiecesCoverEachStripWithOverlapsOnTheirPages)
             << drum;
         EXPECT_EQ(PdfInfo(dir.File(QStringLiteral("z.pdf")), QStringLiteral("Page size")),
                   QStringLiteral("842 x 595 pts (A4)"));
+    }
+}
+
+TEST(ZoetropeOutputs, EveryStripPageAndTheSvgSayWhichWayTheDrumTurnsAndHowToMountThem)
+{
+    CurrentTempDir dir;
+    for (DrumToy toy : {DrumToy::Zoetrope, DrumToy::Praxinoscope}) {
+        ZoetropeSettings s;
+        s.toy = toy;
+        s.drumDiameterMm = 200;
+        const QString words = MountingWords(toy);
+        ASSERT_TRUE(words.startsWith(QStringLiteral("Turn the drum this way (counter-clockwise from above).")));
+        const QString pdf = dir.File(QStringLiteral("strips.pdf"));
+        WriteAll(pdf, ZoetropePdf(s, ColouredFrames(12), Paper::A4, QStringLiteral("t")));
+        const int pages = PdfInfo(pdf, QStringLiteral("Pages")).toInt();
+        ASSERT_GE(pages, 2);
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_TRUE(PdfText(pdf, page).simplified().contains(words)) << PdfText(pdf, page).toStdString();
+        const QByteArray svg = ZoetropeSvg(s, ColouredFrames(12), QStringLiteral("t"));
+        EXPECT_TRUE(QString::fromUtf8(svg).contains(words.toHtmlEscaped())) << int(toy);
+        // The arrow's head lies below the strips, at their left, pointing left.
+        const QImage drawn = RasteriseSvg(svg, 254); // 10 px a mm, from (-2, -2)
+        const QRectF strips = ZoetropeExtent(s, 12);
+        const int row = int(std::lround((strips.bottom() + 2 + MountingNoteMm / 2 + 2) * 10));
+        const auto inked = [&](int x, int y) { return qAlpha(drawn.pixel(x, y)) > 200 && qGray(drawn.pixel(x, y)) < 100; };
+        EXPECT_TRUE(inked(45, row) && inked(120, row)) << "the arrow's head and shaft";
+        EXPECT_TRUE(inked(45, row - 12)) << "its head is wide at the left end";
+        EXPECT_FALSE(inked(120, row - 12)) << "its shaft thin";
+        EXPECT_FALSE(inked(45, row - 30)) << "nothing over it";
     }
 }
