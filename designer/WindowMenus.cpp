@@ -1,4 +1,5 @@
 #include "designer/WindowMenus.h"
+#include "designer/ManualFile.h"
 #include "designer/DesignDocument.h"
 #include "designer/FileCommands.h"
 #include "designer/UndoKeys.h"
@@ -74,6 +75,9 @@ void AddEditMenu(QMainWindow* window, DesignDocument* document)
 void AddHelpMenu(QMainWindow* window)
 {
     QMenu* help = window->menuBar()->addMenu(MenuText("&Help"));
+    QAction* manual = help->addAction(MenuText("&Manual"), window, [window] { OpenManual(window); });
+    manual->setObjectName(QStringLiteral("manual"));
+    manual->setShortcut(QKeySequence::HelpContents);
     help->addAction(MenuText("&About"), window, [window] {
         QMessageBox::about(window, MenuText("About Tessaline Disc Designer"),
                            MenuText("<b>Tessaline Disc Designer</b> %1<br>Turns an animation into a phenakistiscope "
