@@ -13,7 +13,12 @@
 #include "designer/views/DiscView.h"
 #include "designer/views/DrumViewer.h"
 #include "designer/views/SlitViewer.h"
+#include "designer/StartPage.h"
+#include "designer/ViewMenu.h"
+#include "designer/WheelGuard.h"
+#include "designer/WindowLayout.h"
 #include "designer/WindowMenus.h"
+#include "designer/ZoomPane.h"
 #include "designer/canvas/DrawingCanvas.h"
 #include "designer/canvas/DrawingPane.h"
 #include "disc/design/DiscProblem.h"
@@ -27,6 +32,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,7 +61,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     DrawingArea = new DrawingPane;
     // The drawing beside the view, so that the disc plays as it is drawn.
     DiscOrDrawing = new QTabWidget;
-    DiscOrDrawing->addTab(DiscPicture, tr("Disc"));
+    DiscPane = new ZoomPane(DiscPicture);
+    DiscOrDrawing->addTab(DiscPane, tr("Disc"));
     // It scrolls, so that its tools never make the window taller than a laptop's screen.
     auto* drawingScroll = new QScrollArea;
     drawingScroll->setWidget(DrawingArea);
@@ -61,13 +70,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     drawingScroll->setFrameShape(QFrame::NoFrame);
     DiscOrDrawing->addTab(drawingScroll, tr("Drawing"));
     auto* splitter = new QSplitter;
+    splitter->setObjectName(QStringLiteral("discAndView"));
     splitter->addWidget(DiscOrDrawing);
     splitter->addWidget(viewColumn);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({560, 420});
     ClipBar = new TrimBar(Doc);
-    auto* designPage = splitter;
+    Files = new FileCommands(this, Doc);
+    // While there is no design, the ways to start stand in the disc's place.
+    Start = new StartPage(Files);
+    DesignOrStart = new QStackedWidget;
+    DesignOrStart->addWidget(Start);
+    DesignOrStart->addWidget(splitter);
     // The main area's tabs: the disc and its view first; other work (a drawing)
     // gets a tab beside it, and the tab bar shows once there are two.
     Main = new QTabWidget;
@@ -76,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     Main->setTabBarAutoHide(true);
     // Tab would hand the focus to the hidden tab bar and stop there; once shown, the bar takes it itself.
     Main->setFocusPolicy(Qt::NoFocus);
-    Main->addTab(designPage, tr("Disc and View"));
+    Main->addTab(DesignOrStart, tr("Disc and View"));
     setCentralWidget(Main);
 
     Tabs = new SettingsTabs(Doc, this);
@@ -87,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     settingsDock->setObjectName(QStringLiteral("settings"));
     settingsDock->setWidget(Tabs);
     addDockWidget(Qt::RightDockWidgetArea, settingsDock);
+    SettingsDock = settingsDock;
     resizeDocks({settingsDock}, {Tabs->WholeSize().width()}, Qt::Horizontal);
     // A video's trim bar runs the window's whole width under the disc, the view and the settings.
     TrimPlace = new QDockWidget(tr("Trim"));
@@ -98,7 +114,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
     addDockWidget(Qt::BottomDockWidgetArea, TrimPlace);
 
-    Files = new FileCommands(this, Doc);
     connect(Files, &FileCommands::Told, this, &MainWindow::Tell);
     connect(Files, &FileCommands::Saved, this, &MainWindow::UpdateTitle);
     connect(ClipBar, &TrimBar::Told, this, &MainWindow::Tell);
@@ -110,7 +125,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
         DrawingArea->Canvas()->ShowPicture(0);
         DrawingArea->Canvas()->setFocus();
     });
-    NeedDesign = AddMenus(this, Files, Doc);
+    const MenuActions actions = AddMenus(this, Files, Doc);
+    NeedDesign = actions.needDesign;
+    PlayView = new QAction(this);
+    connect(PlayView, &QAction::triggered, this, [this] { SetPlaying(View->IsPaused()); });
+    SetPlaying(true);
+    AddToolBar(this, actions, PlayView);
+    FillViewMenu(actions.view, {settingsDock, findChild<QToolBar*>(QStringLiteral("mainToolBar")), viewColumn,
+                                DiscPane, PlayView, [this] { ResetLayout(); }});
     ToyLine = new QLabel;
     statusBar()->addPermanentWidget(ToyLine); // there from the start, so that the first size makes room for it
     TakeDroppedFiles(this, [this](const QStringList& paths) { OpenDropped(paths); });
@@ -121,7 +143,26 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     DesignChanged();
     UpdateTitle();
     FocusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocused(now); });
-    FitScreen();
+    KeepWheelForFocusedFields(this);
+    Layout = std::make_unique<WindowLayout>(this, QList<QSplitter*>{splitter});
+    Layout->Restore();
+    DesignChanged(); // a pane the last layout hid that the design needs, the trim bar, shows again
+}
+
+void MainWindow::ResetLayout()
+{
+    Layout->Reset();
+    resizeDocks({SettingsDock}, {Tabs->WholeSize().width()}, Qt::Horizontal);
+    DiscPane->Fit();
+    DesignChanged();
+}
+
+void MainWindow::SetPlaying(bool playing)
+{
+    for (PlaybackView* view : std::initializer_list<PlaybackView*>{View, Drum, Film})
+        view->SetPaused(!playing);
+    PlayView->setText(playing ? tr("Pause the View") : tr("Play the View"));
+    PlayView->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 
 MainWindow::~MainWindow()
@@ -133,27 +174,6 @@ MainWindow::~MainWindow()
     for (QObject* sender : {static_cast<QObject*>(Doc), static_cast<QObject*>(Doc->UndoStack()),
                             static_cast<QObject*>(Files), static_cast<QObject*>(ClipBar)})
         disconnect(sender, nullptr, this, nullptr);
-}
-
-void MainWindow::FitScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen) {
-        resize(1600, 900);
-        return;
-    }
-    // Most of a large screen, all of a laptop's. The window manager's frame is
-    // not known before the window is shown: room is kept for a title bar and
-    // borders, so the status bar stays on the screen.
-    const QRect available = screen->availableGeometry();
-    const QSize frame(16, 48);
-    const QSize size = (available.size() * 0.85)
-                           .expandedTo(QSize(1600, 900))
-                           .boundedTo(available.size() - frame)
-                           .expandedTo(minimumSizeHint());
-    resize(size);
-    move(available.topLeft() + QPoint(std::max(0, (available.width() - size.width() - frame.width()) / 2),
-                                      std::max(0, (available.height() - size.height() - frame.height()) / 2)));
 }
 
 void MainWindow::ShowFocused(QWidget* focused)
@@ -197,6 +217,8 @@ void MainWindow::DesignChanged()
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());
     TrimPlace->setVisible(Doc->Clip().has_value());
+    DesignOrStart->setCurrentIndex(Doc->IsEmpty() ? 0 : 1);
+    PlayView->setEnabled(!Doc->IsEmpty());
 }
 
 // While a stroke is drawn the view plays it, ten times a second at most (each
@@ -294,8 +316,9 @@ QStringList MainWindow::RecentFiles() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (Files->MaybeSave())
+    if (Files->MaybeSave()) {
+        Layout->Save();
         event->accept();
-    else
+    } else
         event->ignore();
 }

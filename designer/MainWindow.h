@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <utility>
 
 class CameraViewer;
@@ -23,6 +24,10 @@ class QTabWidget;
 class RangeControl;
 class SettingsPanel;
 class SettingsTabs;
+class StartPage;
+class QStackedWidget;
+class WindowLayout;
+class ZoomPane;
 class SlitViewer;
 class TimingHelper;
 class ToldLine;
@@ -49,6 +54,9 @@ public:
     QTabWidget* MainArea() const { return Main; }
     SettingsTabs* SettingsPlace() const { return Tabs; }
     SettingsPanel* Settings() const { return Panel; }
+    StartPage* Starts() const { return Start; } // in the disc's place while there is no design
+    ZoomPane* DiscZoom() const { return DiscPane; }
+    QAction* PlayAction() const { return PlayView; } // the view's play and pause
     TimingHelper* Timing() const { return Helper; }
     RangeControl* FrameRange() const { return Range; }
     TrimBar* Trim() const { return ClipBar; } // shown while the design's frames came from a video
@@ -80,7 +88,8 @@ private:
     void ShowStroking(int picture, const QImage& soFar);
     void UpdateTitle();
     void Tell(const QString& message);  // in the status bar and, to stay, under the view
-    void FitScreen();                   // the first size: within the screen it opens on
+    void ResetLayout();                 // the first size and panes again
+    void SetPlaying(bool playing);      // the view (and the drum's, the film) plays or stands
     void ShowFocused(QWidget* focused); // a dock's field that takes the focus is scrolled into view
 
     DesignDocument* Doc;
@@ -97,6 +106,12 @@ private:
     QLabel* ViewDescription;
     ToldLine* NoticeLine;
     QTabWidget* Main;
+    QStackedWidget* DesignOrStart;
+    StartPage* Start;
+    ZoomPane* DiscPane;
+    QDockWidget* SettingsDock;
+    QAction* PlayView;
+    std::unique_ptr<WindowLayout> Layout;
     SettingsTabs* Tabs;
     SettingsPanel* Panel;
     TimingHelper* Helper;

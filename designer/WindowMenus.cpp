@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
+#include <QToolBar>
 
 namespace {
 
@@ -30,32 +32,43 @@ QMenu* AddRecentMenu(QMenu* file, FileCommands* files)
     return recent;
 }
 
-QList<QAction*> AddFileMenu(QMainWindow* window, FileCommands* files)
+QIcon Icon(const char* theme, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QString::fromLatin1(theme), QApplication::style()->standardIcon(fallback));
+}
+
+void AddFileMenu(QMainWindow* window, FileCommands* files, MenuActions& actions)
 {
     QMenu* file = window->menuBar()->addMenu(MenuText("&File"));
     file->addAction(MenuText("&New"), QKeySequence::New, files, &FileCommands::NewDesign);
-    file->addAction(MenuText("&Open…"), QKeySequence::Open, files, &FileCommands::Open);
+    actions.open = file->addAction(MenuText("&Open…"), QKeySequence::Open, files, &FileCommands::Open);
+    actions.open->setIcon(Icon("document-open", QStyle::SP_DialogOpenButton));
     file->addAction(MenuText("Open &Folder…"), QKeySequence(MenuText("Ctrl+Shift+O")), files, &FileCommands::OpenFolder);
-    file->addAction(MenuText("Open S&can…"), files, &FileCommands::OpenScan);
+    // Ctrl+Shift+C: C is the scan's letter in the menu.
+    file->addAction(MenuText("Open S&can…"), QKeySequence(MenuText("Ctrl+Shift+C")), files, &FileCommands::OpenScan);
     file->addAction(MenuText("New &Blank Disc"), files, &FileCommands::NewBlankDisc);
     file->addAction(MenuText("New &Drawing"), QKeySequence(MenuText("Ctrl+Shift+N")), files, &FileCommands::NewDrawing);
     AddRecentMenu(file, files);
     file->addSeparator();
-    QList<QAction*> needDesign;
-    needDesign << file->addAction(MenuText("&Save"), QKeySequence::Save, files, &FileCommands::Save);
+    QList<QAction*>& needDesign = actions.needDesign;
+    needDesign << (actions.save = file->addAction(MenuText("&Save"), QKeySequence::Save, files, &FileCommands::Save));
+    actions.save->setIcon(Icon("document-save", QStyle::SP_DialogSaveButton));
     // Set by hand: QKeySequence::SaveAs is empty under some desktops.
     needDesign << file->addAction(MenuText("Save &As…"), QKeySequence(MenuText("Ctrl+Shift+S")), files, &FileCommands::SaveAs);
     file->addSeparator();
-    needDesign << file->addAction(MenuText("&Export Disc…"), QKeySequence(MenuText("Ctrl+Shift+E")), files, &FileCommands::Export);
+    needDesign << (actions.exportDisc = file->addAction(MenuText("&Export Disc…"), QKeySequence(MenuText("Ctrl+Shift+E")),
+                                                        files, &FileCommands::Export));
+    actions.exportDisc->setIcon(Icon("document-export", QStyle::SP_ArrowRight));
     needDesign << file->addAction(MenuText("Export &View as GIF…"), files, &FileCommands::ExportView);
     needDesign << file->addAction(MenuText("Export Pic&tures as GIF…"), files, &FileCommands::ExportPictures);
     needDesign << file->addAction(MenuText("Export Ca&mera Film as GIF…"), files, &FileCommands::ExportCameraFilm);
     file->addSeparator();
-    needDesign << file->addAction(MenuText("&Print…"), QKeySequence::Print, files, [files] { files->Print(false); });
+    needDesign << (actions.print = file->addAction(MenuText("&Print…"), QKeySequence::Print, files,
+                                                   [files] { files->Print(false); }));
+    actions.print->setIcon(Icon("document-print", QStyle::SP_FileIcon));
     needDesign << file->addAction(MenuText("Print Previe&w…"), files, [files] { files->Print(true); });
     file->addSeparator();
     file->addAction(MenuText("&Quit"), QKeySequence::Quit, window, &QWidget::close);
-    return needDesign;
 }
 
 void AddEditMenu(QMainWindow* window, DesignDocument* document)
@@ -88,10 +101,34 @@ void AddHelpMenu(QMainWindow* window)
 
 } // namespace
 
-QList<QAction*> AddMenus(QMainWindow* window, FileCommands* files, DesignDocument* document)
+MenuActions AddMenus(QMainWindow* window, FileCommands* files, DesignDocument* document)
 {
-    QList<QAction*> needDesign = AddFileMenu(window, files);
+    MenuActions actions;
+    AddFileMenu(window, files, actions);
     AddEditMenu(window, document);
+    // No Alt letter: every letter is a setting's or another menu's; the arrow keys lead to it from them.
+    actions.view = window->menuBar()->addMenu(MenuText("View"));
+    actions.view->setObjectName(QStringLiteral("viewMenu"));
     AddHelpMenu(window);
-    return needDesign;
+    return actions;
+}
+
+void AddToolBar(QMainWindow* window, const MenuActions& actions, QAction* play)
+{
+    QToolBar* bar = window->addToolBar(MenuText("Toolbar"));
+    bar->setObjectName(QStringLiteral("mainToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setMovable(false);
+    // The toolbar's words, without the menus' letters and dots.
+    actions.open->setIconText(MenuText("Open"));
+    actions.save->setIconText(MenuText("Save"));
+    actions.print->setIconText(MenuText("Print"));
+    actions.exportDisc->setIconText(MenuText("Export"));
+    bar->addAction(actions.open);
+    bar->addAction(actions.save);
+    bar->addSeparator();
+    bar->addAction(actions.print);
+    bar->addAction(actions.exportDisc);
+    bar->addSeparator();
+    bar->addAction(play);
 }

@@ -2,6 +2,8 @@
 #include "platform/SpinText.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,6 +75,13 @@ TSpinEdit::TSpinEdit(TWinControl* parent) : TWinControl(new QWidget(parent->Clie
     row->addWidget(FEdit);
     row->addLayout(arrows);
     Widget()->setFocusProxy(FEdit);
+    // A screen reader names the field and its arrows by the box that holds them ("Frame").
+    if (auto* box = qobject_cast<QGroupBox*>(parent->ClientWidget())) {
+        const QString name = box->title().remove(u'&');
+        FEdit->setAccessibleName(name);
+        FUp->setAccessibleName(QCoreApplication::translate("TSpinEdit", "%1 up").arg(name));
+        FDown->setAccessibleName(QCoreApplication::translate("TSpinEdit", "%1 down").arg(name));
+    }
 
     // Pasted text obeys the same character rule as typed keys.
     const QString allowed = QRegularExpression::escape(QStringLiteral("+-") + SpinText::DecimalSeparator());

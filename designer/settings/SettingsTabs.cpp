@@ -71,6 +71,10 @@ SettingsTabs::SettingsTabs(DesignDocument* document, QWidget* window, QWidget* p
     addTab(ScrollingPage({Stacked({Turntable, Panel->RimRings})}), tr("Turntable and Camera"));
     addTab(ScrollingPage({Panel->PictureRings}), tr("Rings"));
     addTab(ScrollingPage({Range}), tr("Part of the Animation"));
+    // The helper keeps its room while there is no design, so the dock is as wide before the first file as after.
+    QSizePolicy keep = Timing->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Timing->setSizePolicy(keep);
     Panel->RimRings->show();
     Panel->PictureRings->show();
     new TabLetters(window, this);
@@ -84,6 +88,7 @@ void SettingsTabs::Follow()
     setTabVisible(TurntablePage, disc && !empty);
     setTabVisible(RingsPage, disc && !empty);
     setTabVisible(PartPage, !empty);
+    Timing->setVisible(!empty); // the panel says how to get a design meanwhile
 }
 
 QSize SettingsTabs::WholeSize() const

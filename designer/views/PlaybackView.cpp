@@ -60,13 +60,23 @@ void PlaybackView::paintEvent(QPaintEvent*)
     painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), Frame);
 }
 
+void PlaybackView::SetPaused(bool paused)
+{
+    Paused = paused;
+    if (paused)
+        Timer.stop();
+    else if (isVisible())
+        Timer.start();
+}
+
 void PlaybackView::showEvent(QShowEvent*)
 {
     if (Stale) {
         Stale = false;
         Rebuild();
     }
-    Timer.start();
+    if (!Paused)
+        Timer.start();
 }
 
 void PlaybackView::hideEvent(QHideEvent*)

@@ -19,6 +19,9 @@ public:
     void SetDesign(const DiscDesign& design);
     bool IsPlaying() const { return Timer.isActive(); }
     int CurrentGlimpse() const { return Glimpse; }
+    // Paused, the picture stays as it is until played again (or shown again, when not paused).
+    void SetPaused(bool paused);
+    bool IsPaused() const { return Paused; }
 
 protected:
     // `tickMs`: how often the clock is looked at.
@@ -48,4 +51,5 @@ protected:
 private:
     QTimer Timer;
     bool Stale = false; // the design or size changed while out of sight
+    bool Paused = false;
 };

@@ -6,6 +6,8 @@
 #include "tests/keys/XServer.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -36,6 +38,9 @@ int main(int argc, char** argv)
     // private display (dbus-launch), and keep an allocation the leak checker reports.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
+    // The designer's recent files and window layout go to a folder of this run's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     Application->Initialize();
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,8 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -13,6 +15,9 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The designer's recent files and window layout go to a folder of this run's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     Application->Initialize();
     return RUN_ALL_TESTS();
 }
