@@ -106,7 +106,7 @@ void ExpectShownTogether(std::initializer_list<QWidget*> controls, const char* w
 TEST_F(Layout, TheFirstWindowFitsTheScreenWithEverySettingWholeOnEveryTab)
 {
     auto window = StartDesigner();
-    ASSERT_TRUE(window) << "the window was not shown and framed";
+    ASSERT_TRUE(window) << "the window was not shown and framed (no window manager came up in 30 s?)";
     ASSERT_TRUE(window->OpenPaths({dir.File("ball.gif")}));
     // The settings' dock grows to the design's rows once the window has laid itself out again.
     SettingsTabs* tabs = window->SettingsPlace();
