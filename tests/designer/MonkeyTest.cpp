@@ -11,7 +11,6 @@
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
 #include "designer/settings/RingsList.h"
-#include "designer/settings/SettingsTabs.h"
 #include "designer/settings/TurntableSection.h"
 #include "designer/trim/TrimBar.h"
 #include "designer/views/DiscView.h"
@@ -117,23 +116,6 @@ struct DesignerMonkey : testing::Test {
 
     int Pick(int n) { return int(random.bounded(qsizetype(n))); }
 
-    // Shown, or a settings tab away (the rings list has a tab of its own).
-    bool Offered(QWidget* widget)
-    {
-        SettingsTabs* tabs = window.SettingsPlace();
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(widget))
-                return tabs->isTabVisible(i) && widget->isVisibleTo(tabs->widget(i)) && tabs->isVisibleTo(&window);
-        return widget->isVisibleTo(&window);
-    }
-    void BringForward(QWidget* control)
-    {
-        SettingsTabs* tabs = window.SettingsPlace();
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(control))
-                tabs->setCurrentIndex(i);
-    }
-
     // Every field, choice, box and button the window shows now, in the window's own order.
     QList<QWidget*> Controls()
     {
@@ -204,9 +186,8 @@ struct DesignerMonkey : testing::Test {
             QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
             return QStringLiteral("redo");
         }
-        if (choice == 5 && Offered(rings) && window.Document()->Design().RingCount() < 3) {
+        if (choice == 5 && rings->isVisibleTo(&window) && window.Document()->Design().RingCount() < 3) {
             ++driven[QStringLiteral("rings list")];
-            BringForward(rings);
             rings->AddRingFrom({dir.File(QStringLiteral("ring.gif"))});
             return QStringLiteral("add a ring");
         }
