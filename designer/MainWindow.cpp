@@ -52,9 +52,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), Doc(new DesignDoc
     Drum = new DrumViewer;
     Modes = new QTabWidget;
     auto* modes = Modes;
-    modes->addTab(View, tr("Through the slits, in the mirror"));
+    modes->addTab(View, tr("In the mirror")); // short, so that both tabs fit the pane on a laptop
     modes->addTab(Drum, tr("In the drum"));
-    modes->addTab(WithSpeedError(Film), tr("Filmed on a turntable"));
+    modes->addTab(WithSpeedError(Film), tr("On a turntable"));
     viewLayout->addWidget(modes, 1);
     viewLayout->addWidget(NoticeLine);
     viewLayout->addWidget(ViewDescription);
