@@ -19,10 +19,10 @@ constexpr double LeastBlue = 4;        // blue above red, over the paper's own, 
 constexpr double MostMisfitMm = 0.4;   // a guide found further from the fit is let go
 constexpr double MostCorrectionMm = 5; // a box moved further is not a wave's doing: the plane's place stands
 constexpr double ColourAndDarkMm = 0.5; // the line's darkness this near where its colour peaks, or it is not the line
-constexpr int MostFoundUnfitted = 8;
-constexpr int LeastFarForBent = 4;      // stretches far off the fit that say the box is bent    // stretches found that no one flat box's place fits: the box is bent
-constexpr double LeastDarkness = 6;
-constexpr double GrainShare = 0.2;      // of the line's darkness: below it a profile's tail is grain     // grey levels the line darkens the paper by, at least, where it is weighed
+constexpr int MostFoundUnfitted = 8;    // stretches found that no one flat box's place fits: the box is bent
+constexpr int LeastFarForBent = 4;      // stretches far off the fit that say the box is bent
+constexpr double LeastDarkness = 6;     // grey levels the line darkens the paper by, at least, where it is weighed
+constexpr double GrainShare = 0.2;      // of the line's darkness: below it a profile's tail is grain
 
 struct Colour {
     double red, green, blue;

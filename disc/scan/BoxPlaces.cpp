@@ -6,6 +6,11 @@
 
 namespace {
 
+// A page bent under the disc bends each box inside itself, where no guide
+// shows it: its middle is off by about this many times the guides' typical
+// misfit over the page (a drawing over one box's guides leaves the others').
+constexpr double BendFromResidual = 5;
+
 // How far the box's middle is moved from the plane's place.
 double MovedMm(const BoxFit& fit, const QRectF& box)
 {
@@ -44,13 +49,13 @@ PagePlaces PlaceBoxes(const QImage& scan, const PrintedDisc& disc, const QTransf
     if (!disc.settings.drawingGuides)
         return page; // the marks' plane is all there is: as sure as their fit
     int bent = 0;
-    QList<double> spreads;
+    QList<double> spreads, residuals;
     for (int i = 0; i < int(boxes.size()); ++i) {
         const BoxFit& fit = fits[i];
         if (fit.aligned || fit.bent)
             page.boxes[i].uncertainMm = fit.uncertainMm;
         if (fit.aligned)
-            spreads << fit.lineSpreadMm;
+            spreads << fit.lineSpreadMm, residuals << fit.residualMm;
         bent += fit.bent && !page.boxes[i].cut;
         if (fit.aligned || fit.bent)
             continue;
@@ -62,6 +67,12 @@ PagePlaces PlaceBoxes(const QImage& scan, const PrintedDisc& disc, const QTransf
                 worst = std::max(worst, MovedMm(fits[j], boxes[j].placement.box));
         }
         page.boxes[i].uncertainMm = worst;
+    }
+    if (!residuals.isEmpty()) {
+        std::nth_element(residuals.begin(), residuals.begin() + residuals.size() / 2, residuals.end());
+        for (int i = 0; i < int(boxes.size()); ++i)
+            if (fits[i].aligned)
+                page.boxes[i].uncertainMm = std::max(page.boxes[i].uncertainMm, BendFromResidual * residuals[residuals.size() / 2]);
     }
     // A drawing in the guides' blue may mislead one box; more bent than that is the page.
     page.liesFlat = bent < std::max(2, int(boxes.size()) / 6);

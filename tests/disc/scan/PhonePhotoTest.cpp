@@ -111,14 +111,14 @@ struct Photo {
 };
 
 // Every box of the photo back within the tolerance, its pencil, paper and
-// guides as drawn, or named as unsure.
-void ExpectEachBoxBackOrNamed(const QImage& image, const std::string& name, double toleranceMm, int mostNamed)
+// guides as drawn, or named as unsure; how many were named.
+qsizetype ExpectEachBoxBackOrNamed(const QImage& image, const std::string& name, double toleranceMm, int mostNamed)
 {
     SCOPED_TRACE(name);
     const FindDiscResult result = FindDisc(image);
     if (!result.found) {
         ADD_FAILURE() << result.problem.toStdString();
-        return;
+        return 0;
     }
     ScanQuality quality;
     const DiscDesign design = ScanToDesign(image, *result.found, &quality);
@@ -132,9 +132,12 @@ void ExpectEachBoxBackOrNamed(const QImage& image, const std::string& name, doub
         const QImage& picture = design.frames[k];
         const QSizeF box = PictureBoxMm(PhotoBlank(), k);
         const QPointF dot = FoundDotPlace(picture), drawn = DrawnDotPlace(k, PhotoFrames);
-        ASSERT_GE(dot.x(), 0) << "the dot is there";
+        if (dot.x() < 0) {
+            ADD_FAILURE() << "the dot is not there";
+            continue;
+        }
         EXPECT_LE(std::hypot((dot.x() - drawn.x()) * box.width(), (dot.y() - drawn.y()) * box.height()), toleranceMm);
-        EXPECT_LT(Darkest(picture, QRectF(0.6, 0.62, 0.2, 0.08)), 191) << "the pencil is kept";
+        EXPECT_LT(Darkest(picture, QRectF(0.6, 0.62, 0.2, 0.08)), 171) << "the pencil is kept, within a fifth of full scale of its 120";
         // The dot's middle as drawn, within a tenth of full scale (in shadow too: evened out).
         const QSizeF core(0.8 / box.width(), 0.8 / box.height());
         const QColor seen = MeanColour(picture, QRectF(drawn - QPointF(core.width(), core.height()), core * 2));
@@ -148,17 +151,30 @@ void ExpectEachBoxBackOrNamed(const QImage& image, const std::string& name, doub
             EXPECT_LT(edge.blue() - edge.red(), 12) << edge.name().toStdString();
         }
     }
+    return quality.uncertainBoxes.size();
 }
 
-void ExpectEachBoxBackOrNamed(const Photo& photo)
+qsizetype ExpectEachBoxBackOrNamed(const Photo& photo)
 {
-    ExpectEachBoxBackOrNamed(MakeScan(ClassPage().image, PhotoPageDpi, photo.look).image, photo.look.name.toStdString(),
+    return ExpectEachBoxBackOrNamed(MakeScan(ClassPage().image, PhotoPageDpi, photo.look).image, photo.look.name.toStdString(),
                              photo.toleranceMm, photo.mostNamed);
 }
 
 } // namespace
 
-TEST(PhonePhotos, EachBoxComesBackWithinHalfAMillimetreOrIsNamed)
+TEST(PhonePhotos, CompressedAndSoftPhotosComeBackWithinHalfAMillimetreOrAreNamed)
+{
+    const Photo photos[] = {
+        {Phone("sharp, JPEG 75", 75, 0)},
+        {Phone("sharp, JPEG 40", 40, 0), 0.5, 1},
+        {Phone("soft (2 px), JPEG 85", 85, 2)},
+        {Phone("softer (3 px), JPEG 85", 85, 3), 0.5, 1},
+    };
+    for (const Photo& photo : photos)
+        ExpectEachBoxBackOrNamed(photo);
+}
+
+TEST(PhonePhotos, LowLensedAndShadowedPhotosComeBackOrAreNamed)
 {
     Photo lowResolution{Phone("a low photo, 110 dpi", 80, 1), 1};
     lowResolution.look.dpi = 110, lowResolution.look.tiltDegrees = 20;
@@ -166,16 +182,7 @@ TEST(PhonePhotos, EachBoxComesBackWithinHalfAMillimetreOrIsNamed)
     lens.look.barrel = 0.015;
     Photo shadow{Phone("under a hand's shadow at half the light", 85, 1)};
     shadow.look.shadow = 0.5, shadow.look.tiltDegrees = 10;
-    const Photo photos[] = {
-        {Phone("sharp, JPEG 75", 75, 0)},
-        {Phone("sharp, JPEG 40", 40, 0), 0.5, 1},
-        {Phone("soft (2 px), JPEG 85", 85, 2)},
-        {Phone("softer (3 px), JPEG 85", 85, 3), 0.5, 1},
-        lowResolution,
-        lens,
-        shadow,
-    };
-    for (const Photo& photo : photos)
+    for (const Photo& photo : {lowResolution, lens, shadow})
         ExpectEachBoxBackOrNamed(photo);
 }
 
@@ -224,24 +231,36 @@ TEST(PhonePhotos, ABoxCutByThePhotosEdgeIsNamed)
               QStringList{"box 10 and box 11 are cut by the photo's edge: photograph the whole page"});
 }
 
-// Waves of a page lifted from the desk: a gentle one is read (a sideways sway of
-// 1.2 mm over 90 mm); one under the disc too steep to place each box within a
-// millimetre, while the marks and code around it lie flat, is refused as not
-// lying flat.
-TEST(PhonePhotos, AGentleWaveIsReadAndASteepOneRefused)
+// Waves of a page lifted from the desk, the wave only under the disc (its
+// marks and code lying flat) when `underDiscMm` is given.
+Photo Waved(const char* name, double mm, double wavelength, double degrees, double underDiscMm = 0)
 {
-    const auto waved = [](const char* name, double mm, double wavelength, double degrees, double underDiscMm = 0) {
-        Photo photo{Phone(name, 80, 1)};
-        photo.look.tiltDegrees = 10;
-        photo.look.waveMm = mm, photo.look.wavelengthMm = wavelength, photo.look.waveDegrees = degrees;
-        photo.look.waveRadiusMm = underDiscMm;
-        const QPointF centre = ClassPage().discToPage.map(QPointF(0, 0));
-        photo.look.waveCentre = QPointF(centre.x() / ClassPage().image.width(), centre.y() / ClassPage().image.height());
-        return photo;
-    };
-    ExpectEachBoxBackOrNamed(waved("a sway of 1.2 mm over 90 mm", 1.2, 90, 90));
-    for (const Photo& steep : {waved("a wave of 6 mm over 60 mm under the disc", 6, 60, 0, 80),
-                               waved("a wave of 4 mm over 60 mm under the disc", 4, 60, 45, 80)}) {
+    Photo photo{Phone(name, 80, 1)};
+    photo.look.tiltDegrees = 10;
+    photo.look.waveMm = mm, photo.look.wavelengthMm = wavelength, photo.look.waveDegrees = degrees;
+    photo.look.waveRadiusMm = underDiscMm;
+    const QPointF centre = ClassPage().discToPage.map(QPointF(0, 0));
+    photo.look.waveCentre = QPointF(centre.x() / ClassPage().image.width(), centre.y() / ClassPage().image.height());
+    return photo;
+}
+
+// A gentle wave is read (a sideways sway of 1.2 mm over 90 mm); a bulge
+// under the disc that bends the boxes inside themselves, where their guides
+// cannot show it, is read with the boxes named.
+TEST(PhonePhotos, AGentleWaveIsReadAndABulgeNamedByBox)
+{
+    ExpectEachBoxBackOrNamed(Waved("a sway of 1.2 mm over 90 mm", 1.2, 90, 90));
+    Photo bulge = Waved("a bulge of 3 mm over 80 mm under the disc", 3, 80, 120, 70);
+    bulge.mostNamed = PhotoFrames;
+    EXPECT_GT(ExpectEachBoxBackOrNamed(bulge), 0);
+}
+
+// A wave under the disc too steep to place each box within a millimetre is
+// refused as not lying flat, though the marks and code around it lie flat.
+TEST(PhonePhotos, ASteepWaveIsRefusedAsNotLyingFlat)
+{
+    for (const Photo& steep : {Waved("a wave of 6 mm over 60 mm under the disc", 6, 60, 0, 80),
+                               Waved("a wave of 4 mm over 60 mm under the disc", 4, 60, 45, 80)}) {
         SCOPED_TRACE(steep.look.name.toStdString());
         const FindDiscResult result = FindDisc(MakeScan(ClassPage().image, PhotoPageDpi, steep.look).image);
         EXPECT_FALSE(result.found);
