@@ -53,9 +53,9 @@
 
 namespace {
 
-// About 8 s in either build on a quiet machine.
+// A few seconds in either build on a quiet machine.
 constexpr int DefaultSteps = TESSALINE_UNDER_ASAN ? 200 : 500;
-constexpr int CapSeconds = 30;
+constexpr int CapSeconds = 10; // the time the monkey had when it counted seconds
 constexpr double Slack = 1e-6;
 
 // What is wrong with the design, found from its geometry rather than by the
