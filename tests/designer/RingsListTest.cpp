@@ -3,8 +3,10 @@
 // removed; saved and reopened; and design files of the versions before open.
 #include "designer/DesignDocument.h"
 #include "designer/MainWindow.h"
+#include "designer/settings/NumberBox.h"
 #include "designer/settings/RingsList.h"
 #include "designer/settings/SettingsPanel.h"
+#include "designer/views/DiscView.h"
 #include "disc/output/DiscFile.h"
 #include "tests/support/Animations.h"
 #include "tests/support/DesignerWindow.h"
