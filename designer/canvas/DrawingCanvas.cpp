@@ -5,19 +5,26 @@
 #include <QPainter>
 #include <QTabletEvent>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int Margin = 10;
 
-// A picture in one colour, keeping its shape: the pictures ahead shown in a tint of their own.
-QImage Tinted(const QImage& picture, QColor tint)
+// A picture on white, its ink in `tint` (black becomes the tint, white stays
+// white): how the pictures ahead are told from those before.
+QImage OnWhite(const QImage& picture, QSize size, std::optional<QColor> tint)
 {
-    QImage tinted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&tinted);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(tinted.rect(), tint);
-    return tinted;
+    QImage shown(size, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shown.rect(), picture);
+    if (tint) {
+        painter.setCompositionMode(QPainter::CompositionMode_Screen);
+        painter.fillRect(shown.rect(), *tint);
+    }
+    return shown;
 }
 
 } // namespace
@@ -37,7 +44,7 @@ void DrawingCanvas::SetPictures(const QList<QImage>& pictures)
     Pictures = pictures;
     Current = Pictures.isEmpty() ? 0 : std::clamp(Current, 0, int(Pictures.size()) - 1);
     Drawing = false;
-    RebuildUnderlay();
+    RebuildOnion();
     update();
 }
 
@@ -46,7 +53,7 @@ void DrawingCanvas::ShowPicture(int index)
     if (index < 0 || index >= Count() || Drawing)
         return;
     Current = index;
-    RebuildUnderlay();
+    RebuildOnion();
     update();
     emit PictureShown(Current);
 }
@@ -66,24 +73,32 @@ void DrawingCanvas::ShowPrevious()
 void DrawingCanvas::SetOnion(const OnionSkin& skin)
 {
     Skin = skin;
-    RebuildUnderlay();
+    RebuildOnion();
     update();
 }
 
-void DrawingCanvas::RebuildUnderlay()
+// The onion skin multiplies what is under it: its ink darkens, its white leaves
+// all as it was, so it shows over opaque pictures (an animation's) as over drawn ones.
+void DrawingCanvas::RebuildOnion()
 {
-    if (Pictures.isEmpty()) {
-        Underlay = QImage();
+    const QList<OnionLayer> layers = Pictures.isEmpty() ? QList<OnionLayer>() : OnionLayers(Count(), Current, Skin);
+    QList<qint64> keys{Pictures.isEmpty() ? 0 : Pictures[Current].size().width(), Current};
+    for (const OnionLayer& layer : layers)
+        keys << Pictures[layer.picture].cacheKey();
+    if (keys == OnionKeys)
+        return; // a stroke on the picture drawn leaves the skin as it was
+    OnionKeys = keys;
+    Ghosts = QImage();
+    if (layers.isEmpty())
         return;
-    }
-    Underlay = QImage(Pictures[Current].size(), QImage::Format_ARGB32_Premultiplied);
-    Underlay.fill(Qt::white);
-    QPainter painter(&Underlay);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const OnionLayer& layer : OnionLayers(Count(), Current, Skin)) {
+    Ghosts = QImage(Pictures[Current].size(), QImage::Format_RGB32);
+    Ghosts.fill(Qt::white);
+    QPainter painter(&Ghosts);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    for (const OnionLayer& layer : layers) {
         painter.setOpacity(layer.opacity);
-        const QImage& picture = Pictures[layer.picture];
-        painter.drawImage(Underlay.rect(), layer.ahead ? Tinted(picture, QColor(0, 140, 90)) : picture);
+        painter.drawImage(0, 0, OnWhite(Pictures[layer.picture], Ghosts.size(),
+                                        layer.ahead ? std::optional<QColor>(QColor(0, 140, 90)) : std::nullopt));
     }
 }
 
@@ -121,8 +136,13 @@ void DrawingCanvas::paintEvent(QPaintEvent*)
         return;
     const QRectF area = PictureArea();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(area, Underlay);
+    painter.fillRect(area, Qt::white);
     painter.drawImage(area, Drawing ? Working : Pictures[Current]);
+    if (!Ghosts.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.drawImage(area, Ghosts);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (Drawing && StrokeTool == DrawingTool::Line) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Ink, Width * area.width() / Working.width(), Qt::SolidLine, Qt::RoundCap));

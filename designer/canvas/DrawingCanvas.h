@@ -58,7 +58,7 @@ private:
     void Continue(QPointF canvasPoint, double pressure);
     void End(QPointF canvasPoint);
     void DrawSegment(QPointF from, QPointF to, double pressure, bool erase);
-    void RebuildUnderlay();
+    void RebuildOnion();
     void UpdatePictureRect(const QRectF& pictureRect);
 
     QList<QImage> Pictures;
@@ -67,7 +67,8 @@ private:
     double Width = 6;
     QColor Ink = Qt::black;
     OnionSkin Skin;
-    QImage Underlay; // white, and the onion skin over it, at the picture's size
+    QImage Ghosts; // the onion skin at the picture's size, to multiply over it; null when none
+    QList<qint64> OnionKeys; // what it was made from
 
     // The stroke being drawn.
     bool Drawing = false;

@@ -304,6 +304,10 @@ TEST_F(Drawing, AnImportedAnimationsPicturesAreDrawnOnAndAnUndoLeavesThemAsTheyC
     const QImage& drawn = Pictures()[4];
     EXPECT_EQ(drawn.size(), imported[4].size());
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 10).red(), 200) << "drawn over the animation";
+    canvas->ShowPicture(5);
+    const QRgb skin = canvas->grab().toImage().pixel(At({0.5, 0.1}));
+    EXPECT_GT(qRed(skin), qGreen(skin) + 40) << "the onion skin shows over an opaque picture too";
+    EXPECT_GT(qGreen(skin), 100) << "faintly";
     ASSERT_TRUE(window.SaveTo(dir.File("traced.tessaline")));
     const QImage saved = ReadDiscFile(dir.File("traced.tessaline")).frames[4];
     EXPECT_EQ(saved.pixelColor(saved.width() / 2, saved.height() / 10).red(), 200) << "and saved";
