@@ -139,11 +139,8 @@ QString DesignDocument::ChangeFrameCount(int frames)
         return QString();
     if (QString problem = WholeProblem(Current, frames); !problem.isEmpty())
         return problem;
-    if (Video && ClipFrames) {
-        const QString problem = ClipFrames(frames);
-        emit Changed(); // after a Cancel too, so that the settings show the count kept
-        return problem;
-    }
+    if (Video && ClipFrames)
+        return ClipFrames(frames);
     DiscDesign after = Current;
     try {
         after.frames = DiscFrames(Current.sequence, frames, Name());

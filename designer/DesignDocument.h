@@ -86,7 +86,8 @@ public:
     QString ReplaceFrames(const ImportedFrames& imported, const VideoCut& cut, const QString& what);
     // A clip's design keeps only the frames its disc shows, so that it is taken
     // as fast as the command line takes it: another count is taken from the clip
-    // again by `take` (the trim bar's, with progress), which returns the problem or empty.
+    // again by `take` (the trim bar's, with progress, once the mouse is up), which
+    // returns the problem or empty.
     void SetClipFrames(std::function<QString(int frames)> take) { ClipFrames = std::move(take); }
 
     // Drawing on the design's own pictures (the first ring's), each one undo

@@ -7,6 +7,7 @@
 #include "designer/trim/TrimHandle.h"
 #include "designer/trim/TrimStrip.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -65,11 +67,13 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
         ShowCrop();
     });
     connect(Document, &DesignDocument::Changed, this, &TrimBar::Load);
+    CountWait = new QTimer(this);
+    CountWait->setInterval(30);
+    connect(CountWait, &QTimer::timeout, this, &TrimBar::TakeCount);
     Document->SetClipFrames([this](int frames) {
-        const TakenFrames taken = TakeFramesFromClip(window(), Document, Document->Cut(), ClipTake::Count, frames);
-        if (taken.ok)
-            emit Told(taken.notice);
-        return QString(); // a failure was shown; Cancel keeps the frames
+        WantedFrames = frames;
+        CountWait->start();
+        return QString();
     });
     Load();
 }
@@ -102,6 +106,18 @@ void TrimBar::Load()
     Crop->setCurrentIndex(int(kind - std::begin(CropKinds)));
     ShowTimes();
     ShowCrop();
+}
+
+void TrimBar::TakeCount()
+{
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    CountWait->stop();
+    const TakenFrames taken = TakeFramesFromClip(window(), Document, Document->Cut(), ClipTake::Count, WantedFrames);
+    if (taken.ok)
+        emit Told(taken.notice);
+    else
+        emit Document->Changed(); // a failure was shown; after it or a Cancel the settings show the count kept
 }
 
 void TrimBar::ShowTimes()

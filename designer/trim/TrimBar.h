@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class ClipThumbnails;
+class QTimer;
 class CropPicture;
 class QComboBox;
 class DesignDocument;
@@ -45,7 +46,12 @@ private:
     void OfferLoops(const VideoCut& cut); // the other loops found into OtherLoops' menu
     void TakeLoop(const VideoCut& cut, int other);
     void ShowCrop();
+    void TakeCount(); // the count last asked for, once no mouse button is held
     DesignDocument* Document;
+    // A count asked of a clip's design waits for the mouse: a spin box's arrow that
+    // missed its release while the frames were taken would go on stepping.
+    int WantedFrames = 0;
+    QTimer* CountWait;
     // The cut last loaded: the handles stay where they were moved while it stands.
     std::optional<VideoCut> Loaded;
 };

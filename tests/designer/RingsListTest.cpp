@@ -5,6 +5,7 @@
 #include "designer/MainWindow.h"
 #include "designer/settings/NumberBox.h"
 #include "designer/settings/RingsList.h"
+#include "designer/settings/NumberBox.h"
 #include "designer/settings/SettingsPanel.h"
 #include "designer/views/DiscView.h"
 #include "disc/output/DiscFile.h"

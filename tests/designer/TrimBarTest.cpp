@@ -23,6 +23,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTimer>
+#include <QStyleOptionSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
@@ -140,6 +143,7 @@ TEST_F(Trimming, AnotherCountIsTakenFromTheClipAndAPartOfItIsChosenOnTheBar)
     const QList<int> opened = KeptFrameNumbers();
     ASSERT_EQ(window.Document()->Design().sequence.Count(), opened.size()) << "only the disc's frames are kept";
     window.Settings()->Frames->setValue(10); // as its arrows or Enter set it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Document()->Design().FrameCount() == 10; }));
     const QList<int> ten = KeptFrameNumbers();
     ASSERT_EQ(ten.size(), 10);
     for (int i = 0; i < ten.size(); ++i)
@@ -151,6 +155,27 @@ TEST_F(Trimming, AnotherCountIsTakenFromTheClipAndAPartOfItIsChosenOnTheBar)
     EXPECT_EQ(window.Settings()->Frames->value(), opened.size());
     EXPECT_EQ(window.Document()->ChangeRange({5, 20}),
               "A video's part is chosen between the handles of the trim bar, under the view.");
+}
+
+TEST_F(Trimming, ACountArrowClickedOnAClipsDesignTakesOneStep)
+{
+    WriteMovingBox(dir.File("box.mp4"));
+    ASSERT_TRUE(window.OpenPaths({dir.File("box.mp4")}));
+    QSpinBox* frames = window.Settings()->Frames;
+    const int before = frames->value();
+    QStyleOptionSpinBox option;
+    option.initFrom(frames);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QPoint up =
+        frames->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, frames).center();
+    // The button comes up while the frames are being taken, as after a short click on a long clip.
+    QTimer::singleShot(1, frames, [frames, up] { QTest::mouseRelease(frames, Qt::LeftButton, {}, up); });
+    QTest::mousePress(frames, Qt::LeftButton, {}, up);
+    QTest::qWait(700); // longer than a held arrow waits before it repeats
+    WaitForBackgroundWork();
+    EXPECT_EQ(window.Document()->Design().FrameCount(), before + 1);
+    EXPECT_EQ(frames->value(), before + 1);
+    EXPECT_EQ(window.Document()->UndoStack()->count(), 1) << "one click, one step";
 }
 
 TEST_F(Trimming, AHandleIsDraggedAndAPressBesideThemMovesTheNearerOne)
