@@ -36,6 +36,13 @@ TEST_F(DiscCommand, AnAnimationBecomesAPdfNamedAfterItWithASummary)
     EXPECT_EQ(walk.Out, "walk.pdf: 12 frames, 13 slits, 180 mm; 26 pictures a second at 2 turns a second; "
                         "the figure walks forward round the disc in 6.0 s; plays at 2.1 x the GIF's speed\n");
     EXPECT_EQ(PdfInfo(dir.File("walk.pdf"), "Page size"), "612 x 792 pts (letter)");
+
+    // Numbers in words, whatever their size: no exponent notation, one turn in the singular.
+    WriteGif(dir.File("slow.gif"), BouncingBall(12), 65535); // each frame 655.35 s
+    const Outcome slow = Render({"slow.gif", "--rps", "1", "-o", "slow.pdf"});
+    ASSERT_EQ(slow.Status, 0) << slow.Err.toStdString();
+    EXPECT_EQ(slow.Out, "slow.pdf: 12 frames, 12 slits, 180 mm; 12 pictures a second at 1 turn a second; "
+                        "plays at 7864 x the GIF's speed\n");
 }
 
 TEST_F(DiscCommand, StillsBecomeAnSvgAndAPngAtTheirSizes)
