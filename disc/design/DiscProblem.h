@@ -3,9 +3,8 @@
 // overlap, room for the pictures between the hole, the slits and any rings at
 // the rim (or, for a zoetrope or praxinoscope, a drum that can be made); and
 // the frame count an animation gets when it is too long.
-// This is the one gate every design passes on its way in (a design file, a
-// scan's settings code, the command line, the designer's controls and its
-// turntable section) before anything is painted, timed or allocated for it.
+// The one gate every design passes on its way in (DesignGate) asks these
+// first, then whether its rings fit.
 #include "disc/design/DiscDesign.h"
 
 #include <QString>
@@ -19,8 +18,8 @@ QString DiscProblem(const DiscSettings& settings, int frames);
 constexpr double MinPictureAspect = 1.0 / 4096;
 constexpr double MaxPictureAspect = 4096;
 
-// The same for a disc whose pictures are this wide for their height, as a
-// page's settings code says.
+// The same for a disc of one ring whose pictures are this wide for their
+// height, as a page's settings code says: the gate (DesignProblem) for it.
 QString DiscProblem(const DiscSettings& settings, int frames, double pictureAspect);
 
 // Why a turntable at `rpm` filmed at `fps` cannot have the 60 F / rpm
