@@ -224,9 +224,11 @@ TEST_F(ScanCommand, EveryPageOfAPileIsItsOwnScan)
 {
     QImage empty(page.image.size(), QImage::Format_RGB32);
     empty.fill(Qt::white);
-    WriteTiffPile(dir.File("feed.tif"), {empty, MakeScan(page.image, PageDpi, Look(3, 150)).image}, 150);
+    // At 100 dpi, enough to read a page: the names are what this is about.
+    WriteTiffPile(dir.File("feed.tif"), {empty.scaled(empty.size() * 2 / 3), MakeScan(page.image, PageDpi, Look(3, 100)).image},
+                  100);
     // A scan whose own name is a page's: it would overwrite that page's design, and is refused.
-    Save("feed-page-2.png", Look(-2, 150));
+    Save("feed-page-2.png", Look(-2, 100));
     const Outcome run = Render({"--scan", "feed.tif", "feed-page-2.png", "-o", "out/"});
     EXPECT_EQ(run.Status, 2);
     const QStringList errors = run.Err.split('\n', Qt::SkipEmptyParts);
@@ -239,7 +241,7 @@ TEST_F(ScanCommand, EveryPageOfAPileIsItsOwnScan)
     EXPECT_TRUE(lines[0].startsWith("out/feed-page-2.tessaline: ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("; from feed-page-2.tif, the marks fit")) << lines[0].toStdString();
     EXPECT_EQ(lines[1], "out/contact-sheet.pdf: the contact sheet, 1 disc read, 2 not read");
-    ExpectDrawnPictures("out/feed-page-2.tessaline", 1);
+    ExpectDrawnPictures("out/feed-page-2.tessaline", 1.5);
     const QString sheet = PdfText(dir.File("out/contact-sheet.pdf"), 1).simplified();
     for (const char* name : {"feed-page-1.tif", "feed-page-2.tif"})
         EXPECT_TRUE(sheet.contains(name)) << name;
