@@ -27,7 +27,7 @@ heif_error Append(heif_context*, const void* data, size_t size, void* bytes)
 
 } // namespace
 
-QByteArray HeicOf(const QImage& picture, int quality, int orientation)
+QByteArray HeicOf(const QImage& picture, int quality, int orientation, bool boxes)
 {
     // libheif finds its encoders once initialised; kept so for the test program's life.
     static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
@@ -50,8 +50,12 @@ QByteArray HeicOf(const QImage& picture, int quality, int orientation)
     uint8_t* pixels = heif_image_get_plane(image, heif_channel_interleaved, &stride);
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(pixels + qsizetype(y) * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+    const std::unique_ptr<heif_encoding_options, void (*)(heif_encoding_options*)> options(heif_encoding_options_alloc(),
+                                                                                         heif_encoding_options_free);
+    if (boxes && orientation > 0)
+        options->image_orientation = heif_orientation(orientation);
     heif_image_handle* handle = nullptr;
-    EXPECT_EQ(heif_context_encode_image(context.get(), image, encoder, nullptr, &handle).code, heif_error_Ok);
+    EXPECT_EQ(heif_context_encode_image(context.get(), image, encoder, options.get(), &handle).code, heif_error_Ok);
     if (orientation > 0) {
         const QByteArray exif = ExifTurn(orientation);
         EXPECT_EQ(heif_context_add_exif_metadata(context.get(), handle, exif.constData(), int(exif.size())).code,

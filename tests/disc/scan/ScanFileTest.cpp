@@ -244,10 +244,13 @@ TEST(ScanFile, APhonesPhotoIsTurnedAsItsExifSays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orientation);
-        for (const char* name : {"phone.jpg", "phone.heic"}) {
+        // A JPEG; a HEIC turned by its EXIF block; one turned by its own boxes as well, as
+        // an iPhone writes it, turned once.
+        for (const char* name : {"phone.jpg", "phone.heic", "iphone.heic"}) {
             SCOPED_TRACE(name);
-            const QByteArray photo = QByteArray(name).endsWith("heic") ? HeicOf(PhotoPage(), 70, c.orientation)
-                                                                       : WithExifOrientation(PageJpeg(), c.orientation);
+            const QByteArray photo = QByteArray(name) == "phone.jpg" ? WithExifOrientation(PageJpeg(), c.orientation)
+                                                                     : HeicOf(PhotoPage(), 70, c.orientation,
+                                                                              QByteArray(name) == "iphone.heic");
             const LoadedScan scan = LoadScanFromData(photo, QString::fromLatin1(name));
             ASSERT_EQ(scan.problem, QString());
             EXPECT_EQ(scan.image.size(), c.size);
