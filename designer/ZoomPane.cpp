@@ -17,6 +17,8 @@ ZoomPane::ZoomPane(QWidget* picture, QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignCenter);
+    // Never narrower than the picture can be drawn: at "fit" the pane does not scroll.
+    setMinimumSize(picture->minimumSize());
 }
 
 void ZoomPane::ZoomIn()
