@@ -61,7 +61,8 @@ QList<int> RangeDelays(const std::vector<Input>& inputs, FrameRange range)
     QList<int> delays;
     qint64 offset = 0;
     for (const Input& input : inputs) {
-        for (qint64 i = std::max<qint64>(first - offset, 0); i <= std::min<qint64>(last - offset, input.frames - 1); ++i)
+        const qint64 from = std::max<qint64>(first - offset, 0), to = std::min<qint64>(last - offset, input.frames - 1);
+        for (qint64 i = from; i <= to; ++i)
             delays << (input.IsVideo() ? VideoDelay(input.video.framesPerSecond, i) : input.delaysMs[qsizetype(i)]);
         offset += input.frames;
     }

@@ -86,7 +86,8 @@ QImage AreaScaled(const QImage& image, QSize size)
             for (int c = 0; c < 4; ++c) {
                 float sum = 0.5f;
                 for (size_t k = 0; k < cover.weights.size(); ++k)
-                    sum += cover.weights[k] * rows[(size_t(cover.first) + k) * size_t(size.width()) * 4 + size_t(x) * 4 + size_t(c)];
+                    sum += cover.weights[k] *
+                           rows[((size_t(cover.first) + k) * size_t(size.width()) + size_t(x)) * 4 + size_t(c)];
                 pixel |= QRgb(std::clamp(int(sum), 0, 255)) << (8 * c);
             }
             line[x] = pixel;

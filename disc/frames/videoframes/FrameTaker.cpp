@@ -79,18 +79,23 @@ bool FrameTaker::ReadPacket()
 
 void FrameTaker::Decode(const AVPacket* packet)
 {
-    // A full decoder gives frames first; a damaged packet is passed over.
+    // A full decoder gives frames first; a damaged packet, or one it takes no
+    // room for, is passed over.
     while (avcodec_send_packet(Video.Decoder(), packet) == AVERROR(EAGAIN) && Wanted())
-        ReceiveFrames();
+        if (!ReceiveFrames())
+            return;
 }
 
-void FrameTaker::ReceiveFrames()
+bool FrameTaker::ReceiveFrames()
 {
+    bool received = false;
     while (Wanted() && avcodec_receive_frame(Video.Decoder(), Current) >= 0) {
         const int64_t stamp = Current->best_effort_timestamp;
         const double shown = stamp != AV_NOPTS_VALUE ? TimeOf(stamp) : LastShown + FrameSeconds();
         Show(Current, shown);
+        received = true;
     }
+    return received;
 }
 
 // Each wanted time before this frame's shows the frame before it; the first

@@ -29,7 +29,7 @@ private:
 
     bool ReadPacket(); // false at the file's end
     void Decode(const AVPacket* packet); // null: drain
-    void ReceiveFrames();
+    bool ReceiveFrames(); // whether any frame came out
     void Show(AVFrame* frame, double shown);
     void ChooseSkipping(const AVPacket* packet);
     void SeekIfFar();

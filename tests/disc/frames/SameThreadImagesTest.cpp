@@ -91,8 +91,8 @@ TEST(SameThreadImages, ConversionsAndScalingsMatchQtsOwn)
         const QImage qts = soft.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage ours = ScaledHere(soft, size);
         ASSERT_EQ(ours.size(), size);
-        EXPECT_LT(MeanDifference(ours.convertToFormat(QImage::Format_ARGB32), qts.convertToFormat(QImage::Format_ARGB32)),
-                  0.5)
+        const QImage::Format plain = QImage::Format_ARGB32;
+        EXPECT_LT(MeanDifference(ours.convertToFormat(plain), qts.convertToFormat(plain)), 0.5)
             << size.width();
     }
 }
