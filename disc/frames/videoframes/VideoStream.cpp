@@ -100,10 +100,19 @@ VideoStream::VideoStream(const QString& path, const VideoFacts* known)
     const bool reuse = known && known->problem.isEmpty() && known->stream >= 0;
     if (!Open(path, reuse ? known->stream : -1))
         return;
-    if (reuse)
+    if (reuse) {
         Known = *known, Start = known->startSeconds;
-    else
-        LearnFacts();
+        return;
+    }
+    LearnFacts();
+    if (ReadThrough && Trouble.isEmpty()) { // its length learnt by reading it to the end: from the start again
+        avcodec_free_context(&Codec);
+        avformat_close_input(&Format);
+        Index = -1;
+        const VideoFacts learnt = Known;
+        if (Open(path, learnt.stream))
+            Known = learnt;
+    }
 }
 
 VideoStream::~VideoStream()
@@ -138,6 +147,23 @@ bool VideoStream::Open(const QString& path, int wanted)
 
 VideoStream::VideoStream(MemoryInput& input)
 {
+    if (!OpenMemory(input, -1))
+        return;
+    LearnFacts();
+    if (ReadThrough && Trouble.isEmpty()) { // as for a file: from the start again
+        avcodec_free_context(&Codec);
+        avformat_close_input(&Format);
+        Index = -1;
+        const VideoFacts learnt = Known;
+        if (avio_seek(input.Context(), 0, SEEK_SET) < 0)
+            Trouble = QStringLiteral("the video cannot be read again.");
+        else if (OpenMemory(input, learnt.stream))
+            Known = learnt;
+    }
+}
+
+bool VideoStream::OpenMemory(MemoryInput& input, int wanted)
+{
     av_log_set_level(AV_LOG_QUIET);
     Format = avformat_alloc_context();
     if (!Format)
@@ -146,10 +172,9 @@ VideoStream::VideoStream(MemoryInput& input)
     Format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (const int status = avformat_open_input(&Format, nullptr, nullptr, nullptr); status < 0) {
         Trouble = QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
-        return; // the context is freed already
+        return false; // the context is freed already
     }
-    if (Prepare(-1))
-        LearnFacts();
+    return Prepare(wanted);
 }
 
 bool VideoStream::Prepare(int wanted)
@@ -244,6 +269,7 @@ bool VideoStream::OpenDecoder(const AVCodec* decoder)
 // the end, none decoded, up to one past the frame limit.
 double VideoStream::CountedSeconds()
 {
+    ReadThrough = true;
     AVPacket* packet = av_packet_alloc();
     if (!packet)
         throw std::bad_alloc();

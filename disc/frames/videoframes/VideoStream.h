@@ -34,6 +34,7 @@ public:
 
 private:
     bool Open(const QString& path, int wanted);
+    bool OpenMemory(MemoryInput& input, int wanted);
     bool Prepare(int wanted);
     bool ChooseStream(int wanted);
     bool OpenDecoder(const AVCodec* decoder);
@@ -45,6 +46,7 @@ private:
     AVCodecContext* Codec = nullptr;
     int Index = -1;
     double Start = 0;
+    bool ReadThrough = false; // the file was read to its end to learn its length
     VideoFacts Known;
     QString Trouble;
 };

@@ -4,6 +4,7 @@
 // comes before a search.
 #include "disc/design/Limits.h"
 #include "disc/frames/FrameImport.h"
+#include "disc/frames/VideoFrames.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VideoClips.h"
 
@@ -51,6 +52,14 @@ TEST(VideoContainers, EveryContainerFfmpegReadsBecomesADisc)
             EXPECT_TRUE(imported.video) << name.toStdString();
             EXPECT_NEAR(imported.sourceFrameCount, 25, 1) << name.toStdString();
             EXPECT_EQ(ContainerBoxes(imported), (QList<int>{0, 6, 12, 18})) << name.toStdString();
+            // Its frames taken again without its facts, as the designer's thumbnails are: read anew.
+            QList<int> again;
+            const VideoDecoding decoding = DecodeVideoFrames(name, {0.1, 0.9}, 160, [&](int, const QImage& frame) {
+                again << BoxFrameNumber(frame);
+                return true;
+            });
+            EXPECT_EQ(decoding.problem, QString()) << name.toStdString();
+            EXPECT_EQ(again, (QList<int>{2, 22})) << name.toStdString();
         } catch (const FrameImportError& error) {
             ADD_FAILURE() << error.Message.toStdString();
         }
