@@ -76,7 +76,8 @@ ImportedFrames ImportFrames(const QStringList& paths, int wanted, const ImportPr
 CropChoice ChooseCrop(const ImportRequest& request);
 
 // Whether the import reads the file at `path` as a video, as it tells one:
-// a container's own marks, else FFmpeg's probe of what no picture decoder knows.
+// a container's own marks or an animated PNG, else FFmpeg's probe of what no
+// picture decoder knows.
 bool ReadAsVideo(const QString& path);
 
 // Frames from a file already in memory (the fuzzer's way in); `name` is for messages.

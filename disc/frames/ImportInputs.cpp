@@ -154,7 +154,7 @@ bool ReadAsVideo(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray start = file.read(VideoProbeBytes);
-    if (LooksLikeVideo(start.left(16), path))
+    if (LooksLikeVideo(start.left(16), path) || IsAnimatedPng(start)) // its acTL comes before its pixels
         return true;
     if (start.isEmpty() || IsPng(start) || IsHeif(start))
         return false;
