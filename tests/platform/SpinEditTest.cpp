@@ -187,10 +187,12 @@ TEST_F(SpinEdit, HeldArrowRepeatsAfterADelay)
     EXPECT_TRUE(QTest::qWaitFor([&] { return at.size() >= 4; }, 20000)) << "the held arrow repeats";
     QTest::mouseRelease(spin->UpButton(), Qt::LeftButton);
     ASSERT_GE(at.size(), 4u);
-    // A coarse timer may fire up to 5 % early.
-    EXPECT_GE(at[1], 380) << "the second step came before the delay";
+    // A coarse timer may fire 5 % early, and its rounding to whole milliseconds a
+    // little more (379 ms was seen for the 400 ms delay): a tenth is allowed, still far
+    // from a repeat that starts at the interval instead of the delay.
+    EXPECT_GE(at[1], 360) << "the second step came before the delay";
     for (size_t i = 2; i < at.size(); ++i)
-        EXPECT_GE(at[i] - at[i - 1], 95) << "step " << i + 1 << " came before the interval";
+        EXPECT_GE(at[i] - at[i - 1], 90) << "step " << i + 1 << " came before the interval";
     EXPECT_EQ(spin->Value(), 12 + static_cast<int>(changes.size()));
 }
 
