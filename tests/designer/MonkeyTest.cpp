@@ -34,6 +34,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -111,8 +112,8 @@ struct DesignerMonkey : testing::Test {
     MainWindow window;
     QRandomGenerator random;
     QList<std::pair<QString, QWidget*>> areas; // what the run must have driven, by name
-    QMap<QString, int> driven;
-    QWidget* Object = nullptr; // the Object choice
+    QMap<QString, int> driven, unoffered;
+    int visits = 0;
 
     int Pick(int n) { return int(random.bounded(qsizetype(n))); }
 
@@ -175,6 +176,30 @@ struct DesignerMonkey : testing::Test {
         return QStringLiteral("key %1 into ").arg(QKeySequence(key).toString()) + name;
     }
 
+    // The next of the areas in turn: its settings tab clicked, then one of its
+    // controls used; an area the design does not offer (a drum has no turntable
+    // and no rings) is noted as such.
+    QString VisitNextArea()
+    {
+        const auto& [name, root] = areas[visits++ % areas.size()];
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(root) && tabs->isTabVisible(i) && tabs->isVisibleTo(&window) &&
+                    tabs->currentIndex() != i)
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+        QList<QWidget*> inside;
+        for (QWidget* control : Controls())
+            if (root == control || root->isAncestorOf(control))
+                inside << control;
+        if (inside.isEmpty()) {
+            ++unoffered[name];
+            return QStringLiteral("the ") + name + QStringLiteral(" not offered");
+        }
+        QWidget* control = inside[Pick(int(inside.size()))];
+        Note(control);
+        return Act(control);
+    }
+
     QString Step(RingsList* rings)
     {
         const int choice = Pick(40);
@@ -191,10 +216,8 @@ struct DesignerMonkey : testing::Test {
             rings->AddRingFrom({dir.File(QStringLiteral("ring.gif"))});
             return QStringLiteral("add a ring");
         }
-        if (choice == 9 && Object->isVisibleTo(&window)) { // one choice among many fields, which changes the most
-            Note(Object);
-            return Act(Object);
-        }
+        if (choice == 9 || choice == 10)
+            return VisitNextArea();
         if (choice < 9) { // a tab of the settings or of the views, clicked
             QList<QTabBar*> bars;
             for (QTabBar* bar : window.findChildren<QTabBar*>())
@@ -243,7 +266,7 @@ TEST_F(DesignerMonkey, RandomEditingKeepsAValidDesignAndAnAliveWindow)
     ASSERT_TRUE(window.OpenPaths({dir.File(QStringLiteral("box.mp4"))}));
     auto* rings = window.findChild<RingsList*>();
     auto* turntable = window.findChild<TurntableSection*>();
-    QWidget* object = Object = ControlNamed(&window, QStringLiteral("Object"));
+    QWidget* object = ControlNamed(&window, QStringLiteral("Object"));
     ASSERT_TRUE(rings) << "no rings list";
     ASSERT_TRUE(turntable) << "no turntable section";
     ASSERT_TRUE(object) << "no control called Object";
@@ -284,7 +307,7 @@ TEST_F(DesignerMonkey, RandomEditingKeepsAValidDesignAndAnAliveWindow)
     for (const auto& [name, root] : areas) {
         std::printf(" %s %d,", qPrintable(name), driven.value(name));
         if (step == steps && steps >= DefaultSteps) {
-            EXPECT_GT(driven.value(name), 0) << "the monkey never drove the " << name.toStdString();
+            EXPECT_GT(driven.value(name) + unoffered.value(name), 0) << "the monkey never visited the " << name.toStdString();
         }
     }
     std::printf("\n");
