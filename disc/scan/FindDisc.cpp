@@ -1,7 +1,7 @@
 #include "disc/scan/FindDisc.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/paint/RegistrationMarks.h"
-#include "disc/scan/CodeAlignment.h"
+#include "disc/scan/CodeReading.h"
 #include "disc/scan/MarkPattern.h"
 #include "disc/scan/ThreeMarks.h"
 #include "disc/scan/ReducedGrey.h"
@@ -19,76 +19,6 @@ constexpr int FindingSide = 2000;    // long side of the reduced copy
 constexpr int MostCandidates = 30;   // three pages' marks and a dozen lookalikes
 constexpr int MostGuessesRead = 24;  // guesses whose code is read, at most
 const QString MarkWords = QStringLiteral("registration marks");
-constexpr double MostBentResidualMm = 2.5; // marks off the plane of a page that does not lie flat
-
-// Where the code's ends lie, as the marks beside them show: which of the two
-// is seen (the left when both), its ink and paper, and how far off the fitted
-// plane it lies, in disc mm.
-struct CodeEnds {
-    const MarkCandidate *left, *right;
-    bool fromLeft;
-    QPointF startMm;
-};
-
-CodeEnds EndsOf(const QList<MarkCandidate>& marks, const MarkRoles& roles, const DiscSettings& s,
-                const QTransform& discToScan)
-{
-    int anySeen = 0;
-    while (roles[anySeen] < 0)
-        ++anySeen;
-    const int leftSeen = roles[CodeLeft] >= 0 ? roles[CodeLeft] : roles[CodeRight] >= 0 ? roles[CodeRight] : roles[anySeen];
-    const int rightSeen = roles[CodeRight] >= 0 ? roles[CodeRight] : leftSeen;
-    CodeEnds ends{&marks[leftSeen], &marks[rightSeen], roles[CodeLeft] >= 0 || roles[CodeRight] < 0, {}};
-    const int end = roles[CodeLeft] >= 0 ? CodeLeft : CodeRight;
-    bool invertible = false;
-    const QTransform back = discToScan.inverted(&invertible);
-    if (roles[end] >= 0 && invertible)
-        ends.startMm = back.map(marks[roles[end]].centre) - RegistrationMarkCentres(s)[end];
-    return ends;
-}
-
-// Each cell dark or light: its mean grey against the level halfway from ink
-// to paper, as the marks show them (the code's own marks where they are seen),
-// each column moved by its offset when there are any.
-std::optional<PrintedDisc> ReadCode(const ReducedGrey& grey, const CodeEnds& ends, const DiscSettings& s,
-                                    const QTransform& discToScan, const QList<QPointF>& columnOffsetsMm = {})
-{
-    const MarkCandidate &left = *ends.left, &right = *ends.right;
-    const int cells = SettingsCodeCapacity();
-    QList<double> levels;
-    for (int i = 0; i < cells; ++i)
-        levels << CodeCellLevel(grey, s, discToScan, i,
-                                columnOffsetsMm.isEmpty() ? QPointF() : columnOffsetsMm[i % CodeColumns]);
-    QList<bool> bits;
-    for (int i = 0; i < cells; ++i) {
-        const double t = (i % CodeColumns + 0.5) / CodeColumns;
-        const double ink = left.ink * (1 - t) + right.ink * t, paper = left.paper * (1 - t) + right.paper * t;
-        bits << (levels[i] < (ink + paper) / 2);
-    }
-    if (auto disc = ReadSettingsCode(bits))
-        return disc;
-    QList<double> sorted = levels;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[cells / 2];
-    for (int i = 0; i < cells; ++i)
-        bits[i] = levels[i] < median;
-    return ReadSettingsCode(bits);
-}
-
-// The code read on a page that does not lie flat: each column where its cells
-// are seen (CodeAlignment); and whether it looks covered, to say why when it
-// still does not read.
-std::optional<PrintedDisc> ReadBentCode(const ReducedGrey& grey, const QList<MarkCandidate>& marks,
-                                        const MarkRoles& roles, const DiscSettings& s, const QTransform& discToScan,
-                                        bool& covered)
-{
-    const CodeEnds ends = EndsOf(marks, roles, s, discToScan);
-    const double ink = (ends.left->ink + ends.right->ink) / 2, paper = (ends.left->paper + ends.right->paper) / 2;
-    covered = CodeLooksCovered(grey, s, discToScan, ink, paper);
-    if (covered) // nothing to align; and most guesses that are not pages end here, cheaply
-        return std::nullopt;
-    return ReadCode(grey, ends, s, discToScan, AlignCode(grey, s, discToScan, ends.fromLeft, ends.startMm, ink, paper));
-}
 
 // "A disc has 1 to 360 slits." as a clause: "a disc has 1 to 360 slits".
 QString Clause(QString sentence)
@@ -127,6 +57,8 @@ QString WithHidden(const QString& problem, const MarkRoles& roles)
                             : QStringLiteral("%1; %2: photograph the whole page").arg(problem, HiddenMarksWords(hidden));
 }
 
+const QString CodeCutOff = QStringLiteral("the settings code is cut off by the photo's edge");
+
 // A candidate near where a hidden mark belongs is that mark out of place: the
 // page is not ours, or not flat. Its distance from its place, or 0.
 double MisplacedMm(const QList<MarkCandidate>& marks, const MarkRoles& roles, const QTransform& toScan, double diameterMm)
@@ -145,49 +77,6 @@ double MisplacedMm(const QList<MarkCandidate>& marks, const MarkRoles& roles, co
                 return mm;
         }
     return 0;
-}
-
-const QString CodeCutOff = QStringLiteral("the settings code is cut off by the photo's edge");
-
-// Whether part of the settings code lies beyond the photo's edge, where the guess's map puts it.
-bool CodeOutside(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const PatternGuess& guess)
-{
-    const auto fit = guess.count >= 5 ? std::optional(PatternFit{guess.discToScan})
-                                      : FitPattern(marks, guess.roles, guess.diameterMm);
-    if (!fit)
-        return false;
-    const QRectF scan(0, 0, double(grey.width) * grey.factor, double(grey.height) * grey.factor);
-    const QRectF code = SettingsCodeRect(SettingsWithDiameter(guess.diameterMm));
-    for (const QPointF corner : {code.topLeft(), code.topRight(), code.bottomLeft(), code.bottomRight()})
-        if (!scan.contains(fit->discToScan.map(corner)))
-            return true;
-    return false;
-}
-
-struct BentRead {
-    std::optional<PrintedDisc> disc;
-    bool covered = true;  // a stretch of the code has no code's mix of dark and light
-    bool another = false; // the code says another diameter, and the marks do not fit it
-};
-
-// The code read on a page that may not lie flat, through the guess's map,
-// each column where it is seen. A wave stretches the marks' pattern too, so
-// the code's own diameter stands when the marks fit it as a bent page's do.
-BentRead ReadWhereBent(const ReducedGrey& grey, const QList<MarkCandidate>& marks, const PatternGuess& guess)
-{
-    BentRead read;
-    const auto fit = guess.count >= 5 ? std::optional(PatternFit{guess.discToScan})
-                                      : FitPattern(marks, guess.roles, guess.diameterMm);
-    if (!fit)
-        return read;
-    read.disc = ReadBentCode(grey, marks, guess.roles, SettingsWithDiameter(guess.diameterMm), fit->discToScan,
-                             read.covered);
-    if (read.disc && std::fabs(read.disc->settings.diameterMm - guess.diameterMm) > 0.03 * read.disc->settings.diameterMm) {
-        const auto stated = FitPattern(marks, guess.roles, read.disc->settings.diameterMm);
-        if (!stated || stated->largestMm > MostBentResidualMm)
-            read.disc.reset(), read.another = true;
-    }
-    return read;
 }
 
 // The code read through a guess's map. With five marks or more the diameter
