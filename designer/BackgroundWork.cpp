@@ -95,8 +95,21 @@ int ProgressDelayMs()
     return 500;
 }
 
+namespace {
+int Waiting = 0; // RunInBackground calls waiting, on the window's thread
+} // namespace
+
+bool RunningInBackground()
+{
+    return Waiting > 0;
+}
+
 WorkOutcome RunInBackground(QWidget* parent, const QString& label, std::function<void(WorkControl&)> work)
 {
+    struct Wait {
+        Wait() { ++Waiting; }
+        ~Wait() { --Waiting; }
+    } waiting;
     auto run = std::make_shared<BackgroundRun>();
     Pool().start([run, work = std::move(work)] { Run(*run, work); });
 

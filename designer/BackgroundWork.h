@@ -39,6 +39,8 @@ struct WorkOutcome {
 // call after Cancel, so it must hold what it uses by value (results through a
 // shared pointer). An exception it throws comes back as the error.
 WorkOutcome RunInBackground(QWidget* parent, const QString& label, std::function<void(WorkControl&)> work);
+// Whether a RunInBackground is waiting now (its events are being run meanwhile).
+bool RunningInBackground();
 
 // Work that shows nothing and holds no input back (a strip of thumbnails), on
 // the same threads, so that WaitForBackgroundWork waits for it too; `work`

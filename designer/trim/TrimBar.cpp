@@ -1,4 +1,5 @@
 #include "designer/trim/TrimBar.h"
+#include "designer/BackgroundWork.h"
 #include "designer/DesignDocument.h"
 #include "designer/trim/ClipThumbnails.h"
 #include "designer/trim/CropDialog.h"
@@ -81,6 +82,8 @@ TrimBar::TrimBar(DesignDocument* document, QWidget* parent)
 void TrimBar::Load()
 {
     const std::optional<VideoClip>& clip = Document->Clip();
+    if (!clip || Thumbnails->Path() != clip->path)
+        CountWait->stop(); // a count asked of another design is not taken for this one
     if (!clip) {
         Thumbnails->Stop();
         Strip->SetThumbnails({});
@@ -110,7 +113,8 @@ void TrimBar::Load()
 
 void TrimBar::TakeCount()
 {
-    if (QApplication::mouseButtons() != Qt::NoButton)
+    // Nor within other work, or a dialog, that runs the window's events meanwhile.
+    if (QApplication::mouseButtons() != Qt::NoButton || RunningInBackground() || QApplication::activeModalWidget())
         return;
     CountWait->stop();
     const TakenFrames taken = TakeFramesFromClip(window(), Document, Document->Cut(), ClipTake::Count, WantedFrames);
