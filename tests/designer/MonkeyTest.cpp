@@ -216,7 +216,7 @@ struct DesignerMonkey : testing::Test {
             rings->AddRingFrom({dir.File(QStringLiteral("ring.gif"))});
             return QStringLiteral("add a ring");
         }
-        if (choice == 9 || choice == 10)
+        if (choice >= 9 && choice < 13) // a tenth of the steps: every area several times, even in the shortest run
             return VisitNextArea();
         if (choice < 9) { // a tab of the settings or of the views, clicked
             QList<QTabBar*> bars;
