@@ -25,6 +25,19 @@ QString WholeProblem(const DiscDesign& design, int frames)
     return DesignProblem(design.settings, shapes);
 }
 
+// A ring's pictures at another count, into `frames`; or why they cannot be had.
+QString TakeFrames(QList<QImage>& frames, const FrameSequence& sequence, int count, const QString& name)
+{
+    try {
+        frames = DiscFrames(sequence, count, name);
+    } catch (const FrameImportError& error) {
+        return error.Message;
+    } catch (const std::bad_alloc&) {
+        return DesignDocument::tr("There is not enough memory for %n frame(s).", nullptr, count);
+    }
+    return QString();
+}
+
 } // namespace
 
 FrameSequence SequenceOf(const QList<QImage>& frames)
@@ -120,15 +133,9 @@ QString DesignDocument::ChangeSettings(const DiscSettings& settings, const QStri
                            : Current.FrameCount();
     if (QString problem = WholeProblem(after, frames); !problem.isEmpty())
         return problem;
-    if (frames != Current.FrameCount()) {
-        try {
-            after.frames = DiscFrames(Current.sequence, frames, Name());
-        } catch (const FrameImportError& error) {
-            return error.Message;
-        } catch (const std::bad_alloc&) {
-            return tr("There is not enough memory for %n frame(s).", nullptr, frames);
-        }
-    }
+    if (frames != Current.FrameCount())
+        if (QString problem = TakeFrames(after.frames, Current.sequence, frames, Name()); !problem.isEmpty())
+            return problem;
     Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, what));
     return QString();
 }
@@ -142,13 +149,8 @@ QString DesignDocument::ChangeFrameCount(int frames)
     if (Video && ClipFrames)
         return ClipFrames(frames);
     DiscDesign after = Current;
-    try {
-        after.frames = DiscFrames(Current.sequence, frames, Name());
-    } catch (const FrameImportError& error) {
-        return error.Message;
-    } catch (const std::bad_alloc&) {
-        return tr("There is not enough memory for %n frame(s).", nullptr, frames);
-    }
+    if (QString problem = TakeFrames(after.frames, Current.sequence, frames, Name()); !problem.isEmpty())
+        return problem;
     Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, Shown, Taken}, tr("Frame count %1").arg(frames)));
     return QString();
 }
@@ -174,13 +176,8 @@ QString DesignDocument::ChangeRange(FrameRange range)
                                                            : std::min(Current.FrameCount(), available);
     if (QString problem = WholeProblem(Current, frames); !problem.isEmpty())
         return problem;
-    try {
-        after.frames = DiscFrames(after.sequence, frames, Name());
-    } catch (const FrameImportError& error) {
-        return error.Message;
-    } catch (const std::bad_alloc&) {
-        return tr("There is not enough memory for %n frame(s).", nullptr, frames);
-    }
+    if (QString problem = TakeFrames(after.frames, after.sequence, frames, Name()); !problem.isEmpty())
+        return problem;
     Undo.push(new DesignChange(this, {Current, Shown, Taken}, {after, range, Taken},
                                tr("Frames %1 to %2").arg(range.first).arg(range.last)));
     return QString();
@@ -284,13 +281,8 @@ QString DesignDocument::ChangeRingFrames(int ring, int frames)
         return tr("A ring has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames);
     DiscDesign after = Current;
     InnerRing& inner = after.innerRings[ring - 1];
-    try {
-        inner.frames = DiscFrames(inner.sequence, frames, Name());
-    } catch (const FrameImportError& error) {
-        return error.Message;
-    } catch (const std::bad_alloc&) {
-        return tr("There is not enough memory for %n frame(s).", nullptr, frames);
-    }
+    if (QString problem = TakeFrames(inner.frames, inner.sequence, frames, Name()); !problem.isEmpty())
+        return problem;
     return Push(after, tr("Ring %1: %2 frames").arg(ring).arg(frames));
 }
 
