@@ -20,6 +20,7 @@
 #include "tests/support/Animations.h"
 #include "tests/support/Controls.h"
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/MonkeySeed.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VideoClips.h"
 
@@ -247,9 +248,9 @@ struct DesignerMonkey : testing::Test {
 
 TEST_F(DesignerMonkey, RandomEditingKeepsAValidDesignAndAnAliveWindow)
 {
-    const quint32 seed = qEnvironmentVariableIsSet("TESSALINE_MONKEY_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("TESSALINE_MONKEY_SEED"))
-                             : QRandomGenerator::global()->generate();
+    const std::optional<quint32> given = MonkeySeed();
+    ASSERT_TRUE(given) << "TESSALINE_MONKEY_SEED is not a whole number from 0 to 4294967295";
+    const quint32 seed = *given;
     const int steps = qEnvironmentVariableIsSet("TESSALINE_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("TESSALINE_MONKEY_STEPS") : DefaultSteps;
     std::printf("designer monkey: seed %u, %d steps (TESSALINE_MONKEY_SEED=%u TESSALINE_MONKEY_STEPS=%d "

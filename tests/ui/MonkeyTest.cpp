@@ -4,6 +4,7 @@
 // previews and saves. TESSALINE_MONKEY_SECONDS (default 20) and
 // TESSALINE_MONKEY_SEED make a run longer or repeat one.
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/MonkeySeed.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -115,9 +116,9 @@ TEST_F(Monkey, RandomUseKeepsTheWindowAliveAndThePreviewTrue)
 {
     const int seconds = qEnvironmentVariableIsSet("TESSALINE_MONKEY_SECONDS")
                             ? qEnvironmentVariableIntValue("TESSALINE_MONKEY_SECONDS") : 20;
-    const unsigned seed = qEnvironmentVariableIsSet("TESSALINE_MONKEY_SEED")
-                              ? unsigned(qEnvironmentVariableIntValue("TESSALINE_MONKEY_SEED"))
-                              : std::random_device{}();
+    const std::optional<quint32> given = MonkeySeed();
+    ASSERT_TRUE(given) << "TESSALINE_MONKEY_SEED is not a whole number from 0 to 4294967295";
+    const unsigned seed = *given;
     random.seed(seed);
     std::printf("monkey: seed %u, %d s (TESSALINE_MONKEY_SEED=%u repeats this run)\n", seed, seconds, seed);
     std::fflush(stdout);
