@@ -205,6 +205,9 @@ void MainWindow::DesignChanged()
     Modes->setTabVisible(0, !drum);
     Modes->setTabVisible(1, drum);
     Modes->setTabVisible(2, !drum);
+    // A disc without slits is seen only as a camera films it: the mirror has nothing to show.
+    if (!drum && Modes->currentIndex() == 0 && !Doc->IsEmpty() && SlitCount(design.settings, design.FrameCount()) == 0)
+        Modes->setCurrentIndex(2);
     ShowPictures();
     const QString problem = Doc->Problem();
     const QString playing = drum ? Drum->Description()
