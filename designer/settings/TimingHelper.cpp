@@ -213,6 +213,7 @@ void TimingHelper::Use()
         return;
     }
     DiscSettings s = Document->Design().settings;
+    s.noSlits = false; // a disc without slits tried with them: they are put on it, not left off in silence
     s.slitCount = slits == frames ? 0 : slits;
     s.turnsPerSecond = TurnsValue;
     Problem->setText(Document->ChangeSettings(s, tr("%1 at %2 turns a second")

@@ -154,6 +154,16 @@ TEST_F(Timing, ATurntableDiscShowsItsOwnFigures)
     EXPECT_EQ(helper.TurntableFigures->text(),
               "No slits: 40 pictures a turn at 45 rpm, filmed at 25 fps. The figure moves on 1 picture a frame and "
               "drifts 1.80 degrees a frame, round once every 8.0 s. The figures below try slits instead.");
+    // The slits tried are put on the disc when used, not left off with only the speed taken.
+    helper.Slits->setValue(40);
+    QTest::mouseClick(helper.UseSlits, Qt::LeftButton);
+    EXPECT_EQ(helper.Problem->text(), "");
+    EXPECT_FALSE(Settings().noSlits);
+    EXPECT_EQ(SlitCount(Settings(), 40), 40);
+    EXPECT_FALSE(helper.TurntableFigures->isVisible());
+    document.UndoStack()->undo();
+    EXPECT_TRUE(Settings().noSlits);
+
     Open(); // slits again
     EXPECT_FALSE(helper.TurntableFigures->isVisible());
 }
