@@ -42,17 +42,23 @@ bool Succeeds(const std::vector<std::string>& arguments)
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A window manager is at work once it names the current desktop.
-bool ManagerReady()
+// A window manager is at work once it names the current desktop; one that has
+// ended (it could not open the display) never will be.
+bool ManagerReady(pid_t& manager)
 {
     // Up to 30 s: beside the sanitizer build's heaviest tests openbox has been seen to take over 10.
     for (int tries = 0; tries < 1200; ++tries) {
         if (Succeeds({"xdotool", "get_desktop"}))
             return true;
+        if (waitpid(manager, nullptr, WNOHANG) == manager) {
+            manager = -1; // reaped: nothing to end
+            return false;
+        }
         usleep(25000);
     }
     return false;
 }
+
 
 // Xvfb writes its display number to this pipe once it accepts clients.
 QString ReadDisplay(int fd)
@@ -80,10 +86,33 @@ void End(pid_t pid)
 
 XServer::XServer(const char* screen)
 {
+    // Two servers started at once with -displayfd can both name one display, and
+    // a window manager then cannot open it ("Failed to open the display"): such a
+    // display is left for a fresh server and manager, at most a few times.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        End(Manager);
+        End(Server);
+        Manager = Server = -1;
+        const QString display = StartServer(screen);
+        if (display.isEmpty())
+            return;
+        setenv("DISPLAY", display.toLocal8Bit().constData(), 1);
+        // Without a window manager Qt sets the focus itself; with one, as on a desktop.
+        Manager = Spawn({"openbox", "--sm-disable"}, true);
+        if (Manager <= 0 || ManagerReady(Manager))
+            return;
+    }
+    End(Manager);
+    Manager = -1;
+}
+
+// Xvfb on a display it picks itself; the display, or nothing with the reason in Problem.
+QString XServer::StartServer(const char* screen)
+{
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) {
         Problem = QStringLiteral("No pipe for Xvfb's display number.");
-        return;
+        return QString();
     }
     fcntl(pipe[1], F_SETFD, 0); // the server inherits the end it writes to
     // Quiet, so a server left behind by a test that crashed holds no pipe of the test runner open.
@@ -96,15 +125,10 @@ XServer::XServer(const char* screen)
                               : QStringLiteral("Xvfb did not start.");
         End(Server);
         Server = -1;
-        return;
+        return QString();
     }
-    setenv("DISPLAY", display.toLocal8Bit().constData(), 1);
-    // Without a window manager Qt sets the focus itself; with one, as on a desktop.
-    Manager = Spawn({"openbox", "--sm-disable"}, true);
-    if (Manager > 0 && !ManagerReady()) {
-        End(Manager);
-        Manager = -1;
-    }
+    Problem.clear();
+    return display;
 }
 
 XServer::~XServer()

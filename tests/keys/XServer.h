@@ -18,6 +18,7 @@ public:
     QString Problem; // why there is no server, in one sentence
 
 private:
+    QString StartServer(const char* screen);
     pid_t Server = -1;
     pid_t Manager = -1;
 };
