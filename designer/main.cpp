@@ -2,6 +2,7 @@
 #include "designer/BackgroundWork.h"
 #include "designer/GuardedApplication.h"
 #include "designer/MainWindow.h"
+#include "language/DesktopLanguage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
+    UseDesktopLanguage(app);
     QApplication::setApplicationName(QStringLiteral("tessaline-designer"));
     QApplication::setOrganizationName(QStringLiteral("Tessaline"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaline Disc Designer"));
