@@ -1,3 +1,4 @@
+#include "language/DesktopLanguage.h"
 #include "platform/Forms.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    UseDesktopLanguage(app); // English, with its plural forms
     // The designer's recent files and window layout go to a folder of this run's own.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
