@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What the command line said; the format is settled once the output is known.
@@ -21,8 +22,9 @@ using DiscEntry = OptionEntry<DiscArguments>;
 void Override(DiscArguments& a, std::function<void(DiscSettings&)> apply);
 
 // A length option in millimetres from `low` to `high`; `from` says whether
-// `low` itself is allowed. `examples` are valid values.
-DiscEntry LengthOption(const QString& name, const QString& help, double low, bool from, const QString& examples,
+// `low` itself is allowed. `examples` are three valid values, named in the
+// refusal. `help` is the English text, marked for --help's translation.
+DiscEntry LengthOption(const QString& name, const QString& help, double low, bool from, const QStringList& examples,
                       void (*apply)(DiscSettings&, double));
 DiscEntry FlagOption(const QString& name, const QString& help, void (*apply)(DiscSettings&));
 // --range FIRST-LAST.

@@ -1,6 +1,7 @@
 #include "cli/DiscOutputName.h"
 #include "cli/ScanOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,7 +25,8 @@ QString SettleFormat(DiscOptions& o, const QString& format)
     if (o.source == DiscSource::Scans) {
         const bool folder = o.output.endsWith(u'/') || (!o.output.isEmpty() && QFileInfo(o.output).isDir());
         if (!folder && !o.output.isEmpty() && o.inputs.size() > 1)
-            return QStringLiteral("--output %1: several scans write one design each; name a folder, such as -o out/")
+            return QCoreApplication::translate(
+                "DiscOutputName", "--output %1: several scans write one design each; name a folder, such as -o out/")
                 .arg(o.output);
         if (folder || o.output.isEmpty())
             return SettleScanOutputs(o, format);
@@ -36,9 +38,11 @@ QString SettleFormat(DiscOptions& o, const QString& format)
     if (!format.isEmpty()) {
         const auto asked = DiscFormatNamed(format);
         if (!asked)
-            return QStringLiteral("--format %1: give pdf, svg, png or tessaline for a disc").arg(format);
+            return QCoreApplication::translate(
+                "DiscOutputName", "--format %1: give pdf, svg, png or tessaline for a disc").arg(format);
         if (named && *named != *asked)
-            return QStringLiteral("--output %1 names a .%2 file, but --format asks for %3")
+            return QCoreApplication::translate(
+                "DiscOutputName", "--output %1 names a .%2 file, but --format asks for %3")
                 .arg(o.output, extension, format.toLower());
         o.format = *asked;
     } else if (named) {
@@ -46,7 +50,8 @@ QString SettleFormat(DiscOptions& o, const QString& format)
     } else if (o.output == u"-") {
         o.format = DiscFormat::Pdf; // as without -o
     } else {
-        return QStringLiteral("--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format").arg(o.output);
+        return QCoreApplication::translate(
+            "DiscOutputName", "--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format").arg(o.output);
     }
     return QString();
 }

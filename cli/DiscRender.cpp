@@ -16,6 +16,7 @@
 #include "disc/paint/SpinArrow.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -248,8 +249,9 @@ int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, 
 
 QString DiscUsage()
 {
-    return QStringLiteral(
-               "\n"
+    return QStringLiteral("\n") +
+           QCoreApplication::translate(
+               "RenderHelp",
                "Usage: tessaline-render INPUT... [options]\n"
                "       tessaline-render [options] --ring INPUT... [ring options] --ring ...\n"
                "       tessaline-render --blank [--frames N] [options]\n"
@@ -264,6 +266,8 @@ QString DiscUsage()
                "--scan brings a scan or photo of it back as a design (a scan that cannot be\n"
                "read is named; the others are still made). Each --ring starts one ring of\n"
                "pictures on the disc, outermost first: its inputs, then its own options.\n"
-               "\n") +
-           DiscOptionsHelp() + QStringLiteral("Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
+               "\n",
+               "The command lines' option names and values stay as they are") +
+           DiscOptionsHelp() +
+           QCoreApplication::translate("RenderHelp", "Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.\n");
 }

@@ -4,6 +4,7 @@
 // each option's names, its value, its --help text and what it does with the
 // value. One loop reads any command line by a table, and --help is printed
 // from it, so an option is described in exactly one place.
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,10 @@ struct OptionEntry {
     QString name;      // "--frames"
     QString shortName; // "-o", or empty
     QString value;     // what the value is called in --help ("N"); empty for a flag
-    QString help;      // one or more lines; empty leaves it out of --help
+    // One or more lines, in English as marked by QT_TRANSLATE_NOOP("RenderHelp", ...):
+    // the tables are built before any translation is installed, so --help
+    // translates them as it prints them. Empty leaves the option out of --help.
+    QString help;
     // Takes the value (empty for a flag) into the options; returns the error
     // in one line, empty when the value is good.
     std::function<QString(Options&, const QString& value)> apply;
@@ -39,7 +43,7 @@ QString ParseOptions(const QStringList& args, const QList<OptionEntry<Options>>&
                 entry = &candidate;
         if (!entry) {
             if (!positional || (arg.startsWith(u'-') && arg != u"-"))
-                return QStringLiteral("unknown argument '%1' (see --help)").arg(arg);
+                return QCoreApplication::translate("OptionTable", "unknown argument '%1' (see --help)").arg(arg);
             *positional << arg;
             continue;
         }
@@ -50,9 +54,9 @@ QString ParseOptions(const QStringList& args, const QList<OptionEntry<Options>>&
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                return QStringLiteral("%1 needs a value").arg(entry->name);
+                return QCoreApplication::translate("OptionTable", "%1 needs a value").arg(entry->name);
         } else if (arg != entry->name && arg != entry->shortName) {
-            return QStringLiteral("%1 takes no value").arg(entry->name);
+            return QCoreApplication::translate("OptionTable", "%1 takes no value").arg(entry->name);
         }
         if (const QString error = entry->apply(options, value); !error.isEmpty())
             return error;
@@ -71,7 +75,8 @@ QString OptionsHelp(const QList<OptionEntry<Options>>& table)
         QString names = entry.shortName.isEmpty() ? entry.name : entry.shortName + QStringLiteral(", ") + entry.name;
         if (!entry.value.isEmpty())
             names += u' ' + entry.value;
-        const QStringList lines = entry.help.split(u'\n');
+        const QStringList lines =
+            QCoreApplication::translate("RenderHelp", entry.help.toUtf8().constData()).split(u'\n');
         text += QStringLiteral("  %1 %2\n").arg(names, -18).arg(lines[0]);
         for (qsizetype l = 1; l < lines.size(); ++l)
             text += QStringLiteral("%1%2\n").arg(QString(21, u' '), lines[l]);

@@ -1,5 +1,6 @@
 #include "cli/OptionValues.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 std::optional<int> WholeNumber(const QString& text, int low, int high)
@@ -15,7 +16,8 @@ std::optional<int> WholeNumber(const QString& text, int low, int high)
 
 QString WholeNumberError(const QString& name, const QString& value, int low, int high)
 {
-    return QStringLiteral("%1 %2: give a whole number from %3 to %4").arg(name, value).arg(low).arg(high);
+    return QCoreApplication::translate("OptionValues", "%1 %2: give a whole number from %3 to %4")
+        .arg(name, value, QString::number(low), QString::number(high));
 }
 
 std::optional<double> DecimalInRange(const QString& text, double low, double high)
@@ -49,8 +51,9 @@ std::optional<int> ChoiceIndex(const QString& text, const QStringList& names)
 
 QString ChoiceError(const QString& name, const QString& value, const QStringList& names)
 {
-    QString list = names.join(QStringLiteral(", "));
-    if (names.size() > 1)
-        list = names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.last();
-    return QStringLiteral("%1 %2: give %3").arg(name, value, list);
+    if (names.size() < 2)
+        return QCoreApplication::translate("OptionValues", "%1 %2: give %3").arg(name, value, names.join(QString()));
+    // The names are the option's own words, kept as they are; only the sentence round them is translated.
+    return QCoreApplication::translate("OptionValues", "%1 %2: give %3 or %4", "%3 is a list such as \"a4, letter\"")
+        .arg(name, value, names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }

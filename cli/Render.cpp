@@ -7,6 +7,7 @@
 #include "platform/SvgCanvas.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <cmath>
 
@@ -32,7 +33,8 @@ QByteArray EncodePng(const QImage& picture, int dpi)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(mono))
-        throw Exception(QStringLiteral("Cannot encode the PNG image: %1").arg(writer.errorString()));
+        throw Exception(
+            QCoreApplication::translate("Render", "Cannot encode the PNG image: %1").arg(writer.errorString()));
     return bytes;
 }
 
@@ -40,7 +42,7 @@ QByteArray EncodePng(const QImage& picture, int dpi)
 void WriteOutput(const QString& name, const TFileWriter& write)
 {
     if (name == u"-")
-        WriteToDescriptor(1, QStringLiteral("standard output"), write);
+        WriteToDescriptor(1, QCoreApplication::translate("Render", "standard output"), write);
     else
         WriteFileSafely(name, write);
 }
@@ -87,11 +89,13 @@ void RenderTemplate(const RenderOptions& o)
 
 QString RenderUsage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "RenderHelp",
                "Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]\n"
                "                        [--output FILE] [--format bmp|png|svg|pdf]\n"
                "\n"
                "Draws a phenakistiscope disc template: eight rings and N spokes.\n"
-               "\n") +
+               "\n",
+               "The command lines' option names and values stay as they are") +
            TemplateOptionsHelp();
 }

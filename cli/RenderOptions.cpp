@@ -3,6 +3,7 @@
 #include "cli/OptionValues.h"
 #include "platform/PdfCanvas.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
@@ -32,41 +33,45 @@ struct TemplateArguments {
 const QList<OptionEntry<TemplateArguments>>& TemplateTable()
 {
     using A = TemplateArguments;
+    static_assert(MaxFrames == 360, "--frames' help names the largest count");
     static const QList<OptionEntry<A>> table = {
-        {QStringLiteral("--frames"), {}, QStringLiteral("N"), QStringLiteral("frame count, 1 to %1 (default 12)").arg(MaxFrames),
+        {QStringLiteral("--frames"), {}, QStringLiteral("N"),
+         QT_TRANSLATE_NOOP("RenderHelp", "frame count, 1 to 360 (default 12)"),
          [](A& a, const QString& v) {
              const auto frames = WholeNumber(v, 1, MaxFrames);
              a.options.Frames = frames.value_or(0);
              return frames ? QString() : WholeNumberError(QStringLiteral("--frames"), v, 1, MaxFrames);
          }},
         {QStringLiteral("--size"), {}, QStringLiteral("WxH"),
-         QStringLiteral("surface in pixels, such as 640x480 or 640*480 (default 640x480)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "surface in pixels, such as 640x480 or 640*480 (default 640x480)"),
          [](A& a, const QString& v) { a.size = v; return QString(); }},
         {QStringLiteral("--diameter"), {}, QStringLiteral("LENGTH"),
-         QStringLiteral("a square surface whose outer ring is LENGTH across,\n"
-                        "such as 200mm, 20cm, 8in or .5in, at the given --dpi"),
+         QT_TRANSLATE_NOOP("RenderHelp", "a square surface whose outer ring is LENGTH across,\n"
+                                         "such as 200mm, 20cm, 8in or .5in, at the given --dpi"),
          [](A& a, const QString& v) { a.diameter = v; return QString(); }},
         {QStringLiteral("--dpi"), {}, QStringLiteral("D"),
-         QStringLiteral("dots per inch for BMP and PNG headers and the physical\n"
-                        "size of SVG and PDF output (default 96)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "dots per inch for BMP and PNG headers and the physical\n"
+                                         "size of SVG and PDF output (default 96)"),
          [](A& a, const QString& v) {
              const auto dpi = WholeNumber(v, 1, 10000);
              a.options.Dpi = dpi.value_or(96);
              return dpi ? QString() : WholeNumberError(QStringLiteral("--dpi"), v, 1, 10000);
          }},
         {QStringLiteral("--output"), QStringLiteral("-o"), QStringLiteral("FILE"),
-         QStringLiteral("file to write (default Frame<N>.BMP in this directory,\n"
-                        "or Frame<N>.png, .svg, .pdf with --format); - writes to\n"
-                        "standard output (in BMP unless --format says otherwise)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "file to write (default Frame<N>.BMP in this directory,\n"
+                                         "or Frame<N>.png, .svg, .pdf with --format); - writes to\n"
+                                         "standard output (in BMP unless --format says otherwise)"),
          [](A& a, const QString& v) {
              a.options.Output = v;
-             return v.isEmpty() ? QStringLiteral("--output needs a file name") : QString();
+             return v.isEmpty() ? QCoreApplication::translate("RenderOptions", "--output needs a file name")
+                                : QString();
          }},
-        {QStringLiteral("--format"), {}, QStringLiteral("F"), QStringLiteral("bmp, png, svg or pdf (default: from FILE's extension)"),
+        {QStringLiteral("--format"), {}, QStringLiteral("F"),
+         QT_TRANSLATE_NOOP("RenderHelp", "bmp, png, svg or pdf (default: from FILE's extension)"),
          [](A& a, const QString& v) { a.format = v; return QString(); }},
-        {QStringLiteral("--help"), QStringLiteral("-h"), {}, QStringLiteral("this text"),
+        {QStringLiteral("--help"), QStringLiteral("-h"), {}, QT_TRANSLATE_NOOP("RenderHelp", "this text"),
          [](A& a, const QString&) { a.options.Help = true; return QString(); }},
-        {QStringLiteral("--version"), {}, {}, QStringLiteral("the program's version"),
+        {QStringLiteral("--version"), {}, {}, QT_TRANSLATE_NOOP("RenderHelp", "the program's version"),
          [](A& a, const QString&) { a.options.Version = true; return QString(); }},
     };
     return table;
@@ -91,7 +96,8 @@ bool Parser::Finish()
 {
     RenderOptions& o = Result.Options;
     if (!Size.isEmpty() && !Diameter.isEmpty()) {
-        Result.Error = QStringLiteral("--size and --diameter do not go together: give one of them");
+        Result.Error = QCoreApplication::translate(
+            "RenderOptions", "--size and --diameter do not go together: give one of them");
         return false;
     }
     if (!Size.isEmpty()) {
@@ -99,7 +105,8 @@ bool Parser::Finish()
         const auto w = sides.size() == 2 ? WholeNumber(sides[0], 1, MaxSide) : std::nullopt;
         const auto h = sides.size() == 2 ? WholeNumber(sides[1], 1, MaxSide) : std::nullopt;
         if (!w || !h) {
-            Result.Error = QStringLiteral("--size %1: give WIDTHxHEIGHT in pixels, each from 1 to %2, such as 640x480")
+            Result.Error = QCoreApplication::translate(
+                "RenderOptions", "--size %1: give WIDTHxHEIGHT in pixels, each from 1 to %2, such as 640x480")
                                .arg(Size).arg(MaxSide);
             return false;
         }
@@ -110,8 +117,9 @@ bool Parser::Finish()
         const auto inches = LengthInInches(Diameter);
         const double side = inches ? std::round(*inches * o.Dpi) : 0;
         if (!inches || side < 1 || side > MaxSide) {
-            Result.Error = QStringLiteral("--diameter %1: give a length such as 200mm, 20cm or 8in, "
-                                          "from 1 to %2 pixels at %3 dpi").arg(Diameter).arg(MaxSide).arg(o.Dpi);
+            Result.Error = QCoreApplication::translate(
+                "RenderOptions", "--diameter %1: give a length such as 200mm, 20cm or 8in, "
+                                 "from 1 to %2 pixels at %3 dpi").arg(Diameter).arg(MaxSide).arg(o.Dpi);
             return false;
         }
         o.Width = o.Height = static_cast<int>(side);
@@ -122,7 +130,8 @@ bool Parser::Finish()
     if (!Format.isEmpty()) {
         const auto format = FormatNamed(Format);
         if (!format) {
-            Result.Error = QStringLiteral("--format %1: give bmp, png, svg or pdf").arg(Format);
+            Result.Error = QCoreApplication::translate(
+                "RenderOptions", "--format %1: give bmp, png, svg or pdf").arg(Format);
             return false;
         }
         o.Format = *format;
@@ -132,7 +141,8 @@ bool Parser::Finish()
                 o.Format == TemplateFormat::Bmp ? QStringLiteral("BMP") : Format.toLower());
         const auto named = extensionFormat();
         if (named && *named != o.Format) {
-            Result.Error = QStringLiteral("--output %1 names a .%2 file, but --format asks for %3")
+            Result.Error = QCoreApplication::translate(
+                "RenderOptions", "--output %1 names a .%2 file, but --format asks for %3")
                                .arg(o.Output, o.Output.section(u'.', -1), Format.toLower());
             return false;
         }
@@ -143,7 +153,8 @@ bool Parser::Finish()
             o.Output = QStringLiteral("Frame%1.BMP").arg(o.Frames);
         const auto format = extensionFormat();
         if (!format) {
-            Result.Error = QStringLiteral("--output %1: name a .bmp, .png, .svg or .pdf file, or give --format")
+            Result.Error = QCoreApplication::translate(
+                "RenderOptions", "--output %1: name a .bmp, .png, .svg or .pdf file, or give --format")
                                .arg(o.Output);
             return false;
         }
@@ -153,8 +164,9 @@ bool Parser::Finish()
         const double pointsWide = o.Width * 72.0 / o.Dpi, pointsHigh = o.Height * 72.0 / o.Dpi;
         const auto fits = [](double side) { return side >= MinPdfPagePoints && side <= MaxPdfPagePoints; };
         if (!fits(pointsWide) || !fits(pointsHigh)) {
-            Result.Error = QStringLiteral("%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page "
-                                          "is %6 to %7 pt (1/24 to 200 in) on each side")
+            Result.Error = QCoreApplication::translate(
+                "RenderOptions", "%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page "
+                                 "is %6 to %7 pt (1/24 to 200 in) on each side")
                                .arg(o.Width).arg(o.Height).arg(o.Dpi)
                                .arg(QString::number(pointsWide, 'g', 6), QString::number(pointsHigh, 'g', 6))
                                .arg(MinPdfPagePoints).arg(MaxPdfPagePoints);
@@ -164,7 +176,8 @@ bool Parser::Finish()
     const bool raster = o.Format == TemplateFormat::Bmp || o.Format == TemplateFormat::Png;
     const long long pixels = static_cast<long long>(o.Width) * o.Height;
     if (raster && pixels > MaxRasterPixels) {
-        Result.Error = QStringLiteral("%1 x %2 is %3 pixels: a raster image may have at most %4")
+        Result.Error = QCoreApplication::translate(
+            "RenderOptions", "%1 x %2 is %3 pixels: a raster image may have at most %4")
                            .arg(o.Width).arg(o.Height).arg(pixels).arg(MaxRasterPixels);
         return false;
     }

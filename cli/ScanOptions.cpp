@@ -1,5 +1,6 @@
 #include "cli/ScanOptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,10 +8,10 @@ const QList<OptionEntry<DiscOptions>>& ScanTable()
 {
     static const QList<OptionEntry<DiscOptions>> table = {
         {QStringLiteral("--scan"), {}, {},
-         QStringLiteral("the inputs are scans or photos of discs printed with --blank\n"
-                        "or --marks: each disc becomes a design (default -o: the\n"
-                        "scan's name as .tessaline, numbered -1, -2... from the left\n"
-                        "when a photo holds several; several scans: -o a folder)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "the inputs are scans or photos of discs printed with --blank\n"
+                                         "or --marks: each disc becomes a design (default -o: the\n"
+                                         "scan's name as .tessaline, numbered -1, -2... from the left\n"
+                                         "when a photo holds several; several scans: -o a folder)"),
          [](DiscOptions& o, const QString&) { o.source = DiscSource::Scans; return QString(); }},
     };
     return table;
@@ -21,13 +22,15 @@ QString ScanSourceProblem(const DiscOptions& o)
     if (o.source != DiscSource::Scans)
         return QString();
     if (o.inputs.isEmpty())
-        return QStringLiteral("--scan needs a scan or photo to read, such as --scan scan.jpg");
+        return QCoreApplication::translate(
+            "ScanOptions", "--scan needs a scan or photo to read, such as --scan scan.jpg");
     if (!o.range.IsAll())
-        return QStringLiteral("--range is for animations, not for --scan");
+        return QCoreApplication::translate("ScanOptions", "--range is for animations, not for --scan");
     if (o.inputs.size() > 1 && !o.view.isEmpty())
-        return QStringLiteral("--view writes one view: give it with one scan");
+        return QCoreApplication::translate("ScanOptions", "--view writes one view: give it with one scan");
     if (o.frames > 0)
-        return QStringLiteral("--frames is read from the scan's code; leave it out with --scan");
+        return QCoreApplication::translate(
+            "ScanOptions", "--frames is read from the scan's code; leave it out with --scan");
     return QString();
 }
 
@@ -38,7 +41,8 @@ QString SettleScanOutputs(DiscOptions& o, const QString& format)
         o.output = QStringLiteral(".");
     const auto asked = format.isEmpty() ? std::optional(DiscFormat::Design) : DiscFormatNamed(format);
     if (!asked)
-        return QStringLiteral("--format %1: give pdf, svg, png or tessaline for a disc").arg(format);
+        return QCoreApplication::translate(
+            "ScanOptions", "--format %1: give pdf, svg, png or tessaline for a disc").arg(format);
     o.format = *asked;
     if (!o.outputIsFolder)
         o.output = ScanOutputName(o, o.inputs[0]);

@@ -3,6 +3,7 @@
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -20,7 +21,8 @@ QString ReadTurntableSpeed(const QString& value, TurntableRequest& request, Sett
                        : value == u"78"                                        ? Rpm78
                                                                                : 0;
     if (rpm == 0)
-        return QStringLiteral("--turntable %1: give 33 (for 33 1/3), 45 or 78").arg(value);
+        return QCoreApplication::translate(
+            "TurntableOptions", "--turntable %1: give 33 (for 33 1/3), 45 or 78").arg(value);
     request.rpm = rpm;
     // First of all, so that --slits, --hole and the rest given with it win.
     overrides.insert(overrides.begin(), [rpm](DiscSettings& s) {
@@ -36,7 +38,8 @@ QString ReadCameraFps(const QString& value, TurntableRequest& request, SettingsO
 {
     const auto fps = DecimalInRange(value, MinCameraFps, MaxCameraFps);
     if (!fps)
-        return QStringLiteral("--fps %1: give frames (or flashes) a second from %2 to %3, such as 30")
+        return QCoreApplication::translate(
+            "TurntableOptions", "--fps %1: give frames (or flashes) a second from %2 to %3, such as 30")
             .arg(value).arg(MinCameraFps).arg(MaxCameraFps);
     request.fps = *fps;
     Add(overrides, [fps = *fps](DiscSettings& s) { s.turntable.cameraFps = fps; });
@@ -51,7 +54,8 @@ QString ReadShutter(const QString& value, SettingsOverrides& overrides)
         ? std::optional(1 / match.captured(1).toDouble())
         : DecimalInRange(value, MinShutterSeconds, MaxShutterSeconds);
     if (!seconds || !std::isfinite(*seconds) || *seconds < MinShutterSeconds || *seconds > MaxShutterSeconds)
-        return QStringLiteral("--shutter %1: give the exposure as 1/T or in seconds, from 1/100000 to 1, such as 1/500")
+        return QCoreApplication::translate("TurntableOptions", "--shutter %1: give the exposure as 1/T or in seconds, "
+                                                               "from 1/100000 to 1, such as 1/500")
             .arg(value);
     Add(overrides, [seconds = *seconds](DiscSettings& s) { s.turntable.shutterSeconds = seconds; });
     return QString();
@@ -75,78 +79,85 @@ const QList<OptionEntry<TurntableArguments>>& TurntableTable()
     using A = TurntableArguments;
     static const QList<OptionEntry<A>> table = {
         {QStringLiteral("--turntable"), {}, QStringLiteral("RPM"),
-         QStringLiteral("a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits\n"
-                        "(unless --slits), 60 x FPS / RPM pictures (unless --frames),\n"
-                        "a 7.24 mm spindle hole (unless --hole)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits\n"
+                                         "(unless --slits), 60 x FPS / RPM pictures (unless --frames),\n"
+                                         "a 7.24 mm spindle hole (unless --hole)"),
          [](A& a, const QString& v) { return ReadTurntableSpeed(v, a.request, a.overrides); }},
         {QStringLiteral("--fps"), {}, QStringLiteral("F"),
-         QStringLiteral("camera frames (or strobe flashes) a second (default 30)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "camera frames (or strobe flashes) a second (default 30)"),
          [](A& a, const QString& v) { return ReadCameraFps(v, a.request, a.overrides); }},
         {QStringLiteral("--shutter"), {}, QStringLiteral("1/T"),
-         QStringLiteral("the camera's exposure, 1/T or seconds (default 1/500)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "the camera's exposure, 1/T or seconds (default 1/500)"),
          [](A& a, const QString& v) { return ReadShutter(v, a.overrides); }},
         {QStringLiteral("--rolling-shutter"), {}, QStringLiteral("MS"),
-         QStringLiteral("the sensor's readout time in ms (default 20, as phones;\n0: a global shutter)"),
+         QT_TRANSLATE_NOOP(
+             "RenderHelp", "the sensor's readout time in ms (default 20, as phones;\n0: a global shutter)"),
          [](A& a, const QString& v) {
              const auto ms = DecimalInRange(v, 0, MaxRollingShutterMs);
              if (!ms)
-                 return QStringLiteral("--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) "
-                                       "to %2, such as 20").arg(v).arg(MaxRollingShutterMs);
+                 return QCoreApplication::translate(
+                     "TurntableOptions", "--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) "
+                                         "to %2, such as 20").arg(v).arg(MaxRollingShutterMs);
              Add(a.overrides, [ms = *ms](DiscSettings& s) { s.turntable.rollingShutterMs = ms; });
              return QString();
          }},
         {QStringLiteral("--strobe"), {}, QStringLiteral("HZ"),
-         QStringLiteral("a speed-check ring of bars at the rim that stands still\n"
-                        "under 50 or 60 Hz mains light at the disc's speed"),
+         QT_TRANSLATE_NOOP("RenderHelp", "a speed-check ring of bars at the rim that stands still\n"
+                                         "under 50 or 60 Hz mains light at the disc's speed"),
          [](A& a, const QString& v) {
              if (v != u"50" && v != u"60")
-                 return QStringLiteral("--strobe %1: give the mains frequency, 50 or 60").arg(v);
+                 return QCoreApplication::translate(
+                     "TurntableOptions", "--strobe %1: give the mains frequency, 50 or 60").arg(v);
              Add(a.overrides, [hz = v.toInt()](DiscSettings& s) { s.turntable.strobeMainsHz = hz; });
              return QString();
          }},
         {QStringLiteral("--sync-ring"), {}, {},
-         QStringLiteral("one mark per picture at the rim, for a photo sensor that\nfires a strobe light"),
+         QT_TRANSLATE_NOOP(
+             "RenderHelp", "one mark per picture at the rim, for a photo sensor that\nfires a strobe light"),
          [](A& a, const QString&) {
              Add(a.overrides, [](DiscSettings& s) { s.turntable.syncRing = true; });
              return QString();
          }},
         {QStringLiteral("--sync-duty"), {}, QStringLiteral("PERCENT"),
-         QStringLiteral("a sync mark's share of a picture's angle (default 10)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "a sync mark's share of a picture's angle (default 10)"),
          [](A& a, const QString& v) {
              return ReadPercent(v, 0.1, 99.9,
-                                QStringLiteral("--sync-duty %1: give the mark's share of a picture's angle in %, "
-                                               "from 0.1 to 99.9, such as 10"),
+                                QCoreApplication::translate(
+                                    "TurntableOptions", "--sync-duty %1: give the mark's share of a picture's angle in %, "
+                                                        "from 0.1 to 99.9, such as 10"),
                                 a.overrides, &TurntableSettings::syncDuty);
          }},
         {QStringLiteral("--sync-phase"), {}, QStringLiteral("PERCENT"),
-         QStringLiteral("where a sync mark starts, in % of a picture's angle\n"
-                        "counter-clockwise from the picture's centre (default 0)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "where a sync mark starts, in % of a picture's angle\n"
+                                         "counter-clockwise from the picture's centre (default 0)"),
          [](A& a, const QString& v) {
              return ReadPercent(v, 0, 100,
-                                QStringLiteral("--sync-phase %1: give where the mark starts, in % of a picture's "
-                                               "angle past its centre, from 0 to 100, such as 0"),
+                                QCoreApplication::translate(
+                                    "TurntableOptions", "--sync-phase %1: give where the mark starts, in % of a picture's "
+                                                        "angle past its centre, from 0 to 100, such as 0"),
                                 a.overrides, &TurntableSettings::syncPhase);
          }},
         {QStringLiteral("--rpm-error"), {}, QStringLiteral("PERCENT"),
-         QStringLiteral("the turntable runs this much fast (below 0: slow), for\n"
-                        "trying: the camera film and the summary"),
+         QT_TRANSLATE_NOOP("RenderHelp", "the turntable runs this much fast (below 0: slow), for\n"
+                                         "trying: the camera film and the summary"),
          [](A& a, const QString& v) {
              const auto percent = DecimalInRange(v, -50, 50);
              a.request.rpmErrorPercent = percent.value_or(0);
              return percent ? QString()
-                            : QStringLiteral("--rpm-error %1: give how far the turntable runs fast (or slow, below "
-                                             "0) in %, from -50 to 50, such as 0.5").arg(v);
+                            : QCoreApplication::translate(
+                                "TurntableOptions", "--rpm-error %1: give how far the turntable runs fast (or slow, below "
+                                                    "0) in %, from -50 to 50, such as 0.5").arg(v);
          }},
         {QStringLiteral("--camera"), {}, QStringLiteral("FILE.gif"),
-         QStringLiteral("also write what the camera films of the disc spinning,\n"
-                        "seen from above, in true time"),
+         QT_TRANSLATE_NOOP("RenderHelp", "also write what the camera films of the disc spinning,\n"
+                                         "seen from above, in true time"),
          [](A& a, const QString& v) {
              a.request.camera = v;
              return v.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive)
-                 ? QString() : QStringLiteral("--camera %1: name a .gif file").arg(v);
+                 ? QString() : QCoreApplication::translate("TurntableOptions", "--camera %1: name a .gif file").arg(v);
          }},
         {QStringLiteral("--camera-size"), {}, QStringLiteral("PX"),
-         QStringLiteral("the camera film's side in pixels (default 600)"),
+         QT_TRANSLATE_NOOP("RenderHelp", "the camera film's side in pixels (default 600)"),
          [](A& a, const QString& v) {
              const auto side = WholeNumber(v, 16, 2000);
              a.request.cameraSide = side.value_or(600);
@@ -177,5 +188,8 @@ QString TurntableFramesProblem(const TurntableRequest& request, int framesGiven)
     const double fps = request.fps > 0 ? request.fps : TurntableSettings().cameraFps;
     // The designer's words, with what to do about it here.
     const QString problem = TurntablePicturesProblem(request.rpm, fps);
-    return problem.isEmpty() ? problem : problem.chopped(1) + QStringLiteral(": give a lower --fps or --frames N");
+    if (problem.isEmpty())
+        return problem;
+    const QString sentence = problem.endsWith(u'.') ? problem.chopped(1) : problem;
+    return QCoreApplication::translate("TurntableOptions", "%1: give a lower --fps or --frames N").arg(sentence);
 }

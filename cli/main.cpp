@@ -2,6 +2,7 @@
 #include "cli/DiscRender.h"
 #include "cli/Render.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <new>
@@ -45,8 +46,8 @@ int main(int argc, char** argv)
     try {
         RenderTemplate(parsed.Options);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "tessaline-render: not enough memory for %s\n",
-                     qPrintable(parsed.Options.Output));
+        const QString message = QCoreApplication::translate("Render", "not enough memory for %1");
+        std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(message.arg(parsed.Options.Output)));
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessaline-render: %s\n", error.what());

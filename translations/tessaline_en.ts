@@ -11,4 +11,35 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>FramesFromClip</name>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n frame, kept %1 evenly</numerusform>
+            <numerusform>%n frames, kept %1 evenly</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took %1 of the %n frame(s) of %2</source>
+        <translation>
+            <numerusform>Took %1 of the %n frame of %2</numerusform>
+            <numerusform>Took %1 of the %n frames of %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the %n frame(s) of %1</source>
+        <translation>
+            <numerusform>Took the %n frame of %1</numerusform>
+            <numerusform>Took the %n frames of %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

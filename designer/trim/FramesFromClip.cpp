@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FramesFromClip", text);
-}
-
 // A disc that shows the count that fits its range gets the count that fits the
 // new one; a count the maker chose stays. A clip's design keeps only the frames
 // its disc shows, so the count that fits is the range's.
@@ -48,23 +43,28 @@ void AskFor(ImportRequest& request, const VideoClip& clip, const VideoCut& cut, 
 
 QString Notice(const ImportedFrames& imported, const VideoClip& clip, const VideoCut& cut, ClipTake take)
 {
-    const QString frames = imported.rangeFrameCount > imported.frames.size()
-                               ? tr("%1 frames, kept %2 evenly").arg(imported.rangeFrameCount).arg(imported.frames.size())
-                               : Counted(int(imported.frames.size()), tr("frame"), tr("frames"));
+    const int kept = int(imported.frames.size());
+    const QString frames =
+        imported.rangeFrameCount > kept
+            ? QCoreApplication::translate("FramesFromClip", "%n frame(s), kept %1 evenly", nullptr,
+                                          imported.rangeFrameCount).arg(kept)
+            : QCoreApplication::translate("FramesFromClip", "%n frame(s)", nullptr, kept);
     if (take == ClipTake::Crop) {
-        const QString crop = cut.cropMade ? CropText(*cut.cropMade) : tr("not cropped");
-        return tr("%1; %2").arg(crop.left(1).toUpper() + crop.mid(1), frames);
+        const QString crop =
+            cut.cropMade ? CropText(*cut.cropMade) : QCoreApplication::translate("FramesFromClip", "not cropped");
+        return QStringLiteral("%1; %2").arg(crop.left(1).toUpper() + crop.mid(1), frames);
     }
     if (take == ClipTake::FindLoop && cut.loop)
-        return tr("Found %1; %2").arg(LoopText(*cut.loop), frames);
+        return QCoreApplication::translate("FramesFromClip", "Found %1; %2").arg(LoopText(*cut.loop), frames);
     if (take == ClipTake::Loop && cut.loop)
-        return tr("Took %1; %2").arg(LoopText(*cut.loop), frames);
+        return QCoreApplication::translate("FramesFromClip", "Took %1; %2").arg(LoopText(*cut.loop), frames);
+    const QString name = QFileInfo(clip.path).fileName();
     if (take == ClipTake::Count)
-        return imported.rangeFrameCount > imported.frames.size()
-                   ? tr("Took %1 of the %2 frames of %3")
-                         .arg(imported.frames.size()).arg(imported.rangeFrameCount).arg(QFileInfo(clip.path).fileName())
-                   : tr("Took the %1 of %2").arg(frames, QFileInfo(clip.path).fileName());
-    return tr("Trimmed: %1; %2").arg(TrimText(clip, cut), frames);
+        return imported.rangeFrameCount > kept
+                   ? QCoreApplication::translate("FramesFromClip", "Took %1 of the %n frame(s) of %2", nullptr,
+                                                 imported.rangeFrameCount).arg(QString::number(kept), name)
+                   : QCoreApplication::translate("FramesFromClip", "Took the %n frame(s) of %1", nullptr, kept).arg(name);
+    return QCoreApplication::translate("FramesFromClip", "Trimmed: %1; %2").arg(TrimText(clip, cut), frames);
 }
 
 } // namespace
@@ -82,10 +82,11 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
     request.frames = frames > 0 ? frames : FramesToTake(*document);
     auto imported = std::make_shared<ImportedFrames>();
     const QString name = QFileInfo(clip.path).fileName();
-    const QString label = take == ClipTake::FindLoop ? tr("Finding the loop in %1…").arg(name)
-                          : take == ClipTake::Crop && cut.crop.kind == CropKind::Auto
-                              ? tr("Finding what moves in %1…").arg(name)
-                              : tr("Taking the frames of %1…").arg(name);
+    const QString label =
+        take == ClipTake::FindLoop ? QCoreApplication::translate("FramesFromClip", "Finding the loop in %1…").arg(name)
+        : take == ClipTake::Crop && cut.crop.kind == CropKind::Auto
+            ? QCoreApplication::translate("FramesFromClip", "Finding what moves in %1…").arg(name)
+            : QCoreApplication::translate("FramesFromClip", "Taking the frames of %1…").arg(name);
     const WorkOutcome outcome = RunInBackground(parent, label, [imported, request](WorkControl& control) {
         ImportRequest reporting = request;
         reporting.progress = [&control](int done, int total) { return control.Report(done, total); };
@@ -93,10 +94,12 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
         if (imported->sequence.IsEmpty())
             imported->sequence = SequenceOf(imported->frames);
     });
-    const QString title = take == ClipTake::FindLoop || take == ClipTake::Loop ? tr("Cannot find a loop")
-                          : take == ClipTake::Crop  ? tr("Cannot crop")
-                          : take == ClipTake::Count ? tr("Cannot take the frames")
-                                                    : tr("Cannot trim");
+    const QString title =
+        take == ClipTake::FindLoop || take == ClipTake::Loop
+            ? QCoreApplication::translate("FramesFromClip", "Cannot find a loop")
+        : take == ClipTake::Crop  ? QCoreApplication::translate("FramesFromClip", "Cannot crop")
+        : take == ClipTake::Count ? QCoreApplication::translate("FramesFromClip", "Cannot take the frames")
+                                  : QCoreApplication::translate("FramesFromClip", "Cannot trim");
     if (outcome.end == WorkEnd::Failed)
         QMessageBox::warning(parent, title, outcome.error);
     if (outcome.end != WorkEnd::Done)
@@ -108,13 +111,18 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
                  : request.range.IsAll() ? std::nullopt
                                          : before.loop;
     taken.cropMade = request.crop.kind == cut.crop.kind ? imported->crop : before.cropMade;
-    const QString what = take == ClipTake::FindLoop ? tr("Find loop")
-                         : take == ClipTake::Crop   ? tr("Crop")
-                         : take == ClipTake::Count  ? tr("Frame count %1").arg(imported->frames.size())
-                         : take == ClipTake::Loop   ? tr("Loop of %1 s").arg(cut.loop->seconds, 0, 'f', 2)
-                                                    : tr("Trim %1").arg(TrimText(clip, cut));
+    // The names of the steps Undo takes back.
+    const QString what =
+        take == ClipTake::FindLoop ? QCoreApplication::translate("FramesFromClip", "Find loop", "an undo step")
+        : take == ClipTake::Crop   ? QCoreApplication::translate("FramesFromClip", "Crop", "an undo step")
+        : take == ClipTake::Count
+            ? QCoreApplication::translate("FramesFromClip", "Frame count %1", "an undo step").arg(imported->frames.size())
+        : take == ClipTake::Loop
+            ? QCoreApplication::translate("FramesFromClip", "Loop of %1 s", "an undo step").arg(cut.loop->seconds, 0, 'f', 2)
+            : QCoreApplication::translate("FramesFromClip", "Trim %1", "an undo step").arg(TrimText(clip, cut));
     if (const QString problem = document->ReplaceFrames(*imported, taken, what); !problem.isEmpty()) {
-        QMessageBox::warning(parent, title, tr("This disc cannot be made: %1").arg(problem));
+        QMessageBox::warning(parent, title,
+                             QCoreApplication::translate("FramesFromClip", "This disc cannot be made: %1").arg(problem));
         return {};
     }
     return {true, Notice(*imported, clip, taken, take)};
