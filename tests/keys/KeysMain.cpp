@@ -2,6 +2,7 @@
 // xcb platform, as the designer runs on a desktop. When no server can start,
 // Qt runs offscreen and every test skips, saying why. `--screen=1366x768`
 // gives the server's screen (1280x1024 unless given).
+#include "language/DesktopLanguage.h"
 #include "platform/Forms.h"
 #include "tests/keys/XServer.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     // private display (dbus-launch), and keep an allocation the leak checker reports.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QApplication app(argc, argv);
+    UseDesktopLanguage(app); // English, with its plural forms
     // The designer's recent files and window layout go to a folder of this run's own.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
