@@ -9,6 +9,7 @@
 #include "platform/SafeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QJsonArray>
@@ -44,17 +45,18 @@ QByteArray ReadEntry(zip_t* archive, const char* entry, const QString& name, zip
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat(archive, entry, 0, &stat) != 0)
-        Fail(name, QStringLiteral("\"%1\" is missing from the design file.").arg(QString::fromUtf8(entry)));
+        Fail(name, QCoreApplication::translate("DiscFile", "\"%1\" is missing from the design file.")
+                       .arg(QString::fromUtf8(entry)));
     if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > MaxEntryBytes || (total += stat.size) > MaxTotalBytes)
-        Fail(name, QStringLiteral("\"%1\" is too large.").arg(QString::fromUtf8(entry)));
+        Fail(name, QCoreApplication::translate("DiscFile", "\"%1\" is too large.").arg(QString::fromUtf8(entry)));
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive, entry, 0), zip_fclose);
     if (!file)
-        Fail(name, QStringLiteral("\"%1\" cannot be unpacked (%2).").arg(QString::fromUtf8(entry),
-                                                                         QString::fromUtf8(zip_strerror(archive))));
+        Fail(name, QCoreApplication::translate("DiscFile", "\"%1\" cannot be unpacked (%2).")
+                       .arg(QString::fromUtf8(entry), QString::fromUtf8(zip_strerror(archive))));
     QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
     const zip_int64_t read = zip_fread(file.get(), bytes.data(), stat.size);
     if (read < 0 || zip_uint64_t(read) != stat.size)
-        Fail(name, QStringLiteral("\"%1\" is damaged.").arg(QString::fromUtf8(entry)));
+        Fail(name, QCoreApplication::translate("DiscFile", "\"%1\" is damaged.").arg(QString::fromUtf8(entry)));
     return bytes;
 }
 
@@ -67,8 +69,10 @@ void CheckFrame(const QByteArray& png, const QString& entry, const QString& name
     QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > KeptPictureSide || size.height() > KeptPictureSide)
-        Fail(name, QStringLiteral("frame \"%1\" is not a PNG picture of at most %2 pixels a side.")
-                       .arg(entry).arg(KeptPictureSide));
+        Fail(name,
+             QCoreApplication::translate("DiscFile", "frame \"%1\" is not a PNG picture of at most %2 pixels a side.")
+                 .arg(entry)
+                 .arg(KeptPictureSide));
 }
 
 QJsonObject ReadDesignJson(zip_t* archive, const QString& name, zip_uint64_t& total)
@@ -76,18 +80,21 @@ QJsonObject ReadDesignJson(zip_t* archive, const QString& name, zip_uint64_t& to
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(ReadEntry(archive, DesignEntry, name, total), &error);
     if (!json.isObject())
-        Fail(name, error.error == QJsonParseError::NoError
-                       ? QStringLiteral("the design is damaged (design.json holds no object).")
-                       : QStringLiteral("the design is damaged (%1).").arg(error.errorString()));
+        Fail(name,
+             error.error == QJsonParseError::NoError
+                 ? QCoreApplication::translate("DiscFile", "the design is damaged (design.json holds no object).")
+                 : QCoreApplication::translate("DiscFile", "the design is damaged (%1).").arg(error.errorString()));
     const QJsonObject design = json.object();
     if (design.value(QStringLiteral("format")).toString() != u"tessaline-disc")
-        Fail(name, QStringLiteral("not a Tessaline design file."));
+        Fail(name, QCoreApplication::translate("DiscFile", "not a Tessaline design file."));
     const QJsonValue version = design.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
-        Fail(name, QStringLiteral("the design's version is damaged."));
+        Fail(name, QCoreApplication::translate("DiscFile", "the design's version is damaged."));
     if (version.toDouble() > DiscFileVersion)
-        Fail(name, QStringLiteral("made by a newer Tessaline (design version %1; this one reads up to %2).")
-                       .arg(version.toDouble()).arg(DiscFileVersion));
+        Fail(name, QCoreApplication::translate(
+                       "DiscFile", "made by a newer Tessaline (design version %1; this one reads up to %2).")
+                       .arg(version.toDouble())
+                       .arg(DiscFileVersion));
     return design;
 }
 
@@ -99,8 +106,10 @@ int DiscFrameCount(const QJsonObject& json, int listed, const QString& name)
         return listed;
     const double n = count.toDouble(-1);
     if (!count.isDouble() || n != std::floor(n) || n < MinDiscFrames || n > MaxDiscFrames)
-        Fail(name, QStringLiteral("the design is damaged: \"discFrames\" must be a whole number from %1 to %2.")
-                       .arg(MinDiscFrames).arg(MaxDiscFrames));
+        Fail(name, QCoreApplication::translate(
+                       "DiscFile", "the design is damaged: \"discFrames\" must be a whole number from %1 to %2.")
+                       .arg(MinDiscFrames)
+                       .arg(MaxDiscFrames));
     return int(n);
 }
 
@@ -110,14 +119,14 @@ FrameSequence ReadSequence(zip_t* archive, const QJsonObject& json, const QStrin
 {
     const QJsonValue frames = json.value(QStringLiteral("frames"));
     if (!frames.isArray() || frames.toArray().isEmpty() || frames.toArray().size() > MaxDiscFrames)
-        Fail(name, QStringLiteral("the design must list 1 to %1 frames.").arg(MaxDiscFrames));
+        Fail(name, QCoreApplication::translate("DiscFile", "the design must list 1 to %1 frames.").arg(MaxDiscFrames));
     FrameSequence sequence;
     for (const QJsonValue& entry : frames.toArray()) {
         if (!entry.isString())
-            Fail(name, QStringLiteral("the design's list of frames is damaged."));
+            Fail(name, QCoreApplication::translate("DiscFile", "the design's list of frames is damaged."));
         const QString frame = entry.toString();
         if (!listed.insert(frame).second)
-            Fail(name, QStringLiteral("frame \"%1\" is listed twice.").arg(frame));
+            Fail(name, QCoreApplication::translate("DiscFile", "frame \"%1\" is listed twice.").arg(frame));
         QByteArray png = ReadEntry(archive, frame.toUtf8().constData(), name, total);
         CheckFrame(png, frame, name);
         sequence.Append(std::move(png));
@@ -139,8 +148,9 @@ double RingLength(const QJsonObject& json, const char* key, const QString& name)
         return 0;
     const double mm = value.toDouble(-1);
     if (!value.isDouble() || !std::isfinite(mm) || mm < 0 || mm > MaxDiscDiameterMm)
-        Fail(name, QStringLiteral("the design is damaged: a ring's \"%1\" must be 0 to %2 mm.")
-                       .arg(QLatin1String(key)).arg(MaxDiscDiameterMm));
+        Fail(name, QCoreApplication::translate("DiscFile", "the design is damaged: a ring's \"%1\" must be 0 to %2 mm.")
+                       .arg(QLatin1String(key))
+                       .arg(MaxDiscDiameterMm));
     return mm;
 }
 
@@ -155,17 +165,18 @@ void ReadRings(zip_t* archive, const QJsonObject& json, const QString& name, zip
 {
     const QJsonValue size = json.value(QStringLiteral("ringSize"));
     if (!size.isUndefined() && !size.isObject())
-        Fail(name, QStringLiteral("the design is damaged: \"ringSize\" holds no object."));
+        Fail(name, QCoreApplication::translate("DiscFile", "the design is damaged: \"ringSize\" holds no object."));
     design.size = ReadRingSize(size.toObject(), name);
     const QJsonValue rings = json.value(QStringLiteral("rings"));
     if (rings.isUndefined())
         return;
     if (!rings.isArray() || rings.toArray().size() >= MaxPictureRings)
-        Fail(name, QStringLiteral("the design is damaged: \"rings\" must list at most %1 rings inside the first.")
+        Fail(name, QCoreApplication::translate(
+                       "DiscFile", "the design is damaged: \"rings\" must list at most %1 rings inside the first.")
                        .arg(MaxPictureRings - 1));
     for (const QJsonValue& entry : rings.toArray()) {
         if (!entry.isObject())
-            Fail(name, QStringLiteral("the design is damaged: a ring holds no object."));
+            Fail(name, QCoreApplication::translate("DiscFile", "the design is damaged: a ring holds no object."));
         const QJsonObject ring = entry.toObject();
         InnerRing inner;
         inner.size = ReadRingSize(ring, name);
@@ -226,7 +237,8 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
     if (!archive) {
         if (memory)
             zip_source_free(memory);
-        throw Exception(QStringLiteral("The design could not be packed: %1").arg(zip_error_strerror(&error)));
+        throw Exception(QCoreApplication::translate("DiscFile", "The design could not be packed: %1")
+                            .arg(zip_error_strerror(&error)));
     }
     zip_source_keep(memory);
     const auto add = [&](const QByteArray& name, const QByteArray& data, bool compress) {
@@ -246,7 +258,7 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
         const QString reason = QString::fromUtf8(zip_strerror(archive));
         zip_discard(archive);
         zip_source_free(memory);
-        throw Exception(QStringLiteral("The design could not be packed: %1").arg(reason));
+        throw Exception(QCoreApplication::translate("DiscFile", "The design could not be packed: %1").arg(reason));
     }
     QByteArray bytes;
     zip_stat_t stat;
@@ -260,7 +272,7 @@ QByteArray EncodeDiscFile(const DiscDesign& design)
     }
     zip_source_free(memory);
     if (bytes.isEmpty())
-        throw Exception(QStringLiteral("The design could not be packed."));
+        throw Exception(QCoreApplication::translate("DiscFile", "The design could not be packed."));
     return bytes;
 }
 
@@ -275,19 +287,22 @@ DiscDesign DecodeDiscFileListing(const QByteArray& bytes, const QString& name)
             zip_source_free(source);
         // A zip's first entry is where ours begins: a file that starts as one is ours, cut short or garbled.
         if (bytes.startsWith(QByteArrayLiteral("PK\x03\x04")))
-            Fail(name, QStringLiteral("the design file is damaged or cut short (%1).").arg(zip_error_strerror(&error)));
-        Fail(name, QStringLiteral("not a Tessaline design file (%1).").arg(zip_error_strerror(&error)));
+            Fail(name, QCoreApplication::translate("DiscFile", "the design file is damaged or cut short (%1).")
+                           .arg(zip_error_strerror(&error)));
+        Fail(name, QCoreApplication::translate("DiscFile", "not a Tessaline design file (%1).")
+                       .arg(zip_error_strerror(&error)));
     }
     zip_uint64_t total = 0;
     if (zip_name_locate(archive.get(), MimeTypeEntry, 0) < 0 ||
         ReadEntry(archive.get(), MimeTypeEntry, name, total) != DiscFileMimeType)
-        Fail(name, QStringLiteral("not a Tessaline design file."));
+        Fail(name, QCoreApplication::translate("DiscFile", "not a Tessaline design file."));
     const QJsonObject json = ReadDesignJson(archive.get(), name, total);
     DiscDesign design;
     try {
         design.settings = SettingsFromJson(json.value(QStringLiteral("settings")).toObject());
     } catch (const std::invalid_argument& bad) {
-        Fail(name, QStringLiteral("the design is damaged: %1").arg(QString::fromStdString(bad.what())));
+        Fail(name, QCoreApplication::translate("DiscFile", "the design is damaged: %1")
+                       .arg(QString::fromStdString(bad.what())));
     }
     std::set<QString> listed;
     design.sequence = ReadSequence(archive.get(), json, name, total, listed);
@@ -308,7 +323,7 @@ void DecodeDesignFrames(DiscDesign& design, const QString& name)
     } catch (const FrameImportError& error) {
         throw DiscFileError(error.Message);
     } catch (const std::bad_alloc&) {
-        Fail(name, QStringLiteral("there is not enough memory to decode its frames."));
+        Fail(name, QCoreApplication::translate("DiscFile", "there is not enough memory to decode its frames."));
     }
 }
 
@@ -333,9 +348,9 @@ DiscDesign ReadDiscFileListing(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         Fail(path, file.errorString() + u'.');
     if (file.size() > qint64(MaxTotalBytes))
-        Fail(path, QStringLiteral("too large for a design file."));
+        Fail(path, QCoreApplication::translate("DiscFile", "too large for a design file."));
     if (file.size() == 0)
-        Fail(path, QStringLiteral("the file is empty."));
+        Fail(path, QCoreApplication::translate("DiscFile", "the file is empty."));
     return DecodeDiscFileListing(file.readAll(), path);
 }
 

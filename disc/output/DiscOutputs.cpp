@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
@@ -50,7 +51,9 @@ QImage DiscImage(const DiscDesign& design, int dpi)
     const QSize size(int(std::lround(extent.width() / 25.4 * dpi)), int(std::lround(extent.height() / 25.4 * dpi)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        throw Exception(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(size.width()).arg(size.height()));
+        throw Exception(QCoreApplication::translate("DiscOutputs", "Not enough memory for a %1 x %2 picture.")
+                            .arg(size.width())
+                            .arg(size.height()));
     image.fill(Qt::transparent);
     const int perMetre = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(perMetre);
@@ -66,7 +69,8 @@ QByteArray DiscPng(const DiscDesign& design, int dpi)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(DiscImage(design, dpi)))
-        throw Exception(QStringLiteral("The PNG could not be encoded: %1").arg(writer.errorString()));
+        throw Exception(
+            QCoreApplication::translate("DiscOutputs", "The PNG could not be encoded: %1").arg(writer.errorString()));
     return bytes;
 }
 

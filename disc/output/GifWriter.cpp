@@ -2,6 +2,7 @@
 #include "disc/output/GifPalette.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <gif_lib.h>
 #include <memory>
@@ -20,7 +21,8 @@ int Append(GifFileType* gif, const GifByteType* data, int length)
 
 [[noreturn]] void Fail(int error)
 {
-    throw Exception(QStringLiteral("The GIF could not be written: %1").arg(QString::fromUtf8(GifErrorString(error))));
+    throw Exception(QCoreApplication::translate("GifWriter", "The GIF could not be written: %1")
+                        .arg(QString::fromUtf8(GifErrorString(error))));
 }
 
 void Check(GifFileType* gif, int status)
@@ -48,14 +50,14 @@ QList<int> GifDelays(int count, double seconds)
 QByteArray EncodeGif(const QList<QImage>& frames, const QList<int>& delaysCs)
 {
     if (frames.isEmpty())
-        throw Exception(QStringLiteral("The GIF could not be written: no frames."));
+        throw Exception(QCoreApplication::translate("GifWriter", "The GIF could not be written: no frames."));
     return EncodeGif(int(frames.size()), frames[0].size(), [&frames](int f) { return frames[f]; }, delaysCs);
 }
 
 QByteArray EncodeGif(int count, QSize size, const std::function<QImage(int)>& frame, const QList<int>& delaysCs)
 {
     if (count < 1)
-        throw Exception(QStringLiteral("The GIF could not be written: no frames."));
+        throw Exception(QCoreApplication::translate("GifWriter", "The GIF could not be written: no frames."));
     const auto rgbaFrame = [&](int f) { return frame(f).convertToFormat(QImage::Format_ARGB32).scaled(size); };
     // The palette sees every frame, whole while they are few, else smaller by
     // nearest pixels (which make no colour up), so its samples stay within

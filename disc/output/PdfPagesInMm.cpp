@@ -3,6 +3,7 @@
 #include "platform/SysUtils.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -19,7 +20,7 @@ QByteArray PaintPdfInMm(const QString& title, int pages, const std::function<QPa
     writer.setPageLayout(layoutOf(0));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("The PDF could not be started."));
+        throw Exception(QCoreApplication::translate("PdfPagesInMm", "The PDF could not be started."));
     for (int i = 0; i < pages; ++i) {
         if (i > 0) {
             writer.setPageLayout(layoutOf(i));

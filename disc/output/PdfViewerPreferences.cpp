@@ -1,13 +1,16 @@
 #include "disc/output/PdfViewerPreferences.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
 [[noreturn]] void Unreadable(const char* what)
 {
-    throw Exception(QStringLiteral("The PDF could not be marked for printing at 100 %: %1.").arg(QLatin1String(what)));
+    throw Exception(
+        QCoreApplication::translate("PdfViewerPreferences", "The PDF could not be marked for printing at 100 %: %1.")
+            .arg(QLatin1String(what)));
 }
 
 // The byte offset after the file's last "startxref".

@@ -8,6 +8,7 @@
 #include "disc/paint/ZoetropePainter.h"
 #include "disc/simulate/DrumView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -95,9 +96,11 @@ QString StripsTooTall(const ZoetropeSettings& settings, int frames, QSizeF paper
     const double tallest = std::max(StripHeightMm(z, 0), StripHeightMm(z, 1));
     if (tallest + LabelMm <= RoomDown(paperMm))
         return QString();
-    return QStringLiteral("a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter "
-                          "--drum-height, larger --paper, or write an SVG")
-        .arg(tallest, 0, 'f', 1).arg(RoomDown(paperMm) - LabelMm, 0, 'f', 1);
+    return QCoreApplication::translate(
+               "ZoetropeOutputs", "a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter "
+                                  "--drum-height, larger --paper, or write an SVG")
+        .arg(tallest, 0, 'f', 1)
+        .arg(RoomDown(paperMm) - LabelMm, 0, 'f', 1);
 }
 
 QList<StripPiece> LayOutStrips(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
