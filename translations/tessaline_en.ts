@@ -42,4 +42,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ScanQuality</name>
+    <message numerus="yes">
+        <source>%n box(es) were in shadow: photograph the page in even light</source>
+        <translation>
+            <numerusform>%n box was in shadow: photograph the page in even light</numerusform>
+            <numerusform>%n boxes were in shadow: photograph the page in even light</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "disc/scan/BoxPlaces.h"
 #include "disc/scan/BoxAlignment.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +33,9 @@ bool Cut(const QImage& scan, const QRectF& box, const QTransform& boxToScan)
 
 QString BoxName(const PrintedBox& box)
 {
-    return box.ring == 0 ? QStringLiteral("box %1").arg(box.index + 1)
-                         : QStringLiteral("box %1 of ring %2").arg(box.index + 1).arg(box.ring + 1);
+    return box.ring == 0
+               ? QCoreApplication::translate("BoxPlaces", "box %1").arg(box.index + 1)
+               : QCoreApplication::translate("BoxPlaces", "box %1 of ring %2").arg(box.index + 1).arg(box.ring + 1);
 }
 
 PagePlaces PlaceBoxes(const QImage& scan, const PrintedDisc& disc, const QTransform& discToScan)

@@ -6,6 +6,7 @@
 #include "disc/scan/ThreeMarks.h"
 #include "disc/scan/ReducedGrey.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int FindingSide = 2000;    // long side of the reduced copy
 constexpr int MostCandidates = 30;   // three pages' marks and a dozen lookalikes
 constexpr int MostGuessesRead = 24;  // guesses whose code is read, at most
-const QString MarkWords = QStringLiteral("registration marks");
 
 // "A disc has 1 to 360 slits." as a clause: "a disc has 1 to 360 slits".
 QString Clause(QString sentence)
@@ -32,12 +32,14 @@ QString Clause(QString sentence)
 
 QString NotFitting(double largestMm)
 {
-    return QStringLiteral("the marks do not fit a disc page (largest residual %1 mm)").arg(largestMm, 0, 'f', 1);
+    return QCoreApplication::translate("FindDisc", "the marks do not fit a disc page (largest residual %1 mm)")
+        .arg(largestMm, 0, 'f', 1);
 }
 
 QString NotFlat()
 {
-    return QStringLiteral("the page does not lie flat: smooth the page and photograph it again");
+    return QCoreApplication::translate("FindDisc",
+                                       "the page does not lie flat: smooth the page and photograph it again");
 }
 
 QList<int> Hidden(const MarkRoles& roles)
@@ -54,10 +56,10 @@ QString WithHidden(const QString& problem, const MarkRoles& roles)
 {
     const QList<int> hidden = Hidden(roles);
     return hidden.isEmpty() ? problem
-                            : QStringLiteral("%1; %2: photograph the whole page").arg(problem, HiddenMarksWords(hidden));
+                            : QCoreApplication::translate("FindDisc", "%1; %2: photograph the whole page",
+                                                          "a problem; the hidden marks")
+                                  .arg(problem, HiddenMarksWords(hidden));
 }
-
-const QString CodeCutOff = QStringLiteral("the settings code is cut off by the photo's edge");
 
 // A candidate near where a hidden mark belongs is that mark out of place: the
 // page is not ours, or not flat. Its distance from its place, or 0.
@@ -112,13 +114,20 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
     }
     if (!disc) {
         if (CodeOutside(grey, marks, guess)) {
-            const QString cut = CodeCutOff;
-            result.problem = Hidden(guess.roles).isEmpty() ? cut + QStringLiteral(": photograph the whole page")
-                                                           : WithHidden(cut, guess.roles);
+            result.codeCutOff = true;
+            result.problem =
+                Hidden(guess.roles).isEmpty()
+                    ? QCoreApplication::translate(
+                          "FindDisc", "the settings code is cut off by the photo's edge: photograph the whole page")
+                    : WithHidden(
+                          QCoreApplication::translate("FindDisc", "the settings code is cut off by the photo's edge"),
+                          guess.roles);
         } else if (another)
-            result.problem = WithHidden(QStringLiteral("this is not a disc page of ours"), guess.roles);
+            result.problem =
+                WithHidden(QCoreApplication::translate("FindDisc", "this is not a disc page of ours"), guess.roles);
         else if (bent.covered)
-            result.problem = WithHidden(QStringLiteral("the settings code cannot be read"), guess.roles);
+            result.problem =
+                WithHidden(QCoreApplication::translate("FindDisc", "the settings code cannot be read"), guess.roles);
         else // a mark the wave moved off the plane is not hidden, only out of place
             result.problem = MisplacedMm(marks, guess.roles, guess.discToScan, guess.diameterMm) > 0
                                  ? NotFlat()
@@ -126,13 +135,15 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
         return result;
     }
     if (const QString problem = PrintedDiscProblem(*disc); !problem.isEmpty()) {
-        result.problem = QStringLiteral("its settings code asks for a disc that cannot be made: %1").arg(Clause(problem));
+        result.problem =
+            QCoreApplication::translate("FindDisc", "its settings code asks for a disc that cannot be made: %1")
+                .arg(Clause(problem));
         result.cannotBeMade = true;
         return result;
     }
     const auto fit = FitPattern(marks, guess.roles, disc->settings.diameterMm, affine);
     if (!fit || fit->largestMm > (bent.disc ? MostBentResidualMm : MostResidualMm)) {
-        result.problem = !fit ? QStringLiteral("the marks do not fit a disc page")
+        result.problem = !fit        ? QCoreApplication::translate("FindDisc", "the marks do not fit a disc page")
                          : bent.disc ? NotFlat()
                                      : NotFitting(fit->largestMm);
         return result;
@@ -149,23 +160,32 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
 QString TooFew(const QList<MarkCandidate>& marks, const ReducedGrey& grey)
 {
     if (marks.isEmpty())
-        return QStringLiteral("no %1 found: print the page with them (tessaline-render --blank, or --marks "
-                              "with a disc; in the designer, New Blank Disc, or Print with its registration marks)")
-            .arg(MarkWords);
+        return QCoreApplication::translate(
+            "FindDisc", "no registration marks found: print the page with them (tessaline-render --blank, or --marks "
+                        "with a disc; in the designer, New Blank Disc, or Print with its registration marks)");
     if (marks.size() >= LeastMarks)
-        return QStringLiteral("the marks do not fit a disc page");
-    const QString only = QStringLiteral("only %1 of the %2 %3 found").arg(marks.size()).arg(RegistrationMarkCount).arg(MarkWords);
+        return QCoreApplication::translate("FindDisc", "the marks do not fit a disc page");
     const QList<int> hidden = marks.size() == 3 ? HiddenOfThree(marks, grey) : QList<int>();
     if (hidden.isEmpty())
-        return QStringLiteral("%1: photograph the whole page, with its six squares").arg(only);
-    return QStringLiteral("%1: %2; photograph the whole page").arg(only, HiddenMarksWords(hidden));
+        return QCoreApplication::translate(
+                   "FindDisc",
+                   "only %1 of the %2 registration marks found: photograph the whole page, with its six squares")
+            .arg(marks.size())
+            .arg(RegistrationMarkCount);
+    return QCoreApplication::translate("FindDisc",
+                                       "only %1 of the %2 registration marks found: %3; photograph the whole page")
+        .arg(QString::number(marks.size()), QString::number(RegistrationMarkCount), HiddenMarksWords(hidden));
 }
 
 const char* MarkName(int mark)
 {
-    static const char* const names[RegistrationMarkCount] = {"the top-left square", "the top-right square",
-                                                             "the bottom-left square", "the bottom-right square",
-                                                             "the square left of the code", "the square right of the code"};
+    static const char* const names[RegistrationMarkCount] = {
+        QT_TRANSLATE_NOOP("FindDisc", "the top-left square"),
+        QT_TRANSLATE_NOOP("FindDisc", "the top-right square"),
+        QT_TRANSLATE_NOOP("FindDisc", "the bottom-left square"),
+        QT_TRANSLATE_NOOP("FindDisc", "the bottom-right square"),
+        QT_TRANSLATE_NOOP("FindDisc", "the square left of the code"),
+        QT_TRANSLATE_NOOP("FindDisc", "the square right of the code")};
     return names[mark];
 }
 
@@ -176,12 +196,19 @@ QString HiddenMarksWords(const QList<int>& marks)
     QStringList names;
     for (const int mark : marks)
         if (mark >= 0 && mark < RegistrationMarkCount)
-            names << QString::fromLatin1(MarkName(mark));
-    if (names.isEmpty())
-        return QString();
-    const QString last = names.takeLast();
-    const QString list = names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-    return QStringLiteral("%1 %2 hidden").arg(list, marks.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+            names << QCoreApplication::translate("FindDisc", MarkName(mark));
+    if (names.size() == 1)
+        return QCoreApplication::translate("FindDisc", "%1 is hidden", "a registration mark").arg(names[0]);
+    if (names.size() == 2)
+        return QCoreApplication::translate("FindDisc", "%1 and %2 are hidden", "two registration marks")
+            .arg(names[0], names[1]);
+    if (names.size() > 2) {
+        const QString last = names.takeLast(), beforeLast = names.takeLast();
+        return QCoreApplication::translate("FindDisc", "%1, %2 and %3 are hidden", "three registration marks or more")
+            .arg(names.join(QCoreApplication::translate("FindDisc", ", ", "between registration marks in a list")),
+                 beforeLast, last);
+    }
+    return QString();
 }
 
 QList<FindDiscResult> FindDiscs(const QImage& scan)
@@ -237,8 +264,8 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
     // Marks that fit a page several ways (four corners: four turns) are said by the way
     // whose code lies beyond the photo's edge: a code in view would have read.
     std::stable_sort(unread.begin(), unread.end(), [](const auto& a, const auto& b) {
-        const bool aCut = a.second.problem.startsWith(CodeCutOff), bCut = b.second.problem.startsWith(CodeCutOff);
-        return a.first.count > b.first.count || (a.first.count == b.first.count && aCut && !bCut);
+        return a.first.count > b.first.count ||
+               (a.first.count == b.first.count && a.second.codeCutOff && !b.second.codeCutOff);
     });
     for (const auto& [guess, result] : unread)
         if (!usesAny(guess))

@@ -1,6 +1,7 @@
 #include "disc/scan/PdfPage.h"
 #include "disc/frames/RunTimeModule.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace {
@@ -35,7 +36,8 @@ RenderedPdfPage RenderPdfPage(const QByteArray& pdf, int page, long long maxPixe
 {
     const Module& module = LoadedModule();
     if (!module.function)
-        return {QImage(), QStringLiteral("PDF scans cannot be read: this installation lacks its PDF module (%1).")
+        return {QImage(), QCoreApplication::translate(
+                              "PdfPage", "PDF scans cannot be read: this installation lacks its PDF module (%1).")
                               .arg(module.problem)};
     RenderedPdfPage result;
     module.function(pdf, page, maxPixels, result);

@@ -6,6 +6,7 @@
 #include "disc/frames/QuietDecoding.h"
 #include "disc/scan/PdfPage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -70,8 +71,11 @@ private:
 
 QString TooLarge(QSize size, long long maxPixels)
 {
-    return QStringLiteral("%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).")
-        .arg(size.width()).arg(size.height()).arg(maxPixels / 1'000'000);
+    return QCoreApplication::translate(
+               "ScanFile", "%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(maxPixels / 1'000'000);
 }
 
 // A PNG through libpng directly, so that its complaints are said once, here.
@@ -82,7 +86,8 @@ LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
         return Problem(name, TooLarge(header.size, MaxScanPixels));
     PngPicture png = header.problem.isEmpty() ? ReadPng(data) : header;
     if (!png.problem.isEmpty())
-        return Problem(name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
+        return Problem(name,
+                       QCoreApplication::translate("ScanFile", "the picture could not be read (%1).").arg(png.problem));
     return {std::move(png.image).convertToFormat(QImage::Format_RGB32), QString()};
 }
 
@@ -90,7 +95,7 @@ LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
 LoadedScan ReadHeifScan(const QByteArray& data, const QString& name, int page)
 {
     if (page > 0)
-        return Problem(name, QStringLiteral("it has no page %1.").arg(page + 1));
+        return Problem(name, QCoreApplication::translate("ScanFile", "it has no page %1.").arg(page + 1));
     const HeifPicture header = ReadHeifHeader(data);
     if (!header.problem.isEmpty())
         return Problem(name, header.problem);
@@ -114,15 +119,17 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // a phone's photo turned as it was taken
     if (!reader.canRead())
-        return Problem(name, QStringLiteral("not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file."));
+        return Problem(name,
+                       QCoreApplication::translate(
+                           "ScanFile", "not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file."));
     const QByteArray format = reader.format();
     // Only a TIFF holds pages; its directories are counted without decoding.
     const int pages = format == "tiff" ? std::max(1, reader.imageCount()) : 1;
     if (page >= pages || (page > 0 && !reader.jumpToImage(page)))
-        return Problem(name, QStringLiteral("it has no page %1.").arg(page + 1));
+        return Problem(name, QCoreApplication::translate("ScanFile", "it has no page %1.").arg(page + 1));
     const QSize size = reader.size();
     if (!size.isValid() || size.width() < 1 || size.height() < 1)
-        return Problem(name, QStringLiteral("the picture's size cannot be read."));
+        return Problem(name, QCoreApplication::translate("ScanFile", "the picture's size cannot be read."));
     if (DecodeSize(size) != size) {
         // JPEG decoders reduce while decoding; others would decode everything first.
         if (format != "jpeg")
@@ -135,7 +142,9 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
         return Problem(name, problem);
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return Problem(name, QStringLiteral("the picture could not be read (%1).").arg(reader.errorString()));
+        return Problem(
+            name,
+            QCoreApplication::translate("ScanFile", "the picture could not be read (%1).").arg(reader.errorString()));
     if (reader.scaledSize().isValid()) {
         // Read reduced: its resolution is the file's, reduced as much (the print's scale is read from it).
         const double reduced = double(reader.scaledSize().width()) / size.width();
@@ -163,14 +172,14 @@ LoadedScan ReadPdf(const QByteArray& data, const QString& name, int number)
 LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const ScanCancelled& cancelled, int page)
 {
     if (data.isEmpty())
-        return Problem(name, QStringLiteral("the file is empty."));
+        return Problem(name, QCoreApplication::translate("ScanFile", "the file is empty."));
     try {
         LoadedScan scan = IsPdf(data) ? ReadPdf(data, name, page) : ReadPicture(data, name, cancelled, page);
         if (cancelled && cancelled()) // what was read may have been cut off
-            return {QImage(), QStringLiteral("Cancelled.")};
+            return {QImage(), QCoreApplication::translate("ScanFile", "Cancelled.")};
         return scan;
     } catch (const std::bad_alloc&) {
-        return Problem(name, QStringLiteral("there is not enough memory to read it."));
+        return Problem(name, QCoreApplication::translate("ScanFile", "there is not enough memory to read it."));
     }
 }
 
@@ -180,8 +189,9 @@ LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled, int pag
     if (!file.open(QIODevice::ReadOnly))
         return Problem(path, file.errorString() + u'.');
     if (file.size() > MaxScanFileBytes)
-        return Problem(path, QStringLiteral("the file is larger than %1 MB; no scan of a page is.")
-                                 .arg(MaxScanFileBytes / (1024 * 1024)));
+        return Problem(path,
+                       QCoreApplication::translate("ScanFile", "the file is larger than %1 MB; no scan of a page is.")
+                           .arg(MaxScanFileBytes / (1024 * 1024)));
     // Mapped, not copied: a large scan is only read once, by the decoder.
     const uchar* mapped = file.map(0, file.size());
     if (!mapped)

@@ -4,6 +4,7 @@
 #include "disc/design/PicturePlacement.h"
 #include "disc/paint/RegistrationMarks.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -75,7 +76,11 @@ double Brightness(const PaperWhite& white)
 QString Listed(QStringList names)
 {
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return names.isEmpty()
+               ? last
+               : QCoreApplication::translate("ScanQuality", "%1 and %2", "the last two of a list of boxes")
+                     .arg(names.join(QCoreApplication::translate("ScanQuality", ", ", "between boxes in a list")),
+                          last);
 }
 
 } // namespace
@@ -115,29 +120,41 @@ QStringList ScanWarnings(const ScanQuality& quality)
 {
     QStringList warnings;
     if (quality.printScale > 0 && std::abs(quality.printScale - 1) > ScaleTolerance)
-        warnings << QStringLiteral("printed at %1 %: print blanks at 100 % (\"actual size\")")
+        warnings << QCoreApplication::translate("ScanQuality",
+                                                "printed at %1 %: print blanks at 100 % (\"actual size\")")
                         .arg(std::lround(quality.printScale * 100));
     if (const long dpi = std::lround(quality.leastPictureDpi); dpi > 0 && dpi < SharpPictureDpi)
-        warnings << QStringLiteral("pictures at %1 dpi: photograph closer for sharp prints").arg(dpi);
+        warnings << QCoreApplication::translate("ScanQuality", "pictures at %1 dpi: photograph closer for sharp prints")
+                        .arg(dpi);
     if (quality.paperLevel < DarkPaperLevel)
-        warnings << QStringLiteral("the photo is dark: photograph in more light");
+        warnings << QCoreApplication::translate("ScanQuality", "the photo is dark: photograph in more light");
     else if (quality.boxesInShadow > 0)
-        warnings << QStringLiteral("%1 in shadow: photograph the page in even light")
-                        .arg(quality.boxesInShadow == 1 ? QStringLiteral("1 box was")
-                                                        : QStringLiteral("%1 boxes were").arg(quality.boxesInShadow));
+        warnings << QCoreApplication::translate("ScanQuality",
+                                                "%n box(es) were in shadow: photograph the page in even light", nullptr,
+                                                quality.boxesInShadow);
     if (quality.grey)
-        warnings << QStringLiteral("scanned in grey: the blue guides stay in the pictures; scan in colour");
+        warnings << QCoreApplication::translate(
+            "ScanQuality", "scanned in grey: the blue guides stay in the pictures; scan in colour");
     if (!quality.uncertainBoxes.isEmpty()) {
         QStringList names;
         double most = 0;
         for (const auto& [name, mm] : quality.uncertainBoxes)
             names << name, most = std::max(most, mm);
-        warnings << QStringLiteral("%1 may be %2%3 mm off: photograph the page sharper, or send the photo uncompressed")
-                        .arg(Listed(names), names.size() > 1 ? QStringLiteral("up to ") : QString())
-                        .arg(most, 0, 'f', 1);
+        const QString off =
+            names.size() == 1
+                ? QCoreApplication::translate(
+                      "ScanQuality", "%1 may be %2 mm off: photograph the page sharper, or send the photo uncompressed")
+                : QCoreApplication::translate(
+                      "ScanQuality",
+                      "%1 may be up to %2 mm off: photograph the page sharper, or send the photo uncompressed");
+        warnings << off.arg(Listed(names), QString::number(most, 'f', 1));
     }
     if (!quality.cutBoxes.isEmpty())
-        warnings << QStringLiteral("%1 %2 cut by the photo's edge: photograph the whole page")
-                        .arg(Listed(quality.cutBoxes), quality.cutBoxes.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        warnings << (quality.cutBoxes.size() == 1
+                         ? QCoreApplication::translate("ScanQuality",
+                                                       "%1 is cut by the photo's edge: photograph the whole page")
+                         : QCoreApplication::translate("ScanQuality",
+                                                       "%1 are cut by the photo's edge: photograph the whole page"))
+                        .arg(Listed(quality.cutBoxes));
     return warnings;
 }

@@ -1,6 +1,7 @@
 // The module behind RenderPdfPage: one page of a PDF drawn by poppler.
 #include "disc/scan/PdfPage.h"
 
+#include <QCoreApplication>
 #include <poppler-qt6.h>
 
 #include <algorithm>
@@ -19,26 +20,26 @@ void Render(const QByteArray& pdf, int number, long long maxPixels, RenderedPdfP
     Poppler::setDebugErrorFunction(Quiet, QVariant());
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
     if (!document) {
-        result.problem = QStringLiteral("the PDF file is damaged or not a PDF.");
+        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file is damaged or not a PDF.");
         return;
     }
     if (document->isLocked()) {
-        result.problem = QStringLiteral("the PDF file is protected by a password.");
+        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file is protected by a password.");
         return;
     }
     result.pageCount = document->numPages();
     if (result.pageCount < 1) {
-        result.problem = QStringLiteral("the PDF file has no pages.");
+        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file has no pages.");
         return;
     }
     if (number < 0 || number >= result.pageCount) {
-        result.problem = QStringLiteral("the PDF file has no page %1.").arg(number + 1);
+        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file has no page %1.").arg(number + 1);
         return;
     }
     const std::unique_ptr<Poppler::Page> page = document->page(number);
     const QSizeF inches = page ? page->pageSizeF() / 72.0 : QSizeF();
     if (!page || !(inches.width() > 0) || !(inches.height() > 0)) {
-        result.problem = QStringLiteral("its page %1 cannot be read.").arg(number + 1);
+        result.problem = QCoreApplication::translate("PdfPageModule", "its page %1 cannot be read.").arg(number + 1);
         return;
     }
     const double dpi = std::min(MaxDpi, std::sqrt(double(maxPixels) / (inches.width() * inches.height())));
@@ -47,7 +48,7 @@ void Render(const QByteArray& pdf, int number, long long maxPixels, RenderedPdfP
     document->setPaperColor(Qt::white);
     result.image = page->renderToImage(dpi, dpi);
     if (result.image.isNull()) {
-        result.problem = QStringLiteral("its page %1 cannot be drawn.").arg(number + 1);
+        result.problem = QCoreApplication::translate("PdfPageModule", "its page %1 cannot be drawn.").arg(number + 1);
         return;
     }
     // The page's own size is the paper's, so the drawing's resolution is the page's (a scanner's PDF).
@@ -64,6 +65,7 @@ extern "C" Q_DECL_EXPORT void tessaline_render_pdf_page(const QByteArray& pdf, i
         Render(pdf, page, maxPixels, result);
     } catch (const std::bad_alloc&) {
         result.image = QImage();
-        result.problem = QStringLiteral("there is not enough memory to draw its page %1.").arg(page + 1);
+        result.problem = QCoreApplication::translate("PdfPageModule", "there is not enough memory to draw its page %1.")
+                             .arg(page + 1);
     }
 }
