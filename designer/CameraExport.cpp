@@ -8,25 +8,20 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CameraExport", text);
-}
-
-} // namespace
-
 bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString& path)
 {
-    const QString title = Tr("Cannot export");
+    const QString title = QCoreApplication::translate("CameraExport", "Cannot export");
     if (design.settings.toy != Toy::Disc) {
-        QMessageBox::warning(parent, title, Tr("A %1 is not filmed on a turntable: choose a disc under Object, or "
-                                               "export the drum's view.").arg(ToyName(design.settings.toy)));
+        QMessageBox::warning(parent, title,
+                             QCoreApplication::translate(
+                                 "CameraExport", "A %1 is not filmed on a turntable: choose a disc under Object, or "
+                                                 "export the drum's view.")
+                                 .arg(ToyName(design.settings.toy)));
         return false;
     }
     if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty()) {
-        QMessageBox::warning(parent, title, Tr("This disc cannot be made: %1").arg(problem));
+        QMessageBox::warning(parent, title,
+                             QCoreApplication::translate("CameraExport", "This disc cannot be made: %1").arg(problem));
         return false;
     }
     // Said before the film is made, not after it.
@@ -35,7 +30,8 @@ bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString
         return false;
     }
     const WorkOutcome outcome = RunInBackground(
-        parent, Tr("Exporting %1…").arg(QFileInfo(path).fileName()), [path, design](WorkControl& control) {
+        parent, QCoreApplication::translate("CameraExport", "Exporting %1…").arg(QFileInfo(path).fileName()),
+        [path, design](WorkControl& control) {
             const QByteArray bytes = CameraGif(design, 600, CameraShotFor(design.settings));
             if (control.BeginLastStep())
                 WriteFileSafely(path, bytes);

@@ -8,11 +8,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-QString FilesTr(const char* text)
-{
-    return QApplication::translate("DesignFiles", text);
-}
-
 QString FileName(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -28,12 +23,13 @@ bool CanBeMade(QWidget* parent, const QString& title, const DiscDesign& design)
     QString problem = DiscProblem(design.settings, design.FrameCount());
     // A code cut short to fit would print a page that never scans back.
     if (problem.isEmpty() && design.settings.registrationMarks && !SettingsCodeFits(PrintedDiscOf(design)))
-        problem = FilesTr("the settings code round the disc has no room for %1 rings' counts and "
-                                          "places: leave out the registration marks, or give fewer rings.")
+        problem = QCoreApplication::translate("DesignFiles",
+                                              "the settings code round the disc has no room for %1 rings' counts and "
+                                              "places: leave out the registration marks, or give fewer rings.")
                       .arg(design.RingCount());
     if (!problem.isEmpty())
         ShowFileError(parent, title,
-                      FilesTr("This %1 cannot be made: %2")
+                      QCoreApplication::translate("DesignFiles", "This %1 cannot be made: %2")
                           .arg(ToyName(design.settings.toy), problem));
     return problem.isEmpty();
 }

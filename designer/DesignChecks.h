@@ -7,8 +7,6 @@
 
 class QWidget;
 
-// The words of the designer's file commands, translated in one context.
-QString FilesTr(const char* text);
 QString FileName(const QString& path); // the name without its folder, as messages give it
 
 void ShowFileError(QWidget* parent, const QString& title, const QString& message);

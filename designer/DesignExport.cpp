@@ -23,11 +23,14 @@ bool RunShowingErrors(QWidget* parent, const QString& title, const QString& labe
 // A drum's strips: SVG whole, or PDF pieces at 100 % on `paper`.
 bool ExportStrips(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper)
 {
-    const QString title = FilesTr("Cannot export");
+    const QString title = QCoreApplication::translate("DesignFiles", "Cannot export");
     const QString suffix = QFileInfo(path).suffix().toLower();
     const QString toy = ToyName(design.settings.toy);
     if (suffix != u"pdf" && suffix != u"svg") {
-        ShowFileError(parent, title, FilesTr("Cannot export \"%1\": a %2's strips are written as .pdf or .svg.").arg(path, toy));
+        ShowFileError(parent, title,
+                      QCoreApplication::translate("DesignFiles",
+                                                  "Cannot export \"%1\": a %2's strips are written as .pdf or .svg.")
+                          .arg(path, toy));
         return false;
     }
     if (!CanBeMade(parent, title, design) || !CanBeWritten(parent, title, path))
@@ -36,10 +39,12 @@ bool ExportStrips(QWidget* parent, const QString& path, const DiscDesign& design
     if (suffix == u"pdf")
         if (const QString tall = StripsTooTall(drum, design.FrameCount(), PaperPageSize(paper).size(QPageSize::Millimeter));
             !tall.isEmpty()) {
-            ShowFileError(parent, title, FilesTr("Cannot export \"%1\": %2.").arg(path, tall));
+            ShowFileError(parent, title,
+                          QCoreApplication::translate("DesignFiles", "Cannot export \"%1\": %2.").arg(path, tall));
             return false;
         }
-    return RunShowingErrors(parent, title, FilesTr("Exporting %1…").arg(FileName(path)),
+    return RunShowingErrors(parent, title,
+                            QCoreApplication::translate("DesignFiles", "Exporting %1…").arg(FileName(path)),
                             [path, design, drum, paper, suffix, toy](WorkControl& control) {
                                 const QString name = toy.left(1).toUpper() + toy.mid(1);
                                 const QByteArray bytes = suffix == u"pdf" ? ZoetropePdf(drum, design.frames, paper, name)
@@ -53,17 +58,21 @@ bool ExportStrips(QWidget* parent, const QString& path, const DiscDesign& design
 
 bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, Paper paper, int dpi)
 {
-    const QString title = FilesTr("Cannot export");
+    const QString title = QCoreApplication::translate("DesignFiles", "Cannot export");
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (design.settings.toy != Toy::Disc)
         return ExportStrips(parent, path, design, paper);
     if (suffix != u"pdf" && suffix != u"svg" && suffix != u"png") {
-        ShowFileError(parent, title, FilesTr("Cannot export \"%1\": name a .pdf, .svg or .png file.").arg(path));
+        ShowFileError(
+            parent, title,
+            QCoreApplication::translate("DesignFiles", "Cannot export \"%1\": name a .pdf, .svg or .png file.")
+                .arg(path));
         return false;
     }
     if (!CanBeMade(parent, title, design) || !CanBeWritten(parent, title, path))
         return false;
-    return RunShowingErrors(parent, title, FilesTr("Exporting %1…").arg(FileName(path)),
+    return RunShowingErrors(parent, title,
+                            QCoreApplication::translate("DesignFiles", "Exporting %1…").arg(FileName(path)),
                             [path, design, paper, dpi, suffix](WorkControl& control) {
                                 const QString name = QFileInfo(path).completeBaseName();
                                 const QByteArray bytes = suffix == u"pdf"   ? DiscPdf(design, paper, name)
@@ -76,10 +85,11 @@ bool ExportDisc(QWidget* parent, const QString& path, const DiscDesign& design, 
 
 bool ExportViewGif(QWidget* parent, const QString& path, const DiscDesign& design)
 {
-    const QString title = FilesTr("Cannot export");
+    const QString title = QCoreApplication::translate("DesignFiles", "Cannot export");
     if (!CanBeMade(parent, title, design) || !CanBeWritten(parent, title, path))
         return false;
-    return RunShowingErrors(parent, title, FilesTr("Exporting %1…").arg(FileName(path)),
+    return RunShowingErrors(parent, title,
+                            QCoreApplication::translate("DesignFiles", "Exporting %1…").arg(FileName(path)),
                             [path, design](WorkControl& control) {
                                 const QByteArray bytes = design.settings.toy == Toy::Disc
                                     ? ViewGif(design, 600)

@@ -62,13 +62,15 @@ void ReadInto(LoadedDesign& loaded, const QStringList& paths, WorkControl& contr
 LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
 {
     auto loaded = std::make_shared<LoadedDesign>();
-    const QString label = paths.size() == 1 ? FilesTr("Opening %1…").arg(FileName(paths[0]))
-                                            : FilesTr("Reading %1 pictures…").arg(paths.size());
+    const QString label =
+        paths.size() == 1
+            ? QCoreApplication::translate("DesignFiles", "Opening %1…").arg(FileName(paths[0]))
+            : QCoreApplication::translate("DesignFiles", "Reading %n picture(s)…", nullptr, int(paths.size()));
     const WorkOutcome outcome = RunInBackground(parent, label, [loaded, paths](WorkControl& control) {
         ReadInto(*loaded, paths, control);
     });
     if (outcome.end == WorkEnd::Failed)
-        ShowFileError(parent, FilesTr("Cannot open"), outcome.error);
+        ShowFileError(parent, QCoreApplication::translate("DesignFiles", "Cannot open"), outcome.error);
     if (outcome.end != WorkEnd::Done)
         return LoadedDesign{false, outcome.end == WorkEnd::Cancelled, {}, 0, {}, {}, {}};
     loaded->ok = true;
@@ -78,54 +80,61 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
 ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem)
 {
     auto scanned = std::make_shared<ScannedDesign>();
-    const WorkOutcome outcome = RunInBackground(parent, FilesTr("Reading the scan %1…").arg(FileName(path)),
-                                                [scanned, path](WorkControl& control) {
-        // A cancelled read stops rather than running on beside the next one.
-        const LoadedScan scan = LoadScan(path, [&control] { return control.Cancelled(); });
-        if (control.Cancelled())
-            return;
-        if (!scan.problem.isEmpty())
-            throw FrameImportError(scan.problem);
-        const QList<FindDiscResult> pages = FindDiscs(scan.image);
-        const auto read = std::find_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return p.found.has_value(); });
-        if (read == pages.end()) {
-            const FindDiscResult& result = *std::max_element(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
-                return a.marksSeen < b.marksSeen;
-            });
-            scanned->cannotBeMade = result.cannotBeMade;
-            throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
-        }
-        ScanQuality quality;
-        scanned->design = ScanToDesign(scan.image, *read->found, &quality);
-        scanned->warnings = ScanWarnings(quality);
-        scanned->largestResidualMm = read->found->largestResidualMm;
-        scanned->hiddenMarks = read->found->hiddenMarks;
-        scanned->discCount = int(pages.size());
-        scanned->unreadCount = int(std::count_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return !p.found; }));
-        scanned->pageCount = scan.pageCount;
-    });
+    const WorkOutcome outcome = RunInBackground(
+        parent, QCoreApplication::translate("DesignFiles", "Reading the scan %1…").arg(FileName(path)),
+        [scanned, path](WorkControl& control) {
+            // A cancelled read stops rather than running on beside the next one.
+            const LoadedScan scan = LoadScan(path, [&control] { return control.Cancelled(); });
+            if (control.Cancelled())
+                return;
+            if (!scan.problem.isEmpty())
+                throw FrameImportError(scan.problem);
+            const QList<FindDiscResult> pages = FindDiscs(scan.image);
+            const auto read =
+                std::find_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return p.found.has_value(); });
+            if (read == pages.end()) {
+                const FindDiscResult& result = *std::max_element(
+                    pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.marksSeen < b.marksSeen; });
+                scanned->cannotBeMade = result.cannotBeMade;
+                throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
+            }
+            ScanQuality quality;
+            scanned->design = ScanToDesign(scan.image, *read->found, &quality);
+            scanned->warnings = ScanWarnings(quality);
+            scanned->largestResidualMm = read->found->largestResidualMm;
+            scanned->hiddenMarks = read->found->hiddenMarks;
+            scanned->discCount = int(pages.size());
+            scanned->unreadCount =
+                int(std::count_if(pages.begin(), pages.end(), [](const FindDiscResult& p) { return !p.found; }));
+            scanned->pageCount = scan.pageCount;
+        });
     scanned->ok = outcome.end == WorkEnd::Done;
     scanned->problem = outcome.error;
     if (outcome.end == WorkEnd::Failed && (showProblem || scanned->cannotBeMade))
-        ShowFileError(parent, FilesTr("Cannot open the scan"), outcome.error);
+        ShowFileError(parent, QCoreApplication::translate("DesignFiles", "Cannot open the scan"), outcome.error);
     return *scanned;
 }
 
 QString ScanNotice(const ScannedDesign& scanned, const QString& path)
 {
-    QString notice = FilesTr("%1 from %2; the marks fit within %3 mm")
-                         .arg(Counted(scanned.design.FrameCount(), FilesTr("picture"), FilesTr("pictures")), QFileInfo(path).fileName())
-                         .arg(scanned.largestResidualMm, 0, 'f', 2);
+    QString notice = QCoreApplication::translate("DesignFiles", "%n picture(s) from %1; the marks fit within %2 mm",
+                                                 nullptr, scanned.design.FrameCount())
+                         .arg(QFileInfo(path).fileName(), QString::number(scanned.largestResidualMm, 'f', 2));
     if (!scanned.hiddenMarks.isEmpty())
         notice += QStringLiteral("; ") + HiddenMarksWords(scanned.hiddenMarks);
     // One design at a time opens: the others are said, with the way to have them all.
     if (scanned.discCount > 1)
-        notice += FilesTr("; the first of %1 discs in it, from the left (tessaline-render --scan writes each)")
-                      .arg(scanned.discCount);
+        notice +=
+            QCoreApplication::translate(
+                "DesignFiles", "; the first of %1 discs in it, from the left (tessaline-render --scan writes each)")
+                .arg(scanned.discCount);
     if (scanned.unreadCount > 0)
-        notice += FilesTr("; %1 could not be read").arg(Counted(scanned.unreadCount, FilesTr("disc"), FilesTr("discs")));
+        notice +=
+            QCoreApplication::translate("DesignFiles", "; %n disc(s) could not be read", nullptr, scanned.unreadCount);
     if (scanned.pageCount > 1)
-        notice += FilesTr("; page 1 of %1 (tessaline-render --scan writes every page)").arg(scanned.pageCount);
+        notice +=
+            QCoreApplication::translate("DesignFiles", "; page 1 of %1 (tessaline-render --scan writes every page)")
+                .arg(scanned.pageCount);
     for (const QString& warning : scanned.warnings)
         notice += QStringLiteral("; ") + warning;
     return notice;
@@ -133,13 +142,14 @@ QString ScanNotice(const ScannedDesign& scanned, const QString& path)
 
 bool SaveDesignFile(QWidget* parent, const QString& path, const DiscDesign& design)
 {
-    if (!CanBeMade(parent, FilesTr("Cannot save"), design))
+    if (!CanBeMade(parent, QCoreApplication::translate("DesignFiles", "Cannot save"), design))
         return false;
     try {
         WriteDiscFile(path, design); // the frames are PNG already: quick
         return true;
     } catch (const std::exception& error) {
-        ShowFileError(parent, FilesTr("Cannot save"), QString::fromStdString(error.what()));
+        ShowFileError(parent, QCoreApplication::translate("DesignFiles", "Cannot save"),
+                      QString::fromStdString(error.what()));
     }
     return false;
 }

@@ -23,10 +23,12 @@ void PrintStripPages(QPrinter& printer, const DiscDesign& design)
     const ZoetropeSettings drum = DrumOf(design.settings);
     const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
     if (const QString tall = StripsTooTall(drum, design.FrameCount(), paper); !tall.isEmpty())
-        throw Exception(FilesTr("The strips cannot be printed on this paper: %1.").arg(tall));
+        throw Exception(
+            QCoreApplication::translate("DesignFiles", "The strips cannot be printed on this paper: %1.").arg(tall));
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(FilesTr("The printer \"%1\" could not start the job.").arg(printer.printerName()));
+        throw Exception(QCoreApplication::translate("DesignFiles", "The printer \"%1\" could not start the job.")
+                            .arg(printer.printerName()));
     const int pages = StripPageCount(drum, design.FrameCount(), paper);
     for (int i = 0; i < pages; ++i) {
         if (i > 0)
@@ -36,7 +38,8 @@ void PrintStripPages(QPrinter& printer, const DiscDesign& design)
         PaintStripPage(painter, drum, design.frames, paper, i);
     }
     if (!painter.end())
-        throw Exception(FilesTr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
+        throw Exception(QCoreApplication::translate("DesignFiles", "The job for \"%1\" could not be finished.")
+                            .arg(printer.printerName()));
 }
 
 } // namespace
@@ -52,7 +55,8 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
     printer.setPageOrientation(pages[0].orientation);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(FilesTr("The printer \"%1\" could not start the job.").arg(printer.printerName()));
+        throw Exception(QCoreApplication::translate("DesignFiles", "The printer \"%1\" could not start the job.")
+                            .arg(printer.printerName()));
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer.setPageOrientation(pages[i].orientation);
@@ -63,7 +67,8 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
         PaintDiscPage(painter, design, pages[i]);
     }
     if (!painter.end())
-        throw Exception(FilesTr("The job for \"%1\" could not be finished.").arg(printer.printerName()));
+        throw Exception(QCoreApplication::translate("DesignFiles", "The job for \"%1\" could not be finished.")
+                            .arg(printer.printerName()));
 }
 
 namespace {
@@ -73,7 +78,8 @@ void PrintShowingErrors(QWidget* parent, QPrinter& printer, const DiscDesign& de
     try {
         PrintPages(printer, design);
     } catch (const std::exception& error) {
-        ShowFileError(parent, FilesTr("Cannot print"), QString::fromStdString(error.what()));
+        ShowFileError(parent, QCoreApplication::translate("DesignFiles", "Cannot print"),
+                      QString::fromStdString(error.what()));
     }
 }
 
@@ -82,8 +88,9 @@ std::optional<DiscDesign> AskToPrint(QWidget* parent, QPrinter& printer, const D
 {
     QPrintDialog dialog(&printer, parent);
     QWidget scanning;
-    scanning.setWindowTitle(FilesTr("Scanning Back"));
-    auto* marks = new QCheckBox(FilesTr("Print &registration marks, so that the drawn or coloured disc can be scanned back"));
+    scanning.setWindowTitle(QCoreApplication::translate("DesignFiles", "Scanning Back"));
+    auto* marks = new QCheckBox(QCoreApplication::translate(
+        "DesignFiles", "Print &registration marks, so that the drawn or coloured disc can be scanned back"));
     marks->setObjectName(QStringLiteral("registrationMarks"));
     marks->setChecked(design.settings.registrationMarks);
     (new QVBoxLayout(&scanning))->addWidget(marks);
@@ -99,17 +106,18 @@ std::optional<DiscDesign> AskToPrint(QWidget* parent, QPrinter& printer, const D
 
 void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview)
 {
-    if (!CanBeMade(parent, FilesTr("Cannot print"), design))
+    if (!CanBeMade(parent, QCoreApplication::translate("DesignFiles", "Cannot print"), design))
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const QString unnamed = design.settings.toy == Toy::Zoetrope       ? FilesTr("Zoetrope strips")
-                            : design.settings.toy == Toy::Praxinoscope ? FilesTr("Praxinoscope strips")
-                                                                       : FilesTr("Phenakistiscope disc");
+    const QString unnamed =
+        design.settings.toy == Toy::Zoetrope       ? QCoreApplication::translate("DesignFiles", "Zoetrope strips")
+        : design.settings.toy == Toy::Praxinoscope ? QCoreApplication::translate("DesignFiles", "Praxinoscope strips")
+                                                   : QCoreApplication::translate("DesignFiles", "Phenakistiscope disc");
     printer.setDocName(name.isEmpty() ? unnamed : name);
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(FilesTr("Print Preview: %1").arg(printer.docName()));
+        dialog.setWindowTitle(QCoreApplication::translate("DesignFiles", "Print Preview: %1").arg(printer.docName()));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
                          [&](QPrinter* target) { PrintShowingErrors(parent, *target, design); });
         dialog.exec();
@@ -122,6 +130,6 @@ void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, b
         return;
     }
     const std::optional<DiscDesign> printed = AskToPrint(parent, printer, design);
-    if (printed && CanBeMade(parent, FilesTr("Cannot print"), *printed))
+    if (printed && CanBeMade(parent, QCoreApplication::translate("DesignFiles", "Cannot print"), *printed))
         PrintShowingErrors(parent, printer, *printed);
 }

@@ -4,6 +4,7 @@
 #include "disc/output/GifWriter.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -29,19 +30,22 @@ QList<int> PictureDelaysCs(const DiscDesign& design)
 
 bool ExportPicturesGif(QWidget* parent, const QString& path, const DiscDesign& design)
 {
-    const QString title = FilesTr("Cannot export");
+    const QString title = QCoreApplication::translate("DesignFiles", "Cannot export");
     if (design.frames.isEmpty()) {
-        ShowFileError(parent, title, FilesTr("Cannot export \"%1\": the design has no pictures.").arg(path));
+        ShowFileError(
+            parent, title,
+            QCoreApplication::translate("DesignFiles", "Cannot export \"%1\": the design has no pictures.").arg(path));
         return false;
     }
     if (!CanBeWritten(parent, title, path))
         return false;
     const WorkOutcome outcome =
-        RunInBackground(parent, FilesTr("Exporting %1…").arg(FileName(path)), [path, design](WorkControl& control) {
-            const QByteArray bytes = EncodeGif(PicturesOnWhite(design), PictureDelaysCs(design));
-            if (control.BeginLastStep())
-                WriteFileSafely(path, bytes);
-        });
+        RunInBackground(parent, QCoreApplication::translate("DesignFiles", "Exporting %1…").arg(FileName(path)),
+                        [path, design](WorkControl& control) {
+                            const QByteArray bytes = EncodeGif(PicturesOnWhite(design), PictureDelaysCs(design));
+                            if (control.BeginLastStep())
+                                WriteFileSafely(path, bytes);
+                        });
     if (outcome.end == WorkEnd::Failed)
         ShowFileError(parent, title, outcome.error);
     return outcome.end == WorkEnd::Done;

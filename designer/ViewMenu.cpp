@@ -9,34 +9,32 @@
 
 namespace {
 
-QString MenuText(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 } // namespace
 
 void FillViewMenu(QMenu* view, const ViewParts& parts)
 {
     QAction* settings = parts.settings->toggleViewAction();
-    settings->setText(MenuText("&Settings"));
+    settings->setText(QCoreApplication::translate("MainWindow", "&Settings"));
     view->addAction(settings);
     QAction* toolbar = parts.toolbar->toggleViewAction();
-    toolbar->setText(MenuText("&Toolbar"));
+    toolbar->setText(QCoreApplication::translate("MainWindow", "&Toolbar"));
     view->addAction(toolbar);
-    QAction* pane = view->addAction(MenuText("The &View Beside the Disc"));
+    QAction* pane = view->addAction(QCoreApplication::translate("MainWindow", "The &View Beside the Disc"));
     pane->setCheckable(true);
     pane->setChecked(true);
     QObject::connect(pane, &QAction::toggled, parts.viewPane, &QWidget::setVisible);
     view->addSeparator();
     ZoomPane* disc = parts.disc;
-    view->addAction(MenuText("Zoom &In"), QKeySequence::ZoomIn, disc, &ZoomPane::ZoomIn);
-    view->addAction(MenuText("Zoom &Out"), QKeySequence::ZoomOut, disc, &ZoomPane::ZoomOut);
-    view->addAction(MenuText("&Fit the Disc"), QKeySequence(MenuText("Ctrl+0")), disc, &ZoomPane::Fit);
+    view->addAction(QCoreApplication::translate("MainWindow", "Zoom &In"), QKeySequence::ZoomIn, disc,
+                    &ZoomPane::ZoomIn);
+    view->addAction(QCoreApplication::translate("MainWindow", "Zoom &Out"), QKeySequence::ZoomOut, disc,
+                    &ZoomPane::ZoomOut);
+    view->addAction(QCoreApplication::translate("MainWindow", "&Fit the Disc"), QKeySequence(QStringLiteral("Ctrl+0")),
+                    disc, &ZoomPane::Fit);
     view->addSeparator();
     view->addAction(parts.play);
     view->addSeparator();
-    view->addAction(MenuText("&Reset Layout"), [parts, pane] {
+    view->addAction(QCoreApplication::translate("MainWindow", "&Reset Layout"), [parts, pane] {
         parts.resetLayout();
         pane->setChecked(true);
     });

@@ -12,6 +12,30 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message numerus="yes">
+        <source>Reading %n picture(s)…</source>
+        <translation>
+            <numerusform>Reading %n picture…</numerusform>
+            <numerusform>Reading %n pictures…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n picture from %1; the marks fit within %2 mm</numerusform>
+            <numerusform>%n pictures from %1; the marks fit within %2 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n disc(s) could not be read</source>
+        <translation>
+            <numerusform>; %n disc could not be read</numerusform>
+            <numerusform>; %n discs could not be read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
