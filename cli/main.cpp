@@ -1,35 +1,25 @@
 // tessaline-render: the template, or a disc made from an animation, without a window.
 #include "cli/DiscRender.h"
 #include "cli/Render.h"
+#include "language/DesktopLanguage.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <new>
 
-int main(int argc, char** argv)
+namespace {
+
+// Qt's own warnings (a missing runtime directory, say) are not the user's
+// business: errors are the one line the program prints.
+void OnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const ParsedDiscArguments disc = ParseDiscArguments(arguments);
-    if (disc.isDisc) {
-        if (!disc.error.isEmpty()) {
-            std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(disc.error));
-            return 2;
-        }
-        // Fonts for the marks and labels need Qt Gui up; no window is ever shown.
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Qt's own warnings (a missing runtime directory, say) are not the
-        // user's business: errors are the one line the program prints.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtFatalMsg)
-                std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(message));
-        });
-        QGuiApplication app(argc, argv);
-        return RenderDisc(disc.options, stdout, stderr);
-    }
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(message));
+}
+
+int RenderTemplateCommand(const QStringList& arguments)
+{
     const ParsedArguments parsed = ParseRenderArguments(arguments);
     if (!parsed.Error.isEmpty()) {
         std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(parsed.Error));
@@ -54,4 +44,32 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The help, summaries and refusals are made while the options are read, so
+    // the desktop's language comes first, and with it an application; Gui's,
+    // since fonts for the marks and labels need it. No window is ever shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(OnlyFatalMessages);
+    int qtArgumentCount = 1; // the options are the program's own, none of them Qt's (-platform, -reverse)
+    QGuiApplication app(qtArgumentCount, argv);
+    UseDesktopLanguage(app);
+    const ParsedDiscArguments disc = ParseDiscArguments(arguments);
+    if (!disc.isDisc) {
+        qInstallMessageHandler(nullptr); // the template says what Qt says, as it always has
+        return RenderTemplateCommand(arguments);
+    }
+    if (!disc.error.isEmpty()) {
+        std::fprintf(stderr, "tessaline-render: %s\n", qPrintable(disc.error));
+        return 2;
+    }
+    return RenderDisc(disc.options, stdout, stderr);
 }

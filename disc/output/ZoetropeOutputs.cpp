@@ -40,7 +40,7 @@ void PaintRuler(QPainter& painter, QPointF at)
     painter.drawLine(at, at + QPointF(50, 0));
     for (double x : {0.0, 50.0})
         painter.drawLine(at + QPointF(x, -2), at + QPointF(x, 2));
-    QFont font(QStringLiteral("Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(3);
     painter.setFont(font);
     painter.drawText(at + QPointF(53, 1), QStringLiteral("50 mm: check the print was at 100 %"));
@@ -52,7 +52,7 @@ void PaintPiece(QPainter& painter, const StripPiece& piece, const ZoetropeStrips
     const Band band = StripBand(z, piece.strip);
     painter.save();
     painter.translate(piece.at);
-    QFont font(QStringLiteral("Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(3);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -8,11 +8,12 @@ struct Outcome {
     QString Out, Err;
 };
 
-inline Outcome RenderOnce(const QStringList& arguments, bool leakCheck = true)
+inline Outcome RenderOnce(const QStringList& arguments, bool leakCheck = true,
+                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!leakCheck) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         process.setProcessEnvironment(environment);
@@ -26,14 +27,16 @@ inline Outcome RenderOnce(const QStringList& arguments, bool leakCheck = true)
     return run;
 }
 
-inline Outcome Render(const QStringList& arguments)
+// `environment`: the child's (a locale, say), by default the tests' own.
+inline Outcome Render(const QStringList& arguments,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    Outcome run = RenderOnce(arguments);
+    Outcome run = RenderOnce(arguments, true, environment);
     // In the sanitizer build LeakSanitizer's own tracer crashes at the exit of
     // some runs ("Tracer caught signal 11"): a fault of the tool, not a leak it
     // found (those say "detected memory leaks"). Such a run is repeated with
     // AddressSanitizer and UndefinedBehaviorSanitizer still on, leak checking off.
     if (run.Err.contains(QStringLiteral("LeakSanitizer has encountered a fatal error")))
-        run = RenderOnce(arguments, false);
+        run = RenderOnce(arguments, false, environment);
     return run;
 }
