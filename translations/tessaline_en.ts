@@ -36,6 +36,35 @@
     </message>
 </context>
 <context>
+    <name>DiscProblem</name>
+    <message numerus="yes">
+        <source>%n slit(s) of %1 overlap: their inner ends are only %2 apart; at most %3 fit.</source>
+        <translation>
+            <numerusform>%n slit of %1 overlaps itself: its inner end has only %2 of room; at most %3 fit.</numerusform>
+            <numerusform>%n slits of %1 overlap: their inner ends are only %2 apart; at most %3 fit.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FrameSequence</name>
+    <message numerus="yes">
+        <source>the %1 frames go round %n time(s)</source>
+        <extracomment>&quot;once&quot; for one round, &quot;%n times&quot; for more.</extracomment>
+        <translation>
+            <numerusform>the %1 frames go round once</numerusform>
+            <numerusform>the %1 frames go round %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them shown twice in a row, spread evenly</source>
+        <extracomment>The rounds (&quot;the 10 frames go round once&quot;), then how many frames repeat.</extracomment>
+        <translation>
+            <numerusform>%1, %n of them shown twice in a row, spread evenly</numerusform>
+            <numerusform>%1, %n of them shown twice in a row, spread evenly</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -63,6 +92,16 @@
         <translation>
             <numerusform>Took the %n frame of %1</numerusform>
             <numerusform>Took the %n frames of %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RingGeometry</name>
+    <message numerus="yes">
+        <source>Ring %1 has %n frame(s); a ring has %2 to %3.</source>
+        <translation>
+            <numerusform>Ring %1 has %n frame; a ring has %2 to %3.</numerusform>
+            <numerusform>Ring %1 has %n frames; a ring has %2 to %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "disc/design/DesignGate.h"
 #include "disc/design/DiscProblem.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <cmath>
 
@@ -42,7 +43,7 @@ QString DesignProblem(const DiscSettings& settings, const QList<RingShape>& ring
 {
     for (const RingShape& ring : rings)
         if (!UsableAspect(ring.aspect))
-            return QStringLiteral("Pictures are 1:%1 to %1:1 (width to height), not %2:1.")
+            return QCoreApplication::translate("DesignGate", "Pictures are 1:%1 to %1:1 (width to height), not %2:1.")
                 .arg(MaxPictureAspect).arg(ring.aspect, 0, 'g', 4);
     if (rings.isEmpty())
         return RingsProblem(settings, rings);

@@ -1,5 +1,6 @@
 #include "disc/design/DiscDesign.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +60,9 @@ QString PlainNumber(double value, int significant)
 QString TurnsASecond(double turns, int significant)
 {
     const QString number = PlainNumber(turns, significant);
-    return number == u"1" ? QStringLiteral("1 turn a second") : QStringLiteral("%1 turns a second").arg(number);
+    // Not a count (1.5 turns): its one and its other numbers are two texts.
+    return number == u"1" ? QCoreApplication::translate("DiscDesign", "1 turn a second")
+                          : QCoreApplication::translate("DiscDesign", "%1 turns a second").arg(number);
 }
 
 double PicturesPerSecond(const DiscSettings& settings, int frames)
@@ -81,9 +84,10 @@ QString RingMotionText(int slits, int frames, double turnsPerSecond)
     if (slits <= 0 || frames <= 0)
         return QString();
     if (slits == frames)
-        return QStringLiteral("in place");
+        return QCoreApplication::translate("DiscDesign", "in place");
     const double turns = turnsPerSecond * std::abs(frames - slits) / frames;
-    return QStringLiteral("walks %1 at %2 (once round in %3 s)")
-        .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("back"))
-        .arg(TurnsASecond(turns, 3)).arg(1 / turns, 0, 'f', 1);
+    const QString text = slits > frames
+                             ? QCoreApplication::translate("DiscDesign", "walks forward at %1 (once round in %2 s)")
+                             : QCoreApplication::translate("DiscDesign", "walks back at %1 (once round in %2 s)");
+    return text.arg(TurnsASecond(turns, 3)).arg(1 / turns, 0, 'f', 1);
 }

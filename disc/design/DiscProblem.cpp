@@ -4,6 +4,7 @@
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,20 +37,25 @@ QString TurntableProblem(const DiscSettings& s)
         return !std::isfinite(value) || value < low || value > high;
     };
     if (outside(t.cameraFps, MinCameraFps, MaxCameraFps))
-        return QStringLiteral("The camera films %1 to %2 frames a second.").arg(MinCameraFps).arg(MaxCameraFps);
+        return QCoreApplication::translate("DiscProblem", "The camera films %1 to %2 frames a second.")
+            .arg(MinCameraFps).arg(MaxCameraFps);
     if (outside(t.shutterSeconds, MinShutterSeconds, MaxShutterSeconds))
-        return QStringLiteral("The shutter is open 1/%1 s to %2 s.").arg(1 / MinShutterSeconds).arg(MaxShutterSeconds);
+        return QCoreApplication::translate("DiscProblem", "The shutter is open 1/%1 s to %2 s.")
+            .arg(1 / MinShutterSeconds).arg(MaxShutterSeconds);
     if (outside(t.rollingShutterMs, 0, MaxRollingShutterMs))
-        return QStringLiteral("The rolling shutter reads out in 0 to %1 ms.").arg(MaxRollingShutterMs);
+        return QCoreApplication::translate("DiscProblem", "The rolling shutter reads out in 0 to %1 ms.")
+            .arg(MaxRollingShutterMs);
     if (t.strobeMainsHz != 0 && t.strobeMainsHz != 50 && t.strobeMainsHz != 60)
-        return QStringLiteral("A strobe ring is for mains light of 50 or 60 Hz.");
+        return QCoreApplication::translate("DiscProblem", "A strobe ring is for mains light of 50 or 60 Hz.");
     if (outside(t.syncDuty, 0.001, 0.999) || outside(t.syncPhase, 0, 1))
-        return QStringLiteral("A sync mark takes 0.1 % to 99.9 % of a picture's angle, at a phase of 0 to 100 %.");
+        return QCoreApplication::translate("DiscProblem", "A sync mark takes 0.1 % to 99.9 % of a picture's angle, at "
+                                                          "a phase of 0 to 100 %.");
     if (HasRimRings(s) && !RimRingsLeaveRoom(s))
-        return QStringLiteral("The rings at the rim leave no room for pictures on a %1 mm disc with a %2 mm hole.")
+        return QCoreApplication::translate("DiscProblem", "The rings at the rim leave no room for pictures on a %1 mm "
+                                                          "disc with a %2 mm hole.")
             .arg(s.diameterMm, 0, 'g', 6).arg(s.holeMm, 0, 'g', 4);
     if (t.strobeMainsHz != 0 && StrobeBarCount(TurntableRpm(s), t.strobeMainsHz) > MaxStrobeBars)
-        return QStringLiteral("At %1 rpm a %2 Hz strobe ring would need more than %3 bars.")
+        return QCoreApplication::translate("DiscProblem", "At %1 rpm a %2 Hz strobe ring would need more than %3 bars.")
             .arg(RpmText(TurntableRpm(s))).arg(t.strobeMainsHz).arg(MaxStrobeBars);
     return QString();
 }
@@ -59,17 +65,21 @@ QString TurntableProblem(const DiscSettings& s)
 QString DiscProblem(const DiscSettings& s, int frames)
 {
     if (frames < MinDiscFrames || frames > MaxDiscFrames)
-        return QStringLiteral("A disc has %1 to %2 frames, not %3.").arg(MinDiscFrames).arg(MaxDiscFrames).arg(frames);
+        return QCoreApplication::translate("DiscProblem", "A disc has %1 to %2 frames, not %3.")
+            .arg(MinDiscFrames).arg(MaxDiscFrames).arg(frames);
     if (!Finite(s.diameterMm) || s.diameterMm < MinDiscDiameterMm || s.diameterMm > MaxDiscDiameterMm)
-        return QStringLiteral("The diameter must be %1 to %2 mm.").arg(MinDiscDiameterMm).arg(MaxDiscDiameterMm);
+        return QCoreApplication::translate("DiscProblem", "The diameter must be %1 to %2 mm.")
+            .arg(MinDiscDiameterMm).arg(MaxDiscDiameterMm);
     const int slits = SlitCount(s, frames);
     if (s.slitCount < 0 || slits > MaxDiscFrames)
-        return QStringLiteral("A disc has 1 to %1 slits.").arg(MaxDiscFrames);
+        return QCoreApplication::translate("DiscProblem", "A disc has 1 to %1 slits.").arg(MaxDiscFrames);
     if (!Finite(s.slitWidthMm) || !Finite(s.slitLengthMm) || !Finite(s.holeMm) || s.slitWidthMm < 0 ||
         s.slitLengthMm < 0 || s.holeMm < 0)
-        return QStringLiteral("Slit width, slit length and hole must be positive lengths in millimetres.");
+        return QCoreApplication::translate("DiscProblem", "Slit width, slit length and hole must be positive lengths "
+                                                          "in millimetres.");
     if (!Finite(s.turnsPerSecond) || s.turnsPerSecond < MinTurnsPerSecond || s.turnsPerSecond > MaxTurnsPerSecond)
-        return QStringLiteral("The disc turns %1 to %2 times a second.").arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
+        return QCoreApplication::translate("DiscProblem", "The disc turns %1 to %2 times a second.")
+            .arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
     if (const QString problem = TurntableProblem(s); !problem.isEmpty())
         return problem;
     // A drum's strips have no disc to lay out: only the drum is checked.
@@ -79,19 +89,21 @@ QString DiscProblem(const DiscSettings& s, int frames)
     const double radius = s.diameterMm / 2, width = SlitWidthMm(s), length = SlitLengthMm(s);
     const double gap = BandGap(s.diameterMm), minBand = radius * 0.1;
     if (width >= radius)
-        return QStringLiteral("Slits of %1 are wider than the disc allows.").arg(Mm(width));
+        return QCoreApplication::translate("DiscProblem", "Slits of %1 are wider than the disc allows.").arg(Mm(width));
     const double maxLength = radius - gap - s.holeMm / 2 - gap - minBand;
     if (length > maxLength && length > s.diameterMm * 0.125)
-        return QStringLiteral("Slits of %1 are longer than the picture band allows: at most %2 on a %3 disc "
-                              "with a %4 hole.").arg(Mm(length), Mm(std::max(0.0, maxLength)), Mm(s.diameterMm),
-                                                    Mm(s.holeMm));
+        return QCoreApplication::translate("DiscProblem", "Slits of %1 are longer than the picture band allows: at "
+                                                          "most %2 on a %3 disc with a %4 hole.")
+            .arg(Mm(length), Mm(std::max(0.0, maxLength)), Mm(s.diameterMm), Mm(s.holeMm));
     const double maxHole = 2 * (radius - length - gap - gap - minBand);
     if (s.holeMm > maxHole)
-        return QStringLiteral("A hole of %1 is bigger than the picture band allows: at most %2 with slits of %3.")
+        return QCoreApplication::translate("DiscProblem", "A hole of %1 is bigger than the picture band allows: at "
+                                                          "most %2 with slits of %3.")
             .arg(Mm(s.holeMm), Mm(std::max(0.0, maxHole)), Mm(length));
     if (SlitsOverlap(s, frames))
-        return QStringLiteral("%1 slits of %2 overlap: their inner ends are only %3 apart; at most %4 fit.")
-            .arg(slits).arg(Mm(width), Mm(SlitSpacing(s, slits))).arg(MostSlitsThatFit(s));
+        return QCoreApplication::translate("DiscProblem", "%n slit(s) of %1 overlap: their inner ends are only %2 "
+                                                          "apart; at most %3 fit.", nullptr, slits)
+            .arg(Mm(width), Mm(SlitSpacing(s, slits))).arg(MostSlitsThatFit(s));
     return QString();
 }
 
@@ -105,7 +117,8 @@ QString TurntablePicturesProblem(double rpm, double fps)
     const double exact = ExactTurntableFrames(rpm, fps);
     if (!Finite(exact) || std::lround(exact) <= MaxDiscFrames)
         return QString();
-    return QStringLiteral("A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.")
+    return QCoreApplication::translate("DiscProblem", "A camera at %1 frames a second needs %2 pictures at %3 rpm, and "
+                                                      "a disc takes at most %4.")
         .arg(fps).arg(std::lround(exact)).arg(RpmText(rpm)).arg(MaxDiscFrames);
 }
 

@@ -2,6 +2,7 @@
 #include "disc/design/DrumJson.h"
 #include "disc/design/TurntableJson.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <cmath>
 #include <stdexcept>
@@ -14,23 +15,24 @@ QJsonValue Auto(double value)
     return value > 0 ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
 }
 
-[[noreturn]] void Bad(const QString& key, const QString& what)
+[[noreturn]] void Bad(const QString& message)
 {
-    throw std::invalid_argument(QStringLiteral("\"%1\" %2").arg(key, what).toStdString());
+    throw std::invalid_argument(message.toStdString());
 }
 
 double Number(const QJsonObject& json, const QString& key, double low, double high, bool nullable)
 {
     const QJsonValue value = json.value(key);
     if (value.isUndefined())
-        Bad(key, QStringLiteral("is missing."));
+        Bad(QCoreApplication::translate("DiscSettingsJson", "\"%1\" is missing.").arg(key));
     if (value.isNull() && nullable)
         return 0;
     if (!value.isDouble())
-        Bad(key, QStringLiteral("must be a number."));
+        Bad(QCoreApplication::translate("DiscSettingsJson", "\"%1\" must be a number.").arg(key));
     const double number = value.toDouble();
     if (!std::isfinite(number) || number < low || number > high)
-        Bad(key, QStringLiteral("must be from %1 to %2, not %3.").arg(low).arg(high).arg(number));
+        Bad(QCoreApplication::translate("DiscSettingsJson", "\"%1\" must be from %2 to %3, not %4.")
+                .arg(key).arg(low).arg(high).arg(number));
     return number;
 }
 
@@ -38,7 +40,7 @@ bool Flag(const QJsonObject& json, const QString& key)
 {
     const QJsonValue value = json.value(key);
     if (!value.isBool())
-        Bad(key, QStringLiteral("must be true or false."));
+        Bad(QCoreApplication::translate("DiscSettingsJson", "\"%1\" must be true or false.").arg(key));
     return value.toBool();
 }
 
@@ -73,7 +75,8 @@ DiscSettings SettingsFromJson(const QJsonObject& json)
     s.diameterMm = Number(json, QStringLiteral("diameterMm"), MinDiscDiameterMm, MaxDiscDiameterMm, false);
     const double slits = Number(json, QStringLiteral("slits"), 1, MaxDiscFrames, true);
     if (slits != std::floor(slits))
-        Bad(QStringLiteral("slits"), QStringLiteral("must be a whole number."));
+        Bad(QCoreApplication::translate("DiscSettingsJson", "\"%1\" must be a whole number.")
+            .arg(QStringLiteral("slits")));
     s.slitCount = int(slits);
     s.slitWidthMm = Number(json, QStringLiteral("slitWidthMm"), 0.01, MaxDiscDiameterMm, true);
     s.slitLengthMm = Number(json, QStringLiteral("slitLengthMm"), 0.01, MaxDiscDiameterMm, true);

@@ -1,5 +1,6 @@
 #include "disc/design/DrumJson.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <cmath>
 #include <stdexcept>
@@ -9,9 +10,9 @@ namespace {
 const QString ToyKey = QStringLiteral("toy");
 const QString DrumKey = QStringLiteral("drum");
 
-[[noreturn]] void BadDrumValue(const QString& key, const QString& what)
+[[noreturn]] void BadDrumValue(const QString& message)
 {
-    throw std::invalid_argument(QStringLiteral("\"%1\" %2").arg(key, what).toStdString());
+    throw std::invalid_argument(message.toStdString());
 }
 
 QJsonValue AutomaticLength(double mm)
@@ -27,7 +28,8 @@ double DrumLength(const QJsonObject& json, const QString& key, double low, doubl
         return fallback;
     const double mm = value.toDouble();
     if (!value.isDouble() || !std::isfinite(mm) || mm < low || mm > MaxDrumDiameterMm)
-        BadDrumValue(key, QStringLiteral("must be a length from %1 to %2 mm.").arg(low).arg(MaxDrumDiameterMm));
+        BadDrumValue(QCoreApplication::translate("DrumJson", "\"%1\" must be a length from %2 to %3 mm.")
+                         .arg(key).arg(low).arg(MaxDrumDiameterMm));
     return mm;
 }
 
@@ -63,13 +65,15 @@ void ReadDrumJson(const QJsonObject& json, DiscSettings& s)
         else if (toy.toString() == ToyName(Toy::Praxinoscope))
             s.toy = Toy::Praxinoscope;
         else if (toy.toString() != ToyName(Toy::Disc))
-            BadDrumValue(ToyKey, QStringLiteral("must be \"disc\", \"zoetrope\" or \"praxinoscope\"."));
+            //: The design file's key, then its three values, kept in English.
+            BadDrumValue(QCoreApplication::translate("DrumJson", "\"%1\" must be \"%2\", \"%3\" or \"%4\".")
+                             .arg(ToyKey, ToyName(Toy::Disc), ToyName(Toy::Zoetrope), ToyName(Toy::Praxinoscope)));
     }
     const QJsonValue value = json.value(DrumKey);
     if (value.isUndefined())
         return;
     if (!value.isObject())
-        BadDrumValue(DrumKey, QStringLiteral("must be an object."));
+        BadDrumValue(QCoreApplication::translate("DrumJson", "\"%1\" must be an object.").arg(DrumKey));
     const QJsonObject d = value.toObject();
     const ZoetropeSettings defaults;
     ZoetropeSettings& out = s.drum;
@@ -79,6 +83,7 @@ void ReadDrumJson(const QJsonObject& json, DiscSettings& s)
     out.slitWidthMm = DrumLength(d, QStringLiteral("slitWidthMm"), 0, 0);
     const QJsonValue widened = d.value(QStringLiteral("widened"));
     if (!widened.isUndefined() && !widened.isBool())
-        BadDrumValue(QStringLiteral("widened"), QStringLiteral("must be true or false."));
+        BadDrumValue(
+            QCoreApplication::translate("DrumJson", "\"%1\" must be true or false.").arg(QStringLiteral("widened")));
     out.widened = widened.toBool(false);
 }

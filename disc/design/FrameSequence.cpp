@@ -1,6 +1,7 @@
 #include "disc/design/FrameSequence.h"
 #include "disc/design/Limits.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QStringList>
@@ -36,24 +37,33 @@ QString RoundsText(int available, int wanted)
     if (available <= 0 || wanted <= available)
         return QString();
     if (available == 1)
-        return QStringLiteral("the one frame on all %1 pictures").arg(wanted);
-    const int rounds = wanted / available;
-    QString text = rounds == 1 ? QStringLiteral("the %1 frames go round once").arg(available)
-                               : QStringLiteral("the %1 frames go round %2 times").arg(available).arg(rounds);
+        return QCoreApplication::translate("FrameSequence", "the one frame on all %1 pictures").arg(wanted);
+    //: "once" for one round, "%n times" for more.
+    const QString rounds =
+        QCoreApplication::translate("FrameSequence", "the %1 frames go round %n time(s)", nullptr, wanted / available)
+            .arg(available);
     const QList<int> twice = FramesShownTwice(available, wanted);
     // A few are named, so that a maker knows which pictures repeat; many are only counted.
     constexpr qsizetype MostNamed = 6;
     if (twice.size() == 1)
-        text += QStringLiteral(", frame %1 shown twice in a row").arg(twice[0]);
-    else if (!twice.isEmpty() && twice.size() <= MostNamed) {
+        //: The rounds ("the 12 frames go round once"), then the frame that repeats.
+        return QCoreApplication::translate("FrameSequence", "%1, frame %2 shown twice in a row")
+            .arg(rounds).arg(twice[0]);
+    if (!twice.isEmpty() && twice.size() <= MostNamed) {
         QStringList numbers;
         for (int frame : twice)
             numbers << QString::number(frame);
         const QString last = numbers.takeLast();
-        text += QStringLiteral(", frames %1 and %2 shown twice in a row").arg(numbers.join(QStringLiteral(", ")), last);
-    } else if (!twice.isEmpty())
-        text += QStringLiteral(", %1 of them shown twice in a row, spread evenly").arg(twice.size());
-    return text;
+        //: The rounds ("the 12 frames go round 3 times"), then the frames that repeat ("1, 4, 7" and "10").
+        return QCoreApplication::translate("FrameSequence", "%1, frames %2 and %3 shown twice in a row")
+            .arg(rounds, numbers.join(QStringLiteral(", ")), last);
+    }
+    if (!twice.isEmpty())
+        //: The rounds ("the 10 frames go round once"), then how many frames repeat.
+        return QCoreApplication::translate("FrameSequence", "%1, %n of them shown twice in a row, spread evenly",
+                                           nullptr, int(twice.size()))
+            .arg(rounds);
+    return rounds;
 }
 
 int DiscPictureSide(int frames)

@@ -1,6 +1,7 @@
 #include "disc/design/RingGeometry.h"
 #include "disc/design/DiscProblem.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,21 @@ DiscGeometry RingBand(const DiscSettings& s, const RingShape& ring, double top, 
     g.bandInnerRadius = bottom;
     g.pictureHeightLimit = ring.size.pictureHeightMm;
     return g;
+}
+
+// Ring `number` squeezed to nothing below its own radius, the slits (the first ring) or the ring outside.
+QString NoRoomProblem(int number, double outerRadiusMm, const QString& height)
+{
+    if (outerRadiusMm > 0)
+        return QCoreApplication::translate("RingGeometry", "Ring %1 has no room left between %2 and the centre hole "
+                                                           "(its pictures would be %3 tall).")
+            .arg(number).arg(RingMm(outerRadiusMm), height);
+    if (number == 1)
+        return QCoreApplication::translate("RingGeometry", "Ring 1 has no room left between the slits and the centre "
+                                                           "hole (its pictures would be %1 tall).").arg(height);
+    return QCoreApplication::translate("RingGeometry", "Ring %1 has no room left between ring %2 and the centre hole "
+                                                       "(its pictures would be %3 tall).")
+        .arg(number).arg(number - 1).arg(height);
 }
 
 } // namespace
@@ -76,21 +92,32 @@ QList<RingPlace> PlaceRings(const DiscSettings& s, const QList<RingShape>& rings
 QString RingsProblem(const DiscSettings& s, const QList<RingShape>& rings)
 {
     if (rings.isEmpty() || rings.size() > MaxPictureRings)
-        return QStringLiteral("A disc has 1 to %1 rings of pictures, not %2.").arg(MaxPictureRings).arg(rings.size());
-    if (s.toy != Toy::Disc && rings.size() > 1)
-        return QStringLiteral("A %1's strip holds one ring of pictures, not %2: remove the rings inside the first, "
-                              "or make a disc.").arg(ToyName(s.toy)).arg(rings.size());
+        return QCoreApplication::translate("RingGeometry", "A disc has 1 to %1 rings of pictures, not %2.")
+            .arg(MaxPictureRings).arg(rings.size());
+    if (s.toy == Toy::Zoetrope && rings.size() > 1)
+        return QCoreApplication::translate("RingGeometry", "A zoetrope's strip holds one ring of pictures, not %1: "
+                                                           "remove the rings inside the first, or make a disc.")
+            .arg(rings.size());
+    if (s.toy == Toy::Praxinoscope && rings.size() > 1)
+        return QCoreApplication::translate("RingGeometry", "A praxinoscope's strip holds one ring of pictures, not %1: "
+                                                           "remove the rings inside the first, or make a disc.")
+            .arg(rings.size());
     if (const QString problem = DiscProblem(s, rings[0].frames); !problem.isEmpty())
-        return rings.size() == 1 ? problem : QStringLiteral("Ring 1: %1").arg(problem);
+        //: The first ring's problem, a sentence of its own.
+        return rings.size() == 1 ? problem : QCoreApplication::translate("RingGeometry", "Ring 1: %1").arg(problem);
     for (qsizetype i = 0; i < rings.size(); ++i) {
         const RingShape& ring = rings[i];
         if (ring.frames < MinDiscFrames || ring.frames > MaxDiscFrames)
-            return QStringLiteral("Ring %1 has %2 frames; a ring has %3 to %4.")
-                .arg(i + 1).arg(ring.frames).arg(MinDiscFrames).arg(MaxDiscFrames);
+            return QCoreApplication::translate("RingGeometry", "Ring %1 has %n frame(s); a ring has %2 to %3.",
+                                               nullptr, ring.frames)
+                .arg(i + 1).arg(MinDiscFrames).arg(MaxDiscFrames);
         if (!UsableLength(ring.size.outerRadiusMm) || !UsableLength(ring.size.pictureHeightMm))
-            return QStringLiteral("Ring %1's radius and picture height must be lengths in millimetres.").arg(i + 1);
+            return QCoreApplication::translate("RingGeometry", "Ring %1's radius and picture height must be lengths in "
+                                                               "millimetres.")
+                .arg(i + 1);
         if (!std::isfinite(ring.aspect) || ring.aspect < MinPictureAspect || ring.aspect > MaxPictureAspect)
-            return QStringLiteral("Ring %1's pictures are too narrow or too flat.").arg(i + 1);
+            return QCoreApplication::translate("RingGeometry", "Ring %1's pictures are too narrow or too flat.")
+                .arg(i + 1);
     }
     const DiscGeometry disc = ComputeGeometry(s, rings[0].frames);
     const double gap = BandGap(s.diameterMm);
@@ -101,26 +128,25 @@ QString RingsProblem(const DiscSettings& s, const QList<RingShape>& rings)
         const PicturePlace& place = places[i].place;
         const int number = int(i) + 1;
         if (size.outerRadiusMm > disc.bandOuterRadius + 1e-9)
-            return QStringLiteral("Ring %1 reaches out to %2, into the slits: on this disc pictures end at %3.")
+            return QCoreApplication::translate("RingGeometry", "Ring %1 reaches out to %2, into the slits: on this "
+                                                               "disc pictures end at %3.")
                 .arg(number).arg(RingMm(size.outerRadiusMm), RingMm(disc.bandOuterRadius));
         if (i > 0 && size.outerRadiusMm > 0 && size.outerRadiusMm > outsideBottom - gap + 1e-9)
-            return QStringLiteral("Ring %1 (out to %2) overlaps ring %3, whose pictures reach in to %4; give ring %1 "
-                                  "a radius of at most %5.")
+            return QCoreApplication::translate("RingGeometry", "Ring %1 (out to %2) overlaps ring %3, whose pictures "
+                                                               "reach in to %4; give ring %1 a radius of at most %5.")
                 .arg(number).arg(RingMm(size.outerRadiusMm)).arg(i).arg(RingMm(outsideBottom), RingMm(outsideBottom - gap));
         if (size.outerRadiusMm > 0 && size.outerRadiusMm <= disc.bandInnerRadius)
-            return QStringLiteral("Ring %1 at %2 lies in the centre hole and its margin (out to %3).")
+            return QCoreApplication::translate("RingGeometry", "Ring %1 at %2 lies in the centre hole and its margin "
+                                                               "(out to %3).")
                 .arg(number).arg(RingMm(size.outerRadiusMm), RingMm(disc.bandInnerRadius));
         if (size.pictureHeightMm > 0 && place.size.height() < size.pictureHeightMm - 0.05)
-            return QStringLiteral("Ring %1's pictures of %2 do not fit between %3 and the centre hole: at most %4 tall.")
+            return QCoreApplication::translate("RingGeometry", "Ring %1's pictures of %2 do not fit between %3 and the "
+                                                               "centre hole: at most %4 tall.")
                 .arg(number).arg(RingMm(size.pictureHeightMm), RingMm(places[i].geometry.bandOuterRadius),
                                  RingMm(place.size.height()));
         // A ring given no radius is pushed in by the ring outside it until nothing is left.
         if (place.size.height() < 1 || place.bottomRadius < disc.bandInnerRadius - 1e-9)
-            return QStringLiteral("Ring %1 has no room left between %2 and the centre hole (its pictures would be %3 "
-                                  "tall).").arg(number).arg(size.outerRadiusMm > 0 ? RingMm(size.outerRadiusMm)
-                                                            : i == 0 ? QStringLiteral("the slits")
-                                                                     : QStringLiteral("ring %1").arg(i),
-                                                            RingMm(place.size.height()));
+            return NoRoomProblem(number, size.outerRadiusMm, RingMm(place.size.height()));
         outsideBottom = place.bottomRadius;
     }
     return QString();

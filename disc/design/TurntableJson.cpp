@@ -1,5 +1,6 @@
 #include "disc/design/TurntableJson.h"
 
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <cmath>
 #include <stdexcept>
@@ -8,9 +9,9 @@ namespace {
 
 const QString TurntableKey = QStringLiteral("turntable");
 
-[[noreturn]] void Bad(const QString& key, const QString& what)
+[[noreturn]] void Bad(const QString& message)
 {
-    throw std::invalid_argument(QStringLiteral("\"%1\" %2").arg(key, what).toStdString());
+    throw std::invalid_argument(message.toStdString());
 }
 
 // `fallback` when the key is absent.
@@ -21,7 +22,8 @@ double NumberOr(const QJsonObject& json, const QString& key, double low, double 
         return fallback;
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number) || number < low || number > high)
-        Bad(key, QStringLiteral("must be a number from %1 to %2.").arg(low).arg(high));
+        Bad(QCoreApplication::translate("TurntableJson", "\"%1\" must be a number from %2 to %3.")
+                .arg(key).arg(low).arg(high));
     return number;
 }
 
@@ -31,7 +33,7 @@ bool FlagOr(const QJsonObject& json, const QString& key, bool fallback)
     if (value.isUndefined())
         return fallback;
     if (!value.isBool())
-        Bad(key, QStringLiteral("must be true or false."));
+        Bad(QCoreApplication::translate("TurntableJson", "\"%1\" must be true or false.").arg(key));
     return value.toBool();
 }
 
@@ -63,7 +65,7 @@ void ReadTurntableJson(const QJsonObject& json, DiscSettings& s)
     if (value.isUndefined())
         return;
     if (!value.isObject())
-        Bad(TurntableKey, QStringLiteral("must be an object."));
+        Bad(QCoreApplication::translate("TurntableJson", "\"%1\" must be an object.").arg(TurntableKey));
     const QJsonObject t = value.toObject();
     const TurntableSettings defaults;
     TurntableSettings& out = s.turntable;
@@ -75,7 +77,8 @@ void ReadTurntableJson(const QJsonObject& json, DiscSettings& s)
         NumberOr(t, QStringLiteral("rollingShutterMs"), 0, MaxRollingShutterMs, defaults.rollingShutterMs);
     const double mains = NumberOr(t, QStringLiteral("strobeMainsHz"), 0, 60, defaults.strobeMainsHz);
     if (mains != 0 && mains != 50 && mains != 60)
-        Bad(QStringLiteral("strobeMainsHz"), QStringLiteral("must be 0, 50 or 60."));
+        Bad(QCoreApplication::translate("TurntableJson", "\"%1\" must be 0, 50 or 60.")
+                .arg(QStringLiteral("strobeMainsHz")));
     out.strobeMainsHz = int(mains);
     out.syncRing = FlagOr(t, QStringLiteral("syncRing"), defaults.syncRing);
     out.syncDuty = NumberOr(t, QStringLiteral("syncDuty"), 0.001, 0.999, defaults.syncDuty);

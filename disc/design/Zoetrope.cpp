@@ -2,6 +2,7 @@
 #include "disc/design/Angles.h"
 #include "disc/design/DiscDesign.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -92,24 +93,30 @@ double StripHeightMm(const ZoetropeStrips& z, int strip)
 QString ZoetropeProblem(const ZoetropeSettings& s, int frames)
 {
     if (!(s.drumDiameterMm >= MinDrumDiameterMm && s.drumDiameterMm <= MaxDrumDiameterMm))
-        return QStringLiteral("A zoetrope's drum is %1 mm to %2 mm across.").arg(MinDrumDiameterMm).arg(MaxDrumDiameterMm);
+        return QCoreApplication::translate("Zoetrope", "A zoetrope's drum is %1 mm to %2 mm across.")
+            .arg(MinDrumDiameterMm).arg(MaxDrumDiameterMm);
     if (frames < MinDiscFrames || frames > MaxDiscFrames)
-        return QStringLiteral("A zoetrope has %1 to %2 frames, not %3.").arg(MinDiscFrames).arg(MaxDiscFrames).arg(frames);
+        return QCoreApplication::translate("Zoetrope", "A zoetrope has %1 to %2 frames, not %3.")
+            .arg(MinDiscFrames).arg(MaxDiscFrames).arg(frames);
     if (s.drumHeightMm < 0 || s.slitHeightMm < 0 || s.slitWidthMm < 0 || !std::isfinite(s.drumHeightMm) ||
         !std::isfinite(s.slitHeightMm) || !std::isfinite(s.slitWidthMm))
-        return QStringLiteral("A zoetrope's lengths are above 0 mm.");
+        return QCoreApplication::translate("Zoetrope", "A zoetrope's lengths are above 0 mm.");
     if (s.toy == DrumToy::Praxinoscope && frames < 3)
-        return QStringLiteral("A praxinoscope's mirrors make a prism: give 3 frames or more.");
+        return QCoreApplication::translate("Zoetrope", "A praxinoscope's mirrors make a prism: give 3 frames or more.");
     const ZoetropeStrips z = ComputeZoetrope(s, frames);
     if (z.wallHeightMm > 2 * s.drumDiameterMm)
-        return QStringLiteral("The drum's wall (%1 mm) is at most twice the drum's diameter.").arg(z.wallHeightMm);
+        return QCoreApplication::translate("Zoetrope", "The drum's wall (%1 mm) is at most twice the drum's diameter.")
+            .arg(z.wallHeightMm);
     if (s.toy == DrumToy::Praxinoscope && z.pictureHeightMm < 10)
-        return QStringLiteral("The drum's wall (%1 mm) is at least 10 mm tall.").arg(z.pictureHeightMm);
+        return QCoreApplication::translate("Zoetrope", "The drum's wall (%1 mm) is at least 10 mm tall.")
+            .arg(z.pictureHeightMm);
     if (z.pictureHeightMm < 10)
-        return QStringLiteral("The slits (%1 mm) leave the pictures less than 10 mm of the wall (%2 mm): give a "
-                              "taller drum or shorter slits.").arg(z.slitHeightMm).arg(z.wallHeightMm);
+        return QCoreApplication::translate("Zoetrope", "The slits (%1 mm) leave the pictures less than 10 mm of the "
+                                                       "wall (%2 mm): give a taller drum or shorter slits.")
+            .arg(z.slitHeightMm).arg(z.wallHeightMm);
     if (s.toy == DrumToy::Zoetrope && z.slitWidthMm >= z.frameWidthMm / 2)
-        return QStringLiteral("Slits %1 mm wide take half of each picture's %2 mm: give fewer frames or narrower "
-                              "slits.").arg(z.slitWidthMm).arg(z.frameWidthMm, 0, 'f', 1);
+        return QCoreApplication::translate("Zoetrope", "Slits %1 mm wide take half of each picture's %2 mm: give fewer "
+                                                       "frames or narrower slits.")
+            .arg(z.slitWidthMm).arg(z.frameWidthMm, 0, 'f', 1);
     return QString();
 }
