@@ -96,6 +96,23 @@
     </message>
 </context>
 <context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but they have %n frame(s).</source>
+        <translation>
+            <numerusform>frames %1 to %2 were asked for, but they have %n frame.</numerusform>
+            <numerusform>frames %1 to %2 were asked for, but they have %n frames.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>frames %1 to %2 were asked for, but it has %n frame.</numerusform>
+            <numerusform>frames %1 to %2 were asked for, but it has %n frames.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RingGeometry</name>
     <message numerus="yes">
         <source>Ring %1 has %n frame(s); a ring has %2 to %3.</source>

@@ -4,6 +4,8 @@
 #include "disc/frames/PdfImages.h"
 #include "disc/frames/TiffLayout.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 Megabyte = 1024 * 1024;
@@ -11,21 +13,22 @@ constexpr qint64 Megabyte = 1024 * 1024;
 QString JpegProblem(const JpegLayout& jpeg)
 {
     if (jpeg.coefficientBytes > MaxDecoderBufferBytes)
-        return QStringLiteral("%1 x %2 pixels is too large for a progressive JPEG, which is decoded whole "
-                              "(it would take %3 MB; at most %4 MB).")
+        return QCoreApplication::translate("DecoderBudget", "%1 x %2 pixels is too large for a progressive JPEG, which "
+                                                            "is decoded whole (it would take %3 MB; at most %4 MB).")
             .arg(jpeg.size.width()).arg(jpeg.size.height())
             .arg(jpeg.coefficientBytes / Megabyte).arg(MaxDecoderBufferBytes / Megabyte);
     if (jpeg.cutShort)
-        return QStringLiteral("the file is cut short.");
+        return QCoreApplication::translate("DecoderBudget", "the file is cut short.");
     return {};
 }
 
 QString TiffProblem(const TiffLayout& tiff)
 {
     if (!tiff.damage.isEmpty())
-        return QStringLiteral("the TIFF file is damaged (%1).").arg(tiff.damage);
+        return QCoreApplication::translate("DecoderBudget", "the TIFF file is damaged (%1).").arg(tiff.damage);
     if (tiff.blockBytes > MaxDecoderBufferBytes)
-        return QStringLiteral("the TIFF file's strips or tiles are too large (%1 MB each; at most %2 MB).")
+        return QCoreApplication::translate("DecoderBudget", "the TIFF file's strips or tiles are too large (%1 MB "
+                                                            "each; at most %2 MB).")
             .arg(tiff.blockBytes / Megabyte).arg(MaxDecoderBufferBytes / Megabyte);
     return {};
 }
@@ -34,8 +37,8 @@ QString PdfProblem(const QByteArray& pdf)
 {
     const QSize image = LargestPdfImage(pdf);
     if (qint64(image.width()) * image.height() > MaxPdfImagePixels)
-        return QStringLiteral("the PDF file holds a picture of %1 x %2 pixels, too large to draw "
-                              "(at most %3 million pixels).")
+        return QCoreApplication::translate("DecoderBudget", "the PDF file holds a picture of %1 x %2 pixels, too large "
+                                                            "to draw (at most %3 million pixels).")
             .arg(image.width()).arg(image.height()).arg(MaxPdfImagePixels / 1'000'000);
     return {};
 }

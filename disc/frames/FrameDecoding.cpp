@@ -4,6 +4,7 @@
 #include "disc/frames/QuietDecoding.h"
 #include "disc/frames/SameThreadImages.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QImageReader>
 #include <QMap>
@@ -49,12 +50,13 @@ QList<QImage> DiscFrames(const FrameSequence& sequence, int frames, const QStrin
             QImageReader reader(&buffer, "png");
             const QSize size = reader.size();
             if (!size.isValid() || size.width() > KeptPictureSide || size.height() > KeptPictureSide)
-                throw FrameImportError(QStringLiteral("%1: frame %2 is not a PNG picture of at most %3 pixels a side.")
+                throw FrameImportError(QCoreApplication::translate("FrameDecoding", "%1: frame %2 is not a PNG picture "
+                                                                                    "of at most %3 pixels a side.")
                                            .arg(name).arg(index + 1).arg(KeptPictureSide));
             QImage picture;
             const QuietDecoding quiet; // libpng's own lines would not name the design
             if (!reader.read(&picture))
-                throw FrameImportError(QStringLiteral("%1: frame %2 is damaged (%3).")
+                throw FrameImportError(QCoreApplication::translate("FrameDecoding", "%1: frame %2 is damaged (%3).")
                                            .arg(name).arg(index + 1).arg(reader.errorString()));
             picture = Compact(FitInside(picture, side));
             decoded.insert(index, picture);

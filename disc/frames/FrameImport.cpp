@@ -6,13 +6,17 @@
 #include "disc/frames/ImportPlan.h"
 #include "disc/frames/VideoSettling.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
 QString InputsName(const std::vector<Input>& inputs, const QStringList& paths)
 {
-    return paths.size() == 1 ? paths[0] : inputs.size() == 1 ? inputs[0].name : QStringLiteral("the inputs");
+    //: Stands for the file's name where a reason is given for several files at once.
+    return paths.size() == 1   ? paths[0]
+           : inputs.size() == 1 ? inputs[0].name
+                                : QCoreApplication::translate("FrameImport", "the inputs");
 }
 
 ImportedFrames Import(std::vector<Input> inputs, const ImportRequest& given, const QString& name)
@@ -46,7 +50,7 @@ double TotalSeconds(const QList<int>& delaysMs)
 ImportedFrames ImportFrames(const ImportRequest& request)
 {
     if (request.paths.isEmpty())
-        throw FrameImportError(QStringLiteral("No pictures were given."));
+        throw FrameImportError(QCoreApplication::translate("FrameImport", "No pictures were given."));
     std::vector<Input> inputs = OpenInputs(request.paths, request.asGiven);
     const QString name = InputsName(inputs, request.paths);
     return Import(std::move(inputs), request, name);
@@ -55,7 +59,7 @@ ImportedFrames ImportFrames(const ImportRequest& request)
 CropChoice ChooseCrop(const ImportRequest& request)
 {
     if (request.paths.isEmpty())
-        throw FrameImportError(QStringLiteral("No pictures were given."));
+        throw FrameImportError(QCoreApplication::translate("FrameImport", "No pictures were given."));
     std::vector<Input> inputs = OpenInputs(request.paths, request.asGiven);
     const QString name = InputsName(inputs, request.paths);
     const Settled settled = Settle(inputs, request, name);

@@ -4,6 +4,7 @@
 #include "disc/design/Limits.h"
 #include "disc/frames/AnimationDecoder.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <algorithm>
 #include <cstring>
@@ -60,7 +61,8 @@ public:
 private:
     [[noreturn]] void Fail(const QString& reason) const
     {
-        throw FrameImportError(QStringLiteral("%1: %2").arg(Name, reason));
+        //: A file's name, then why it cannot be used ("the file is cut short.").
+        throw FrameImportError(QCoreApplication::translate("GifAnimation", "%1: %2").arg(Name, reason));
     }
     [[noreturn]] void Fail(GifFileType* gif) const;
     GifHandle Open(GifReader& reader) const;
@@ -88,9 +90,10 @@ void GifAnimation::Fail(GifFileType* gif) const
 {
     // giflib does not always say so when the data ran out; the reader knows.
     if (gif->Error == D_GIF_ERR_READ_FAILED || RanOut(gif))
-        Fail(QStringLiteral("the GIF is cut short (it has no end mark)."));
+        Fail(QCoreApplication::translate("GifAnimation", "the GIF is cut short (it has no end mark)."));
     const char* reason = GifErrorString(gif->Error);
-    Fail(QStringLiteral("the GIF is damaged (%1).").arg(reason ? QString::fromUtf8(reason) : QStringLiteral("bad image data")));
+    Fail(QCoreApplication::translate("GifAnimation", "the GIF is damaged (%1).")
+             .arg(reason ? QString::fromUtf8(reason) : QCoreApplication::translate("GifAnimation", "bad image data")));
 }
 
 GifHandle GifAnimation::Open(GifReader& reader) const
@@ -98,7 +101,8 @@ GifHandle GifAnimation::Open(GifReader& reader) const
     int error = 0;
     GifHandle gif(DGifOpen(&reader, ReadBytes, &error));
     if (!gif)
-        Fail(QStringLiteral("the GIF is damaged (%1).").arg(QString::fromUtf8(GifErrorString(error))));
+        Fail(QCoreApplication::translate("GifAnimation", "the GIF is damaged (%1).")
+            .arg(QString::fromUtf8(GifErrorString(error))));
     return gif;
 }
 
@@ -160,21 +164,23 @@ void GifAnimation::Count()
             Frames.push_back(next);
             next = FrameInfo();
             if (Frames.size() > size_t(MaxAnimationFrames))
-                Fail(QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
+                Fail(QCoreApplication::translate("GifAnimation", "more than %1 frames.").arg(MaxAnimationFrames));
         }
     }
     // Data after the trailer is ignored, as browsers do.
     if (Frames.empty())
-        Fail(QStringLiteral("the animation has no frames."));
+        Fail(QCoreApplication::translate("GifAnimation", "the animation has no frames."));
     if (Canvas.isEmpty()) // a screen of 0 x 0: the frames say how large it is
         Canvas = QSize(std::max(1, all.x() + all.width()), std::max(1, all.y() + all.height()));
     if (qint64(Canvas.width()) * Canvas.height() > MaxDecodedPixels)
-        Fail(QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
+        Fail(QCoreApplication::translate("GifAnimation", "%1 x %2 pixels is too large to decode (at most %3 million "
+                                                         "pixels).")
                  .arg(Canvas.width()).arg(Canvas.height()).arg(MaxDecodedPixels / 1'000'000));
     for (FrameInfo& frame : Frames) {
         // Every row of a frame is decompressed, however much of it lies off the canvas.
         if (qint64(frame.area.width()) * frame.area.height() > MaxDecodedPixels)
-            Fail(QStringLiteral("frame %1 is %2 x %3 pixels: too large to decode (at most %4 million pixels).")
+            Fail(QCoreApplication::translate("GifAnimation", "frame %1 is %2 x %3 pixels: too large to decode (at most "
+                                                             "%4 million pixels).")
                      .arg(&frame - Frames.data() + 1).arg(frame.area.width()).arg(frame.area.height())
                      .arg(MaxDecodedPixels / 1'000'000));
         frame.area &= QRect(QPoint(0, 0), Canvas);

@@ -1,6 +1,7 @@
 #include "disc/frames/HeifPicture.h"
 #include "disc/frames/RunTimeModule.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <algorithm>
 
@@ -33,8 +34,9 @@ HeifPicture Read(const QByteArray& data, long long maxPixels)
 {
     const Module& module = LoadedModule();
     if (!module.function)
-        return {QSize(), QImage(), QStringLiteral("HEIC photos cannot be read: this installation lacks its HEIC module (%1).")
-                                       .arg(module.problem)};
+        return {QSize(), QImage(),
+                QCoreApplication::translate("HeifPicture", "HEIC photos cannot be read: this installation lacks its "
+                                                           "HEIC module (%1).").arg(module.problem)};
     HeifPicture picture;
     module.function(data, maxPixels, picture);
     return picture;

@@ -5,6 +5,7 @@
 #include "disc/frames/SameThreadImages.h"
 #include "disc/frames/VideoFrames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -139,19 +140,19 @@ ImportedFrames DecodePlanned(std::vector<Input>& inputs, const Plan& plan, const
             if (!decoding.problem.isEmpty())
                 FailInput(input.name, decoding.problem);
             if (decoding.stopped)
-                throw FrameImportError(QStringLiteral("Cancelled."));
+                throw FrameImportError(QCoreApplication::translate("ImportDecoding", "Cancelled."));
             continue;
         }
         const OpenedInput opened(input);
         if (!input.animated) {
             keep(ReadStill(opened.Bytes, input.name));
             if (!tick())
-                throw FrameImportError(QStringLiteral("Cancelled."));
+                throw FrameImportError(QCoreApplication::translate("ImportDecoding", "Cancelled."));
             continue;
         }
         const auto animation = OpenAnimation(opened.Bytes, input.name);
         if (!animation || animation->FrameCount() != input.frames || animation->CanvasSize() != input.size)
-            FailInput(input.name, QStringLiteral("the file changed while it was read."));
+            FailInput(input.name, QCoreApplication::translate("ImportDecoding", "the file changed while it was read."));
         const auto lastWanted = std::lower_bound(plan.sequence.begin(), plan.sequence.end(), offset) - 1;
         const bool finished = animation->Decode(
             *lastWanted - begin, [&](int index) { return plan.sequence.value(next, -1) == begin + index; },
@@ -161,7 +162,7 @@ ImportedFrames DecodePlanned(std::vector<Input>& inputs, const Plan& plan, const
                 return tick();
             });
         if (!finished)
-            throw FrameImportError(QStringLiteral("Cancelled."));
+            throw FrameImportError(QCoreApplication::translate("ImportDecoding", "Cancelled."));
     }
     for (int position : plan.disc)
         result.frames << decoded[position];

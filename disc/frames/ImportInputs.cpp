@@ -8,6 +8,7 @@
 #include "disc/frames/PngPicture.h"
 #include "disc/frames/QuietDecoding.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,8 @@
 
 void FailInput(const QString& name, const QString& reason)
 {
-    throw FrameImportError(QStringLiteral("%1: %2").arg(name, reason));
+    //: A file's name, then why it cannot be used ("the file is cut short.").
+    throw FrameImportError(QCoreApplication::translate("ImportInputs", "%1: %2").arg(name, reason));
 }
 
 namespace {
@@ -35,14 +37,15 @@ std::unique_ptr<QImageReader> StillReader(const QByteArray& bytes, QBuffer& buff
 void CheckPixels(const QString& name, QSize size)
 {
     if (qint64(size.width()) * size.height() > MaxDecodedPixels)
-        FailInput(name, QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
+        FailInput(name, QCoreApplication::translate("ImportInputs", "%1 x %2 pixels is too large to decode (at most %3 "
+                                                                    "million pixels).")
                        .arg(size.width()).arg(size.height()).arg(MaxDecodedPixels / 1'000'000));
 }
 
 void IdentifyVideo(Input& input)
 {
     if (input.path.isEmpty())
-        FailInput(input.name, QStringLiteral("a video is read from a file only."));
+        FailInput(input.name, QCoreApplication::translate("ImportInputs", "a video is read from a file only."));
     input.video = ReadVideoFacts(input.path);
     if (!input.video.problem.isEmpty())
         FailInput(input.name, input.video.problem);
@@ -57,7 +60,7 @@ Input OpenFile(const QString& path)
     input.name = path;
     input.path = path;
     if (QFileInfo(path).isDir())
-        FailInput(path, QStringLiteral("a folder can only be given alone."));
+        FailInput(path, QCoreApplication::translate("ImportInputs", "a folder can only be given alone."));
     const OpenedInput opened(input);
     Identify(input, opened.Bytes);
     return input;
@@ -82,7 +85,8 @@ QImage ReadStill(const QByteArray& bytes, const QString& name)
     if (IsPng(bytes)) {
         PngPicture png = ReadPng(bytes);
         if (!png.problem.isEmpty())
-            FailInput(name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
+            FailInput(name, QCoreApplication::translate("ImportInputs", "the picture could not be read (%1).")
+                .arg(png.problem));
         return std::move(png.image);
     }
     QBuffer buffer;
@@ -90,7 +94,8 @@ QImage ReadStill(const QByteArray& bytes, const QString& name)
     QImage picture;
     const QuietDecoding quiet; // libpng's own lines would name no file, or another
     if (!reader->read(&picture) || picture.isNull())
-        FailInput(name, QStringLiteral("the picture could not be read (%1).").arg(reader->errorString()));
+        FailInput(name, QCoreApplication::translate("ImportInputs", "the picture could not be read (%1).")
+            .arg(reader->errorString()));
     return picture;
 }
 
@@ -100,7 +105,7 @@ QImage ReadStill(const QByteArray& bytes, const QString& name)
 void Identify(Input& input, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
-        FailInput(input.name, QStringLiteral("the file is empty."));
+        FailInput(input.name, QCoreApplication::translate("ImportInputs", "the file is empty."));
     if (LooksLikeVideo(bytes.left(16), input.name) || IsAnimatedPng(bytes)) { // APNG: FFmpeg's apng demuxer
         IdentifyVideo(input);
         return;
@@ -123,7 +128,8 @@ void Identify(Input& input, const QByteArray& bytes)
     if (IsPng(bytes)) {
         const PngPicture png = ReadPngHeader(bytes);
         if (!png.problem.isEmpty())
-            FailInput(input.name, QStringLiteral("the picture could not be read (%1).").arg(png.problem));
+            FailInput(input.name, QCoreApplication::translate("ImportInputs", "the picture could not be read (%1).")
+                .arg(png.problem));
         input.size = png.size;
         CheckPixels(input.name, input.size);
         return;
@@ -136,7 +142,8 @@ void Identify(Input& input, const QByteArray& bytes)
             IdentifyVideo(input);
             return;
         }
-        FailInput(input.name, QStringLiteral("not a picture this program can read (%1).").arg(reader->errorString()));
+        FailInput(input.name, QCoreApplication::translate("ImportInputs", "not a picture this program can read (%1).")
+            .arg(reader->errorString()));
     }
     input.size = reader->size();
     CheckPixels(input.name, input.size);
@@ -170,7 +177,7 @@ std::vector<Input> OpenInputs(const QStringList& paths, bool asGiven)
     if (paths.size() == 1 && QFileInfo(paths[0]).isDir()) {
         files = FilesInFolder(paths[0]);
         if (files.isEmpty())
-            FailInput(paths[0], QStringLiteral("the folder holds no pictures."));
+            FailInput(paths[0], QCoreApplication::translate("ImportInputs", "the folder holds no pictures."));
     }
     std::vector<Input> inputs;
     for (const QString& path : files)

@@ -4,6 +4,7 @@
 #include "disc/design/Limits.h"
 #include "disc/frames/ImportInputs.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -13,11 +14,15 @@ Plan MakePlan(const ImportRequest& request, int total, const QString& name)
     int first = 0, count = total;
     if (!request.range.IsAll()) {
         const FrameRange& r = request.range;
-        if (r.first < 1 || r.last < r.first || r.last > total)
-            FailInput(name, QStringLiteral("frames %1 to %2 were asked for, but %3 %4.")
-                           .arg(r.first).arg(r.last)
-                           .arg(request.paths.size() > 1 ? QStringLiteral("they have") : QStringLiteral("it has"))
-                           .arg(Counted(total, QStringLiteral("frame"), QStringLiteral("frames"))));
+        if (r.first < 1 || r.last < r.first || r.last > total) {
+            const QString reason =
+                request.paths.size() > 1
+                    ? QCoreApplication::translate("ImportPlan", "frames %1 to %2 were asked for, but they have %n "
+                                                                "frame(s).", nullptr, total)
+                    : QCoreApplication::translate("ImportPlan", "frames %1 to %2 were asked for, but it has %n frame(s).",
+                                                  nullptr, total);
+            FailInput(name, reason.arg(r.first).arg(r.last));
+        }
         first = r.first - 1, count = r.last - r.first + 1;
     }
     Plan plan;

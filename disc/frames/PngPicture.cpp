@@ -1,5 +1,6 @@
 #include "disc/frames/PngPicture.h"
 
+#include <QCoreApplication>
 #include <climits>
 #include <optional>
 #include <png.h>
@@ -96,7 +97,7 @@ PngPicture ReadPng(const QByteArray& data)
     QImage decoded(picture.size, QImage::Format_ARGB32);
     if (decoded.isNull()) {
         png_image_free(&image);
-        picture.problem = QStringLiteral("not enough memory");
+        picture.problem = QCoreApplication::translate("PngPicture", "not enough memory");
         return picture;
     }
     if (!png_image_finish_read(&image, nullptr, decoded.bits(), png_int_32(decoded.bytesPerLine()), nullptr)) {

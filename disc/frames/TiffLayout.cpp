@@ -1,5 +1,6 @@
 #include "disc/frames/TiffLayout.h"
 
+#include <QCoreApplication>
 #include <cstdarg>
 #include <cstdio>
 #include <climits>
@@ -92,14 +93,16 @@ TiffLayout ReadTiffLayout(const QByteArray& data, int picture)
     if (tiff) {
         layout.pictureCount = int(TIFFNumberOfDirectories(tiff.get()));
         if (picture > 0 && (picture >= layout.pictureCount || !TIFFSetDirectory(tiff.get(), tdir_t(picture)))) {
-            layout.damage = QStringLiteral("its page %1 cannot be read").arg(picture + 1);
+            //: Why a TIFF file is damaged, said in brackets after it.
+            layout.damage = QCoreApplication::translate("TiffLayout", "its page %1 cannot be read").arg(picture + 1);
             return layout;
         }
     }
     if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
         !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height)) {
-        layout.damage = source.firstComplaint.isEmpty() ? QStringLiteral("its header cannot be read")
-                                                        : source.firstComplaint;
+        layout.damage = source.firstComplaint.isEmpty()
+                            ? QCoreApplication::translate("TiffLayout", "its header cannot be read")
+                            : source.firstComplaint;
         return layout;
     }
     layout.size = QSize(int(std::min<uint32_t>(width, INT_MAX)), int(std::min<uint32_t>(height, INT_MAX)));

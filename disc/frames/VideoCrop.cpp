@@ -1,6 +1,7 @@
 #include "disc/frames/VideoCrop.h"
 #include "disc/frames/VideoThumbnails.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -92,11 +93,15 @@ QString RectangleText(const QRect& rectangle)
 
 QString CropText(const CropChoice& crop)
 {
-    const QString how = crop.kind == CropKind::Auto && !crop.still ? QStringLiteral(", round what moves")
-        : crop.kind == CropKind::Auto ? QStringLiteral(", the centre square, as nothing moves")
-        : crop.kind == CropKind::Center ? QStringLiteral(", the centre square")
-                                        : QString();
-    return QStringLiteral("cropped to %1%2").arg(RectangleText(crop.rectangle), how);
+    //: The rectangle as the option writes it: 640x480+0+0.
+    QString text = QCoreApplication::translate("VideoCrop", "cropped to %1");
+    if (crop.kind == CropKind::Auto && !crop.still)
+        text = QCoreApplication::translate("VideoCrop", "cropped to %1, round what moves");
+    else if (crop.kind == CropKind::Auto)
+        text = QCoreApplication::translate("VideoCrop", "cropped to %1, the centre square, as nothing moves");
+    else if (crop.kind == CropKind::Center)
+        text = QCoreApplication::translate("VideoCrop", "cropped to %1, the centre square");
+    return text.arg(RectangleText(crop.rectangle));
 }
 
 QRect CenterSquare(QSize size)
@@ -178,7 +183,8 @@ CropSearch ChooseVideoCrop(const QString& path, const VideoFacts& facts, int fir
     case CropKind::Rectangle:
         crop.rectangle = request.rectangle;
         if (request.rectangle.isEmpty() || !picture.contains(request.rectangle))
-            search.problem = QStringLiteral("the crop %1 lies outside the picture, which is %2x%3.")
+            search.problem = QCoreApplication::translate("VideoCrop", "the crop %1 lies outside the picture, which is "
+                                                                      "%2x%3.")
                                  .arg(RectangleText(request.rectangle)).arg(facts.size.width())
                                  .arg(facts.size.height());
         break;

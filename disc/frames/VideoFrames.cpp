@@ -1,6 +1,7 @@
 #include "disc/frames/VideoFrames.h"
 #include "disc/frames/RunTimeModule.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <algorithm>
@@ -42,7 +43,8 @@ const Module& LoadedModule()
 
 QString MissingModule(const Module& module)
 {
-    return QStringLiteral("videos cannot be read: this installation lacks its video module (%1).").arg(module.problem);
+    return QCoreApplication::translate("VideoFrames", "videos cannot be read: this installation lacks its video module "
+                                                      "(%1).").arg(module.problem);
 }
 
 bool HasVideoExtension(const QString& name)

@@ -1,5 +1,6 @@
 #include "disc/frames/VideoLoop.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -168,11 +169,16 @@ ThumbnailLoop FindThumbnailLoop(const std::vector<GreyThumbnail>& thumbnails, in
 
 QString LoopText(const VideoLoop& loop)
 {
-    const QString join = loop.quality == JoinQuality::Clean        ? QStringLiteral("clean: the motion carries on over the join")
-                         : loop.quality == JoinQuality::SlightJump ? QStringLiteral("a slight jump at the join")
-                                                                   : QStringLiteral("the motion jumps at the join");
-    return QStringLiteral("a loop of %1 s from %2, %3 (%4 % apart)")
-        .arg(loop.seconds, 0, 'f', 2).arg(ClockText(loop.startSeconds), join).arg(std::lround(loop.apart * 100));
+    //: The loop's length in seconds, where it starts (0:01.50), and how far apart its two ends are in per cent.
+    const QString text =
+        loop.quality == JoinQuality::Clean
+            ? QCoreApplication::translate("VideoLoop", "a loop of %1 s from %2, clean: the motion carries on over the "
+                                                       "join (%3 % apart)")
+        : loop.quality == JoinQuality::SlightJump
+            ? QCoreApplication::translate("VideoLoop", "a loop of %1 s from %2, a slight jump at the join (%3 % apart)")
+            : QCoreApplication::translate("VideoLoop", "a loop of %1 s from %2, the motion jumps at the join (%3 % "
+                                                       "apart)");
+    return text.arg(loop.seconds, 0, 'f', 2).arg(ClockText(loop.startSeconds)).arg(std::lround(loop.apart * 100));
 }
 
 LoopSearch FindVideoLoop(const QString& path, const VideoFacts& facts, int first, int last,
@@ -185,8 +191,8 @@ LoopSearch FindVideoLoop(const QString& path, const VideoFacts& facts, int first
     const int count = rate > 0 && frames > 0 ? (frames - 1) / stride + 1 : 0;
     const int minSteps = std::max(1, int(std::ceil(MinLoopSeconds * rate / stride - 1e-9)));
     if (count < minSteps + 2) {
-        search.problem = QStringLiteral("a loop needs at least %1 s of the clip and the frame after it, but the "
-                                        "stretch is %2 s.")
+        search.problem = QCoreApplication::translate("VideoLoop", "a loop needs at least %1 s of the clip and the "
+                                                                  "frame after it, but the stretch is %2 s.")
                              .arg(MinLoopSeconds).arg(std::max(frames, 0) / std::max(rate, 1.0), 0, 'f', 2);
         return search;
     }

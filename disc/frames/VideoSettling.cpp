@@ -4,6 +4,7 @@
 #include "disc/frames/ImportPlan.h"
 #include "disc/frames/VideoFrames.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,19 +15,21 @@ namespace {
 FrameRange TrimmedRange(const std::vector<Input>& inputs, TimeTrim trim, const QString& name)
 {
     if (inputs.size() != 1 || !inputs[0].IsVideo())
-        FailInput(name, QStringLiteral("only a video is trimmed in seconds."));
+        FailInput(name, QCoreApplication::translate("VideoSettling", "only a video is trimmed in seconds."));
     const Input& input = inputs[0];
     const double rate = input.video.framesPerSecond, length = input.video.seconds;
     const double end = trim.end < 0 ? length : trim.end;
     // Each end named on its own: a trim that runs past the clip is mended by its end alone.
     if (trim.start >= length)
-        FailInput(name, QStringLiteral("the trim starts at %1, after the clip's end (it is %2 long).")
+        FailInput(name, QCoreApplication::translate("VideoSettling", "the trim starts at %1, after the clip's end (it "
+                                                                     "is %2 long).")
                        .arg(ClockText(trim.start), ClockText(length)));
     if (end > length + 0.5 / rate)
-        FailInput(name, QStringLiteral("the trim ends at %1, after the clip's end (it is %2 long).")
+        FailInput(name, QCoreApplication::translate("VideoSettling", "the trim ends at %1, after the clip's end (it is "
+                                                                     "%2 long).")
                        .arg(ClockText(end), ClockText(length)));
     if (trim.start < 0 || end <= trim.start)
-        FailInput(name, QStringLiteral("the trim %1 to %2 holds nothing of the clip.")
+        FailInput(name, QCoreApplication::translate("VideoSettling", "the trim %1 to %2 holds nothing of the clip.")
                        .arg(ClockText(trim.start), ClockText(end)));
     const int first = std::clamp(int(std::floor(trim.start * rate + 1e-6)) + 1, 1, input.frames);
     return FrameRange{first, std::clamp(int(std::ceil(end * rate - 1e-6)), first, input.frames)};
@@ -56,14 +59,14 @@ void EndOfSearch(const QString& problem, bool stopped, const QString& name)
     if (!problem.isEmpty())
         FailInput(name, problem);
     if (stopped)
-        throw FrameImportError(QStringLiteral("Cancelled."));
+        throw FrameImportError(QCoreApplication::translate("VideoSettling", "Cancelled."));
 }
 
 // The loop within the request's stretch of a video, as the range it keeps.
 VideoLoop LoopWithin(std::vector<Input>& inputs, ImportRequest& request, const QString& name)
 {
-    const VideoStretch stretch =
-        StretchToSearch(inputs, request, name, QStringLiteral("only a video's loop is looked for."));
+    const QString notVideo = QCoreApplication::translate("VideoSettling", "only a video's loop is looked for.");
+    const VideoStretch stretch = StretchToSearch(inputs, request, name, notVideo);
     const LoopSearch search = FindVideoLoop(stretch.input.path, stretch.input.video, stretch.first, stretch.last,
                                             request.progress);
     EndOfSearch(search.problem, search.stopped, name);
@@ -74,7 +77,8 @@ VideoLoop LoopWithin(std::vector<Input>& inputs, ImportRequest& request, const Q
 // The crop asked of a video, within the stretch kept: its part of the picture becomes the input's size.
 CropChoice CropWithin(std::vector<Input>& inputs, const ImportRequest& request, const QString& name)
 {
-    const VideoStretch stretch = StretchToSearch(inputs, request, name, QStringLiteral("only a video is cropped."));
+    const QString notVideo = QCoreApplication::translate("VideoSettling", "only a video is cropped.");
+    const VideoStretch stretch = StretchToSearch(inputs, request, name, notVideo);
     const CropSearch search = ChooseVideoCrop(stretch.input.path, stretch.input.video, stretch.first, stretch.last,
                                               request.crop, request.progress);
     EndOfSearch(search.problem, search.stopped, name);
@@ -102,17 +106,20 @@ ImportProgress PassOf(const ImportProgress& whole, int pass, int passes)
 void CheckBeforeSearches(const std::vector<Input>& inputs, const ImportRequest& request, const QString& name)
 {
     if (request.frames < 0 || request.frames > MaxDiscFrames)
-        throw FrameImportError(QStringLiteral("A disc has %1 to %2 frames.").arg(MinDiscFrames).arg(MaxDiscFrames));
+        throw FrameImportError(QCoreApplication::translate("VideoSettling", "A disc has %1 to %2 frames.")
+            .arg(MinDiscFrames).arg(MaxDiscFrames));
     qint64 total = 0;
     for (const Input& input : inputs)
         total += input.frames;
     if (request.range.IsAll() && total > MaxAnimationFrames)
-        FailInput(name, QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
+        FailInput(name, QCoreApplication::translate("VideoSettling", "more than %1 frames.").arg(MaxAnimationFrames));
     if (total > std::numeric_limits<int>::max())
-        FailInput(name, QStringLiteral("more than %1 frames in all.").arg(std::numeric_limits<int>::max()));
+        FailInput(name, QCoreApplication::translate("VideoSettling", "more than %1 frames in all.")
+            .arg(std::numeric_limits<int>::max()));
     MakePlan(request, int(total), name); // says what is wrong with the range
     if (!request.range.IsAll() && request.range.last - request.range.first + 1 > MaxAnimationFrames)
-        FailInput(name, QStringLiteral("the part kept has more than %1 frames.").arg(MaxAnimationFrames));
+        FailInput(name, QCoreApplication::translate("VideoSettling", "the part kept has more than %1 frames.")
+            .arg(MaxAnimationFrames));
     if (request.crop.kind == CropKind::Rectangle && inputs.size() == 1 && inputs[0].IsVideo()) {
         const CropSearch rectangle = ChooseVideoCrop(inputs[0].path, inputs[0].video, 0, 0, request.crop, {});
         EndOfSearch(rectangle.problem, rectangle.stopped, name);

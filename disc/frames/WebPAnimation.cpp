@@ -4,6 +4,7 @@
 #include "disc/design/Limits.h"
 #include "disc/frames/AnimationDecoder.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <webp/demux.h>
 
@@ -17,7 +18,7 @@ public:
         Data.size = size_t(Bytes.size());
         WebPDemuxer* demux = WebPDemux(&Data);
         if (!demux)
-            Fail(QStringLiteral("the WebP picture is damaged or cut short."));
+            Fail(QCoreApplication::translate("WebPAnimation", "the WebP picture is damaged or cut short."));
         Canvas = QSize(int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH)), int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT)));
         Count = int(std::min<uint32_t>(WebPDemuxGetI(demux, WEBP_FF_FRAME_COUNT), MaxAnimationFrames + 1u));
         WebPIterator frame;
@@ -27,11 +28,12 @@ public:
         }
         WebPDemuxDelete(demux);
         if (Count < 1)
-            Fail(QStringLiteral("the animation has no frames."));
+            Fail(QCoreApplication::translate("WebPAnimation", "the animation has no frames."));
         if (Count > MaxAnimationFrames)
-            Fail(QStringLiteral("more than %1 frames.").arg(MaxAnimationFrames));
+            Fail(QCoreApplication::translate("WebPAnimation", "more than %1 frames.").arg(MaxAnimationFrames));
         if (Canvas.isEmpty() || qint64(Canvas.width()) * Canvas.height() > MaxDecodedPixels)
-            Fail(QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
+            Fail(QCoreApplication::translate("WebPAnimation", "%1 x %2 pixels is too large to decode (at most %3 "
+                                                              "million pixels).")
                      .arg(Canvas.width()).arg(Canvas.height()).arg(MaxDecodedPixels / 1'000'000));
     }
 
@@ -53,7 +55,8 @@ public:
             uint8_t* pixels = nullptr;
             int timestamp = 0;
             if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp))
-                Fail(QStringLiteral("frame %1 of %2 is damaged.").arg(index + 1).arg(Count));
+                Fail(QCoreApplication::translate("WebPAnimation", "frame %1 of %2 is damaged.")
+                    .arg(index + 1).arg(Count));
             const bool keep = wanted(index);
             const QImage canvas(pixels, Canvas.width(), Canvas.height(), Canvas.width() * 4,
                                 QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +69,8 @@ public:
 private:
     [[noreturn]] void Fail(const QString& reason) const
     {
-        throw FrameImportError(QStringLiteral("%1: %2").arg(Name, reason));
+        //: A file's name, then why it cannot be used ("the file is cut short.").
+        throw FrameImportError(QCoreApplication::translate("WebPAnimation", "%1: %2").arg(Name, reason));
     }
 
     const QByteArray Bytes; // shares the caller's bytes

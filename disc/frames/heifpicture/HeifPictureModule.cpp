@@ -2,6 +2,7 @@
 #include "disc/frames/HeifPicture.h"
 #include "disc/frames/heifpicture/HeifOrientation.h"
 
+#include <QCoreApplication>
 #include <libheif/heif.h>
 
 #include <algorithm>
@@ -18,7 +19,8 @@ using Image = std::unique_ptr<const heif_image, void (*)(const heif_image*)>;
 // libheif's own words for what went wrong.
 QString Failure(const heif_error& error)
 {
-    return QStringLiteral("the HEIC photo cannot be read (%1).").arg(QString::fromUtf8(error.message));
+    return QCoreApplication::translate("HeifPictureModule", "the HEIC photo cannot be read (%1).")
+        .arg(QString::fromUtf8(error.message));
 }
 
 // The orientation its Exif block gives, when the file has no turn of its own.
@@ -83,7 +85,8 @@ void Read(const QByteArray& data, long long maxPixels, HeifPicture& result)
         const QSize said = coded > shown ? QSize(heif_image_handle_get_ispe_width(handle.get()),
                                                  heif_image_handle_get_ispe_height(handle.get()))
                                          : result.size;
-        result.problem = QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
+        result.problem = QCoreApplication::translate("HeifPictureModule", "%1 x %2 pixels is too large to decode (at "
+                                                                          "most %3 million pixels).")
                              .arg(said.width()).arg(said.height()).arg(maxPixels / 1'000'000);
         return;
     }
@@ -97,7 +100,8 @@ void Read(const QByteArray& data, long long maxPixels, HeifPicture& result)
     const Image image(decoded, heif_image_release);
     QImage picture = Copied(image.get());
     if (picture.isNull()) {
-        result.problem = QStringLiteral("the HEIC photo cannot be read (it decodes to no picture).");
+        result.problem = QCoreApplication::translate("HeifPictureModule", "the HEIC photo cannot be read (it decodes "
+                                                                          "to no picture).");
         return;
     }
     result.image = Oriented(std::move(picture).convertToFormat(QImage::Format_ARGB32), orientation);
@@ -113,7 +117,8 @@ extern "C" Q_DECL_EXPORT void tessaline_read_heif(const QByteArray& data, long l
         Read(data, maxPixels, result);
     } catch (const std::bad_alloc&) {
         result.image = QImage();
-        result.problem = QStringLiteral("there is not enough memory to decode the HEIC photo.");
+        result.problem = QCoreApplication::translate("HeifPictureModule", "there is not enough memory to decode the "
+                                                                          "HEIC photo.");
     }
     heif_deinit();
 }

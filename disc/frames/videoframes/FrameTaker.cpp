@@ -1,5 +1,6 @@
 #include "disc/frames/videoframes/FrameTaker.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -134,7 +135,8 @@ bool FrameTaker::Give(const AVFrame* frame)
 {
     const QImage picture = Pictures.Of(frame);
     if (picture.isNull()) {
-        Result.problem = QStringLiteral("a frame of %1 x %2 pixels cannot be converted (not enough memory).")
+        Result.problem = QCoreApplication::translate("FrameTaker", "a frame of %1 x %2 pixels cannot be converted (not "
+                                                                   "enough memory).")
                              .arg(frame->width).arg(frame->height);
         return false;
     }
@@ -178,13 +180,14 @@ void FrameTaker::EndOfFrames()
     if (!Wanted())
         return;
     if (std::isfinite(ReadEnd) && Seconds.last() > ReadEnd + FrameSeconds()) {
-        Result.problem = QStringLiteral("the video's frames stop at %1 s, though it claims to last %2 s (it may "
-                                        "have been cut short): trim it to end by %1 s.")
+        Result.problem = QCoreApplication::translate("FrameTaker", "the video's frames stop at %1 s, though it claims "
+                                                                   "to last %2 s (it may have been cut short): trim it "
+                                                                   "to end by %1 s.")
                              .arg(ReadEnd, 0, 'f', 2).arg(Video.Facts().seconds, 0, 'f', 2);
         return;
     }
     while (HavePrevious && Wanted() && Give(Previous))
         ;
     if (Wanted())
-        Result.problem = QStringLiteral("the video has no frames that can be decoded.");
+        Result.problem = QCoreApplication::translate("FrameTaker", "the video has no frames that can be decoded.");
 }

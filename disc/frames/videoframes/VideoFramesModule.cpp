@@ -5,6 +5,7 @@
 #include "disc/frames/videoframes/FrameTaker.h"
 #include "disc/frames/videoframes/VideoStream.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -27,7 +28,8 @@ extern "C" Q_DECL_EXPORT void tessaline_read_video_facts(const QString& path, Vi
         facts = video.Facts();
         facts.problem = video.Problem();
     } catch (const std::bad_alloc&) {
-        facts.problem = QStringLiteral("there is not enough memory to read the video.");
+        facts.problem = QCoreApplication::translate("VideoFramesModule", "there is not enough memory to read the "
+                                                                         "video.");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "disc/design/Limits.h"
 
 extern "C" {
+#include <QCoreApplication>
 #include <libavutil/display.h>
 }
 
@@ -127,7 +128,8 @@ bool VideoStream::CheckSize(int width, int height)
         return true; // not known yet: the decoder learns it
     if (qint64(width) * height <= MaxDecodedPixels)
         return true;
-    Trouble = QStringLiteral("%1 x %2 pixels is too large to decode (at most %3 million pixels).")
+    Trouble = QCoreApplication::translate("VideoStream", "%1 x %2 pixels is too large to decode (at most %3 million "
+                                                         "pixels).")
                   .arg(width).arg(height).arg(MaxDecodedPixels / 1'000'000);
     return false;
 }
@@ -138,8 +140,8 @@ bool VideoStream::Open(const QString& path, int wanted)
     if (const int status = avformat_open_input(&Format, QFile::encodeName(path).constData(), nullptr, nullptr);
         status < 0) {
         Trouble = Mp4WithoutIndex(path)
-            ? QStringLiteral("the MP4 file has no index (its recording was cut short).")
-            : QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
+            ? QCoreApplication::translate("VideoStream", "the MP4 file has no index (its recording was cut short).")
+            : QCoreApplication::translate("VideoStream", "the video cannot be read (%1).").arg(FfmpegError(status));
         return false;
     }
     return Prepare(wanted);
@@ -156,7 +158,7 @@ VideoStream::VideoStream(MemoryInput& input)
         Index = -1;
         const VideoFacts learnt = Known;
         if (avio_seek(input.Context(), 0, SEEK_SET) < 0)
-            Trouble = QStringLiteral("the video cannot be read again.");
+            Trouble = QCoreApplication::translate("VideoStream", "the video cannot be read again.");
         else if (OpenMemory(input, learnt.stream))
             Known = learnt;
     }
@@ -171,7 +173,7 @@ bool VideoStream::OpenMemory(MemoryInput& input, int wanted)
     Format->pb = input.Context();
     Format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if (const int status = avformat_open_input(&Format, nullptr, nullptr, nullptr); status < 0) {
-        Trouble = QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
+        Trouble = QCoreApplication::translate("VideoStream", "the video cannot be read (%1).").arg(FfmpegError(status));
         return false; // the context is freed already
     }
     return Prepare(wanted);
@@ -187,7 +189,7 @@ bool VideoStream::Prepare(int wanted)
     if (!ChooseStream(wanted))
         return false;
     if (const int status = avformat_find_stream_info(Format, nullptr); status < 0) {
-        Trouble = QStringLiteral("the video cannot be read (%1).").arg(FfmpegError(status));
+        Trouble = QCoreApplication::translate("VideoStream", "the video cannot be read (%1).").arg(FfmpegError(status));
         return false;
     }
     const AVCodec* decoder = nullptr;
@@ -201,7 +203,7 @@ bool VideoStream::Prepare(int wanted)
     else // a container that names its streams only as their packets come (MPEG-PS)
         Index = av_find_best_stream(Format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (Index == AVERROR_STREAM_NOT_FOUND) {
-        Trouble = QStringLiteral("the file has no video stream.");
+        Trouble = QCoreApplication::translate("VideoStream", "the file has no video stream.");
         return false;
     }
     if (Index < 0 || !decoder) {
@@ -210,10 +212,11 @@ bool VideoStream::Prepare(int wanted)
             if (Format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO)
                 codec = Format->streams[i]->codecpar;
         char tag[AV_FOURCC_MAX_STRING_SIZE] = {};
-        const QString name = !codec ? QStringLiteral("unknown")
+        const QString name = !codec ? QCoreApplication::translate("VideoStream", "unknown", "a codec's name")
             : codec->codec_id != AV_CODEC_ID_NONE ? QString::fromUtf8(avcodec_get_name(codec->codec_id))
                                                    : QString::fromUtf8(av_fourcc_make_string(tag, codec->codec_tag));
-        Trouble = QStringLiteral("the video's codec (%1) cannot be decoded by this installation's FFmpeg libraries.")
+        Trouble = QCoreApplication::translate("VideoStream", "the video's codec (%1) cannot be decoded by this "
+                                                             "installation's FFmpeg libraries.")
                       .arg(name);
         Index = -1;
         return false;
@@ -248,7 +251,7 @@ bool VideoStream::OpenDecoder(const AVCodec* decoder)
         return false;
     Codec = avcodec_alloc_context3(decoder);
     if (!Codec || avcodec_parameters_to_context(Codec, parameters) < 0) {
-        Trouble = QStringLiteral("there is not enough memory to read the video.");
+        Trouble = QCoreApplication::translate("VideoStream", "there is not enough memory to read the video.");
         return false;
     }
     // A thread for each core, but no more than 8: each holds frames of its own,
@@ -256,8 +259,9 @@ bool VideoStream::OpenDecoder(const AVCodec* decoder)
     Codec->thread_count = std::clamp(int(std::thread::hardware_concurrency()), 1, MaxDecoderThreads);
     if (const int status = avcodec_open2(Codec, decoder, nullptr); status < 0) {
         Trouble = status == AVERROR(ENOMEM) || status == AVERROR(EAGAIN)
-            ? QStringLiteral("there is not enough memory to read the video.")
-            : QStringLiteral("the video's decoder cannot start (%1).").arg(FfmpegError(status));
+            ? QCoreApplication::translate("VideoStream", "there is not enough memory to read the video.")
+            : QCoreApplication::translate("VideoStream", "the video's decoder cannot start (%1).")
+                .arg(FfmpegError(status));
         return false;
     }
     return true;
@@ -304,7 +308,7 @@ void VideoStream::LearnFacts()
     Known.startSeconds = Start;
     const bool guessed = Format->duration_estimation_method != AVFMT_DURATION_FROM_STREAM;
     if (!(Known.framesPerSecond > 0) || Known.framesPerSecond > 1000) {
-        Trouble = QStringLiteral("the video has no frame rate.");
+        Trouble = QCoreApplication::translate("VideoStream", "the video has no frame rate.");
         return;
     }
     if (guessed && Format->pb && avio_size(Format->pb) <= CountedBytes)
@@ -318,7 +322,7 @@ void VideoStream::LearnFacts()
     else
         Known.seconds = CountedSeconds();
     if (!(Known.seconds > 0) || Known.seconds > 24 * 3600) {
-        Trouble = QStringLiteral("the video's length is not known.");
+        Trouble = QCoreApplication::translate("VideoStream", "the video's length is not known.");
         return;
     }
     // Counted from the length, so a frame's number and its time agree even where the rate varies.
@@ -327,7 +331,7 @@ void VideoStream::LearnFacts()
     Known.pixelAspect = PixelAspect(Format, stream);
     Known.stored = QSize(stream->codecpar->width, stream->codecpar->height);
     if (Known.stored.isEmpty()) {
-        Trouble = QStringLiteral("the video's picture size is not known.");
+        Trouble = QCoreApplication::translate("VideoStream", "the video's picture size is not known.");
         return;
     }
     Known.size = QSize(std::max(1, int(std::lround(Known.stored.width() * Known.pixelAspect))), Known.stored.height());
