@@ -49,6 +49,8 @@ TEST(DiscDesign, ProblemsAreNamedWithWhatWouldWork)
         {{.holeMm = 150}, 12, "A hole of 150.0 mm is bigger than the picture band allows: at most 106.2 mm with slits of 22.5 mm."},
         {{.slitCount = 120}, 12,
          "120 slits of 2.7 mm overlap: their inner ends are only 3.5 mm apart; at most 104 fit."},
+        {{.slitCount = 1, .slitWidthMm = 80, .slitLengthMm = 72}, 12,
+         "1 slit of 80.0 mm overlaps itself: its inner end has only 113.1 mm of room; at most 0 fit."},
         {{.slitWidthMm = 100}, 12, "Slits of 100.0 mm are wider than the disc allows."},
     };
     for (const auto& c : cases)

@@ -212,6 +212,34 @@ TEST(FrameImport, SeveralAnimationsPlayOneAfterAnother)
     EXPECT_EQ(webp.frames[0].size(), QSize(48, 64));
 }
 
+TEST(FrameImport, ARangePastTheEndSaysWhatOneOrSeveralInputsHold)
+{
+    CurrentTempDir dir;
+    WriteGif("b.gif", BouncingBall(3));
+    WriteWebP("a.webp", BouncingBall(4));
+    QImage one(8, 8, QImage::Format_RGB32);
+    one.fill(Qt::white);
+    one.save("one.png");
+    const struct {
+        QStringList paths;
+        const char* message;
+    } cases[] = {
+        {{"b.gif", "a.webp"}, "the inputs: frames 5 to 9 were asked for, but they have 7 frames."},
+        {{"one.png"}, "one.png: frames 5 to 9 were asked for, but it has 1 frame."},
+    };
+    for (const auto& c : cases) {
+        ImportRequest request;
+        request.paths = c.paths;
+        request.range = {5, 9};
+        try {
+            ImportFrames(request);
+            ADD_FAILURE() << "a range past the end was taken from " << c.paths.join(u' ').toStdString();
+        } catch (const FrameImportError& error) {
+            EXPECT_EQ(error.Message, c.message);
+        }
+    }
+}
+
 TEST(FrameImport, PicturesOfDifferentShapesKeepOneScale)
 {
     CurrentTempDir dir;
