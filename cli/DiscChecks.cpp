@@ -7,6 +7,7 @@
 #include "disc/paint/SettingsCode.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -37,10 +38,12 @@ QString ProblemWithAdvice(const DiscDesign& design)
         return problem;
     const int most = MostSlitsThatFit(settings);
     if (settings.slitCount > 0)
-        return problem + QStringLiteral(" Give --slits %1 or fewer, or narrower (--slit-width) or shorter "
-                                        "(--slit-length) slits.").arg(most);
-    return problem + QStringLiteral(" Keep fewer frames with --frames %1 (or fewer) or --range, or give narrower "
-                                    "(--slit-width) or shorter (--slit-length) slits.").arg(std::max(most, 1));
+        return QCoreApplication::translate("DiscChecks", "%1 Give --slits %2 or fewer, or narrower (--slit-width) or "
+                                                         "shorter (--slit-length) slits.")
+            .arg(problem, QString::number(most));
+    return QCoreApplication::translate("DiscChecks", "%1 Keep fewer frames with --frames %2 (or fewer) or --range, or "
+                                                     "give narrower (--slit-width) or shorter (--slit-length) slits.")
+        .arg(problem, QString::number(std::max(most, 1)));
 }
 
 // Registration marks are for finding the disc in a scan of its page: the page must hold it whole.
@@ -50,12 +53,17 @@ QString TiledMarksProblem(const DiscOptions& o, const DiscDesign& design)
         return QString();
     if (LayOutPages(design.settings, PaperPageSize(o.paper).size(QPageSize::Millimeter)).size() == 1)
         return QString();
-    return QStringLiteral("a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the "
-                          "page whole: give %3a smaller --diameter")
-        .arg(design.settings.diameterMm)
-        .arg(o.paper == Paper::A3 ? QStringLiteral("A3") : o.paper == Paper::Letter ? QStringLiteral("Letter")
-                                                                                      : QStringLiteral("A4"))
-        .arg(o.paper == Paper::A3 ? QString() : QStringLiteral("--paper a3 or "));
+    const QString diameter = QString::number(design.settings.diameterMm);
+    if (o.paper == Paper::A3)
+        return QCoreApplication::translate("DiscChecks",
+                                           "a %1 mm disc with registration marks does not fit on one A3 "
+                                           "page, and a scan needs the page whole: give a smaller --diameter")
+            .arg(diameter);
+    return QCoreApplication::translate("DiscChecks",
+                                       "a %1 mm disc with registration marks does not fit on one %2 page, "
+                                       "and a scan needs the page whole: give --paper a3 or a smaller "
+                                       "--diameter")
+        .arg(diameter, o.paper == Paper::Letter ? QStringLiteral("Letter") : QStringLiteral("A4"));
 }
 
 } // namespace
@@ -73,12 +81,18 @@ QString DiscProblemWithAdvice(const DiscOptions& o, const DiscDesign& design)
     if (const QString problem = TiledMarksProblem(o, design); !problem.isEmpty())
         return problem;
     if (design.settings.registrationMarks && !SettingsCodeFits(PrintedDiscOf(design)))
-        return QStringLiteral("the settings code round the disc has no room for %1 rings' counts and places: give "
-                              "fewer rings%2").arg(design.RingCount())
-            .arg(o.source == DiscSource::Blank ? QString() : QStringLiteral(", or leave out --marks"));
+        return (o.source == DiscSource::Blank
+                    ? QCoreApplication::translate("DiscChecks", "the settings code round the disc has no room for %1 "
+                                                                "rings' counts and places: give fewer rings")
+                    : QCoreApplication::translate("DiscChecks", "the settings code round the disc has no room for %1 "
+                                                                "rings' counts and places: give fewer rings, or leave "
+                                                                "out --marks"))
+            .arg(design.RingCount());
     if (o.format == DiscFormat::Png && DiscImagePixels(design.settings, o.dpi) > MaxDiscPixels)
-        return QStringLiteral("a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
-            .arg(design.settings.diameterMm).arg(o.dpi).arg(MaxDiscPixels);
+        return QCoreApplication::translate("DiscChecks", "a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi")
+            .arg(design.settings.diameterMm)
+            .arg(o.dpi)
+            .arg(MaxDiscPixels);
     return QString();
 }
 
@@ -123,15 +137,19 @@ QString OutputClash(const DiscOptions& o)
     // A design file read whole and written back changed is what a person means.
     const bool rewritesDesign = IsDesignFile(o) && o.format == DiscFormat::Design;
     if (o.output != u"-" && !rewritesDesign && !existing(o.output).isEmpty() && inputs.contains(existing(o.output)))
-        return QStringLiteral("%1: the disc would overwrite an input; give another -o").arg(o.output);
+        return QCoreApplication::translate("DiscChecks", "%1: the disc would overwrite an input; give another -o")
+            .arg(o.output);
     if (const QString clash = CameraClash(o, inputs); !clash.isEmpty())
         return clash;
     if (o.view.isEmpty())
         return QString();
     if (!existing(o.view).isEmpty() && inputs.contains(existing(o.view)))
-        return QStringLiteral("%1: the view would overwrite an input; give --view another name").arg(o.view);
+        return QCoreApplication::translate("DiscChecks",
+                                           "%1: the view would overwrite an input; give --view another name")
+            .arg(o.view);
     if (QFileInfo(o.view).absoluteFilePath() == QFileInfo(o.output).absoluteFilePath() ||
         (!existing(o.view).isEmpty() && existing(o.view) == existing(o.output)))
-        return QStringLiteral("%1: the view and the disc cannot be the same file").arg(o.view);
+        return QCoreApplication::translate("DiscChecks", "%1: the view and the disc cannot be the same file")
+            .arg(o.view);
     return QString();
 }

@@ -43,12 +43,15 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
     Loaded loaded;
     DiscDesign& design = loaded.design;
     if (!o.trim.IsAll())
-        throw FrameImportError(QStringLiteral("%1: only a video is trimmed in seconds; give --range for a design's "
-                                              "frames.").arg(o.inputs[0]));
+        throw FrameImportError(QCoreApplication::translate("DiscRender", "%1: only a video is trimmed in seconds; give "
+                                                                         "--range for a design's frames.")
+                                   .arg(o.inputs[0]));
     if (o.loop)
-        throw FrameImportError(QStringLiteral("%1: only a video's loop is looked for.").arg(o.inputs[0]));
+        throw FrameImportError(
+            QCoreApplication::translate("DiscRender", "%1: only a video's loop is looked for.").arg(o.inputs[0]));
     if (!o.crop.IsNone())
-        throw FrameImportError(QStringLiteral("%1: only a video is cropped.").arg(o.inputs[0]));
+        throw FrameImportError(
+            QCoreApplication::translate("DiscRender", "%1: only a video is cropped.").arg(o.inputs[0]));
     design = ReadDiscFileListing(o.inputs[0]);
     design.settings = GivenSettings(o, design.settings);
     if (!o.ringSize.IsAutomatic())
@@ -164,7 +167,7 @@ void WriteOutputs(const DiscOptions& o, const DiscDesign& design)
         files << std::pair(o.turntable.camera, Writer(CameraFilmBytes(o, design)));
     WriteFilesSafely(files);
     if (o.output == u"-")
-        WriteToDescriptor(1, QStringLiteral("standard output"), Writer(disc));
+        WriteToDescriptor(1, QCoreApplication::translate("DiscRender", "standard output"), Writer(disc));
 }
 
 
@@ -207,7 +210,8 @@ int RenderDisc(const DiscOptions& o, std::FILE* out, std::FILE* err)
     } catch (const DiscFileError& error) {
         return fail(error.Message, 2);
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
+        return fail(QCoreApplication::translate("DiscRender", "not enough memory to read %1").arg(o.inputs.join(u' ')),
+                    2);
     }
     // A design file of a zoetrope or praxinoscope makes its strips, as --toy does.
     if (loaded.design.settings.toy != Toy::Disc)
@@ -234,7 +238,7 @@ int WriteDisc(const DiscOptions& o, const DiscDesign& design, int sourceFrames, 
     try {
         WriteOutputs(o, design);
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("not enough memory for %1").arg(o.output), 1);
+        return fail(QCoreApplication::translate("DiscRender", "not enough memory for %1").arg(o.output), 1);
     } catch (const std::exception& error) {
         return fail(QString::fromStdString(error.what()), 1);
     }

@@ -3,24 +3,28 @@
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-// "ring 2: " on a disc of rings; nothing on a disc of one.
-QString Who(const DiscOptions& o, int ring)
+// "ring 2: " before the message on a disc of rings; the message alone on a disc of one.
+QString Who(const DiscOptions& o, int ring, const QString& message)
 {
-    return o.ringGroups > 0 ? QStringLiteral("ring %1: ").arg(ring) : QString();
+    return o.ringGroups > 0
+               ? QCoreApplication::translate("RingChecks", "ring %1: %2").arg(QString::number(ring), message)
+               : message;
 }
 
 QString AnimationOptionsForBlank(const RingRequest& ring)
 {
     if (!ring.range.IsAll())
-        return QStringLiteral("--range is for animations, not for --blank");
+        return QCoreApplication::translate("RingChecks", "--range is for animations, not for --blank");
     if (!ring.trim.IsAll())
-        return QStringLiteral("--start and --end are for videos, not for --blank");
+        return QCoreApplication::translate("RingChecks", "--start and --end are for videos, not for --blank");
     if (ring.loop)
-        return QStringLiteral("--loop is for videos, not for --blank");
+        return QCoreApplication::translate("RingChecks", "--loop is for videos, not for --blank");
     if (!ring.crop.IsNone())
-        return QStringLiteral("--crop is for videos, not for --blank");
+        return QCoreApplication::translate("RingChecks", "--crop is for videos, not for --blank");
     return QString();
 }
 
@@ -28,15 +32,19 @@ QString RingInputsProblem(const DiscOptions& o, const RingRequest& ring, int num
 {
     if (o.source == DiscSource::Blank) {
         if (!ring.inputs.isEmpty())
-            return QStringLiteral("--blank takes no inputs, but %1 was given").arg(ring.inputs[0]);
+            return QCoreApplication::translate("RingChecks", "--blank takes no inputs, but %1 was given")
+                .arg(ring.inputs[0]);
         return AnimationOptionsForBlank(ring);
     }
     if (ring.inputs.isEmpty())
-        return QStringLiteral("ring %1 has no inputs: give its animation or pictures after its --ring").arg(number);
+        return QCoreApplication::translate("RingChecks",
+                                           "ring %1 has no inputs: give its animation or pictures after its --ring")
+            .arg(number);
     for (const QString& input : ring.inputs)
         if (input.endsWith(QStringLiteral(".tessaline"), Qt::CaseInsensitive) && o.ringGroups > 1)
-            return QStringLiteral("ring %1: %2 is a whole disc's design; give the ring's animation or pictures")
-                .arg(number).arg(input);
+            return QCoreApplication::translate(
+                       "RingChecks", "ring %1: %2 is a whole disc's design; give the ring's animation or pictures")
+                .arg(QString::number(number), input);
     return QString();
 }
 
@@ -45,8 +53,14 @@ QString DriftedCount(const DiscOptions& o, int number, int drift, int standing, 
 {
     const int count = standing + drift;
     if (count < MinDiscFrames || count > MaxDiscFrames)
-        return QStringLiteral("%1--drift %2 gives %3 pictures (%4 stand in place); a ring has %5 to %6")
-            .arg(Who(o, number)).arg(drift).arg(count).arg(standing).arg(MinDiscFrames).arg(MaxDiscFrames);
+        return Who(o, number,
+                   QCoreApplication::translate("RingChecks", "--drift %1 gives %2 pictures (%3 stand in place); a ring "
+                                                             "has %4 to %5")
+                       .arg(drift)
+                       .arg(count)
+                       .arg(standing)
+                       .arg(MinDiscFrames)
+                       .arg(MaxDiscFrames));
     frames = count;
     return QString();
 }
@@ -69,14 +83,15 @@ QString RingsRequestProblem(const DiscOptions& o)
     rings += o.innerRings;
     for (int i = 0; i < rings.size(); ++i)
         if (rings[i].drift && rings[i].frames > 0)
-            return QStringLiteral("%1--frames and --drift both give the count: give one").arg(Who(o, i + 1));
+            return Who(o, i + 1,
+                       QCoreApplication::translate("RingChecks", "--frames and --drift both give the count: give one"));
     if (o.ringGroups == 0)
         return QString();
     if (o.source == DiscSource::Scans)
-        return QStringLiteral("--ring makes a disc of rings; a scan's rings are read from its code: leave --ring out "
-                              "with --scan");
+        return QCoreApplication::translate("RingChecks", "--ring makes a disc of rings; a scan's rings are read from "
+                                                         "its code: leave --ring out with --scan");
     if (GivenSettings(o).toy != Toy::Disc)
-        return QStringLiteral("--ring is for discs: --toy strips take one animation");
+        return QCoreApplication::translate("RingChecks", "--ring is for discs: --toy strips take one animation");
     for (int i = 0; i < rings.size(); ++i)
         if (const QString problem = RingInputsProblem(o, rings[i], i + 1); !problem.isEmpty())
             return problem;
@@ -90,11 +105,12 @@ QString SettleRingCounts(DiscOptions& o)
     const DiscSettings s = GivenSettings(o);
     if (o.drift) {
         if (standing == 0)
-            return s.noSlits
-                ? QStringLiteral("%1--drift: this disc has no slits to drift against; give --slits S or --turntable")
-                      .arg(Who(o, 1))
-                : QStringLiteral("%1--drift counts from the slits, which follow the first ring's count: give --slits S")
-                      .arg(Who(o, 1));
+            return Who(o, 1,
+                       s.noSlits ? QCoreApplication::translate("RingChecks", "--drift: this disc has no slits to drift "
+                                                                             "against; give --slits S or --turntable")
+                                 : QCoreApplication::translate("RingChecks", "--drift counts from the slits, which "
+                                                                             "follow the first ring's count: give "
+                                                                             "--slits S"));
         if (const QString problem = DriftedCount(o, 1, *o.drift, standing, o.frames); !problem.isEmpty())
             return problem;
     } else {
@@ -106,8 +122,10 @@ QString SettleRingCounts(DiscOptions& o)
             if (const QString problem = DriftedCount(o, i + 2, *ring.drift, standing, ring.frames); !problem.isEmpty())
                 return problem;
         } else if (ring.drift && s.noSlits && !turntable) {
-            return QStringLiteral("ring %1: --drift: this disc has no slits to drift against; give --slits S or "
-                                  "--turntable").arg(i + 2);
+            return QCoreApplication::translate("RingChecks", "ring %1: %2")
+                .arg(QString::number(i + 2),
+                     QCoreApplication::translate("RingChecks", "--drift: this disc has no slits to drift against; give "
+                                                               "--slits S or --turntable"));
         } else if (!ring.drift) {
             ring.frames = TurntableFrames(o.turntable, ring.frames);
         }

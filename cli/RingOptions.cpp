@@ -1,5 +1,6 @@
 #include "cli/RingOptions.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -33,11 +34,6 @@ QList<Unit> Units(const QStringList& arguments, const QStringList& valueOptions,
         units << unit;
     }
     return units;
-}
-
-QString Ordinal(int ring)
-{
-    return QStringLiteral("ring %1").arg(ring);
 }
 
 } // namespace
@@ -85,8 +81,10 @@ RingGroups SplitRingGroups(const QStringList& arguments, const QStringList& valu
         return groups;
     }
     if (groups.count > MaxPictureRings) {
-        groups.error = QStringLiteral("%1 --ring groups were given; a disc holds at most %2 rings")
-                           .arg(groups.count).arg(MaxPictureRings);
+        groups.error =
+            QCoreApplication::translate("RingOptions", "%1 --ring groups were given; a disc holds at most %2 rings")
+                .arg(groups.count)
+                .arg(MaxPictureRings);
         return groups;
     }
     QStringList disc, outputs, firstRing;
@@ -98,23 +96,29 @@ RingGroups SplitRingGroups(const QStringList& arguments, const QStringList& valu
             continue;
         }
         if (unit.name.startsWith(RingFlag + u'=')) {
-            groups.error = QStringLiteral("--ring takes no value: give the ring's inputs after it, such as --ring "
-                                          "walk.gif");
+            groups.error = QCoreApplication::translate("RingOptions", "--ring takes no value: give the ring's inputs "
+                                                                      "after it, such as --ring walk.gif");
             return groups;
         }
         const bool input = unit.name.isEmpty();
         if (ring == 0 && input) {
-            groups.error = QStringLiteral("%1 comes before the first --ring: give each ring's inputs after its --ring")
+            groups.error = QCoreApplication::translate("RingOptions", "%1 comes before the first --ring: give each "
+                                                                      "ring's inputs after its --ring")
                                .arg(unit.arguments[0]);
             return groups;
         }
         if (ring == 0 && IsRingOption(unit.name)) {
-            groups.error = QStringLiteral("%1 goes with a ring: give it after the --ring it belongs to").arg(unit.name);
+            groups.error =
+                QCoreApplication::translate("RingOptions", "%1 goes with a ring: give it after the --ring it "
+                                                           "belongs to")
+                    .arg(unit.name);
             return groups;
         }
         if (ring > 0 && knownOptions.contains(unit.name) && !IsRingOption(unit.name) && !IsOutputOption(unit.name)) {
-            groups.error = QStringLiteral("%1 is the disc's, not %2's (every ring shares the disc and its slits): "
-                                          "give it before the first --ring").arg(unit.name, Ordinal(ring));
+            groups.error = QCoreApplication::translate("RingOptions", "%1 is the disc's, not ring %2's (every ring "
+                                                                      "shares the disc and its slits): give it before "
+                                                                      "the first --ring")
+                               .arg(unit.name, QString::number(ring));
             return groups;
         }
         QStringList& into = ring == 0 || IsOutputOption(unit.name) ? (ring == 0 ? disc : outputs)

@@ -8,6 +8,7 @@
 #include "disc/scan/ScanToDesign.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -22,6 +23,24 @@ int Fail(std::FILE* err, const QString& message)
     return 2;
 }
 
+// A message said on the terminal in the desktop's language and kept in
+// English for the contact sheet, a file that is the same bytes in every locale.
+struct Said {
+    QString shown, english;
+};
+
+// Said as another part of the program put it, in whatever words it has.
+Said AsGiven(const QString& message)
+{
+    return {message, message};
+}
+
+// `source` is marked with QT_TRANSLATE_NOOP("ScanRender", ...); `args` fill its %1, %2...
+template <class... Args> Said Say(const char* source, const Args&... args)
+{
+    return {QCoreApplication::translate("ScanRender", source).arg(args...), QString::fromUtf8(source).arg(args...)};
+}
+
 // Two scans named alike would write the same output: said before any is read.
 QString SameOutputs(const DiscOptions& o)
 {
@@ -29,7 +48,8 @@ QString SameOutputs(const DiscOptions& o)
     for (const QString& scan : o.inputs) {
         const QString output = QFileInfo(ScanOutputName(o, scan)).absoluteFilePath();
         if (scanOf.contains(output))
-            return QStringLiteral("%1 and %2 would both be written to %3: give them different names")
+            return QCoreApplication::translate("ScanRender",
+                                               "%1 and %2 would both be written to %3: give them different names")
                 .arg(scanOf[output], scan, ScanOutputName(o, scan));
         scanOf.insert(output, scan);
     }
@@ -53,12 +73,13 @@ using Sheet = QList<ContactEntry>*;
 
 // A scan (or one disc of it) not read: said on one line, and kept for the sheet
 // with the reason only (the line names the scan, the sheet's entry does).
-int Unread(std::FILE* err, Sheet sheet, const QString& name, const QString& scan, const QString& message, int status = 2)
+int Unread(std::FILE* err, Sheet sheet, const QString& name, const QString& scan, const Said& message, int status = 2)
 {
-    Fail(err, message);
+    Fail(err, message.shown);
     if (sheet) {
         const QString prefix = scan + QStringLiteral(": ");
-        sheet->append({name, {}, {message.startsWith(prefix) ? message.mid(prefix.size()) : message}, false});
+        const QString& reason = message.english;
+        sheet->append({name, {}, {reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason}, false});
     }
     return status;
 }
@@ -69,29 +90,34 @@ using Written = QHash<QString, QString>;
 
 // One disc found in a scan to its output; the status as RenderDisc's.
 int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc& found, const QString& where,
-                     std::FILE* out, std::FILE* err, Sheet sheet, Written& written)
+                     const QString& whereShown, std::FILE* out, std::FILE* err, Sheet sheet, Written& written)
 {
     if (const QString clash = OutputClash(o); !clash.isEmpty())
-        return Unread(err, sheet, where, QString(), clash);
+        return Unread(err, sheet, where, QString(), AsGiven(clash));
     const QString output = o.output == u"-" ? QString() : QFileInfo(o.output).absoluteFilePath();
     if (written.contains(output))
         return Unread(err, sheet, where, QString(),
-                      QStringLiteral("%1 and %2 would both be written to %3: give them different names")
-                          .arg(written[output], where, o.output));
+                      {QCoreApplication::translate("ScanRender",
+                                                   "%1 and %2 would both be written to %3: give them different names")
+                           .arg(written[output], whereShown, o.output),
+                       QStringLiteral("%1 and %2 would both be written to %3: give them different names")
+                           .arg(written[output], where, o.output)});
     if (!output.isEmpty())
         written.insert(output, where);
     ScanQuality quality;
     DiscDesign design = ScanToDesign(image, found, &quality);
     for (const auto& apply : o.overrides)
         apply(design.settings);
-    QString note = QStringLiteral("; from %1, the marks fit within %2 mm").arg(where).arg(found.largestResidualMm, 0, 'f', 2);
+    QString note = QCoreApplication::translate("ScanRender", "; from %1, the marks fit within %2 mm")
+                       .arg(whereShown, QString::number(found.largestResidualMm, 'f', 2));
     if (!found.hiddenMarks.isEmpty())
         note += QStringLiteral("; ") + HiddenMarksWords(found.hiddenMarks);
     const QStringList warnings = ScanWarnings(quality);
     for (const QString& warning : warnings)
         note += QStringLiteral("; ") + warning;
     const int status = WriteDisc(o, design, design.FrameCount(), note, out, err);
-    if (sheet) // WriteDisc said why on its line
+    // WriteDisc said why on its line; the sheet's words are English whatever the locale, as it is a file.
+    if (sheet)
         sheet->append(status == 0 ? ContactEntry{where, ContactThumbnail(design), warnings, true}
                                   : ContactEntry{where, {}, {QStringLiteral("its disc could not be written")}, false});
     return status;
@@ -117,20 +143,27 @@ int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& nam
     const QList<FindDiscResult> pages = FindDiscs(image);
     const int count = int(pages.size());
     if (count > 1 && o.output == u"-")
-        return Fail(err, QStringLiteral("%1: it holds %2 discs: give -o a file or a folder for them").arg(scan).arg(count));
+        return Fail(
+            err, QCoreApplication::translate("ScanRender", "%1: it holds %2 discs: give -o a file or a folder for them")
+                     .arg(scan, QString::number(count)));
     int status = 0;
     for (int k = 0; k < count; ++k) {
         // Every page seen is said, read or not, so that none is dropped without a word.
-        const QString which = count == 1 ? QString() : QStringLiteral(" (disc %1 of %2, from the left)").arg(k + 1).arg(count);
+        const Said which = count == 1 ? Said{}
+                                      : Say(QT_TRANSLATE_NOOP("ScanRender", " (disc %1 of %2, from the left)"),
+                                            QString::number(k + 1), QString::number(count));
         if (!pages[k].found) {
-            status = std::max(status, Unread(err, sheet, name + which, scan + which,
-                                             QStringLiteral("%1%2: %3").arg(scan, which, pages[k].problem)));
+            const QString problem = pages[k].problem;
+            status = std::max(status, Unread(err, sheet, name + which.english, scan + which.english,
+                                             {QStringLiteral("%1%2: %3").arg(scan, which.shown, problem),
+                                              QStringLiteral("%1%2: %3").arg(scan, which.english, problem)}));
             continue;
         }
         DiscOptions one = o;
         one.output = Numbered(o.output, k, count);
         one.view = Numbered(o.view, k, count);
-        status = std::max(status, WriteScannedDisc(one, image, *pages[k].found, name + which, out, err, sheet, written));
+        status = std::max(status, WriteScannedDisc(one, image, *pages[k].found, name + which.english,
+                                                   name + which.shown, out, err, sheet, written));
     }
     return status;
 }
@@ -149,10 +182,10 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
     o.output = ScanOutputName(options, scan);
     const QString name = QFileInfo(scan).fileName();
     if (const QString clash = OutputClash(o); !clash.isEmpty())
-        return Unread(err, sheet, name, scan, clash);
+        return Unread(err, sheet, name, scan, AsGiven(clash));
     // Said before the scan is read, in the words writing it would fail with.
     if (const QString unwritable = o.output == u"-" ? QString() : WhyNotWritable(o.output); !unwritable.isEmpty())
-        return Unread(err, sheet, name, scan, unwritable, 1);
+        return Unread(err, sheet, name, scan, AsGiven(unwritable), 1);
     int status = 0, pages = 1;
     for (int page = 0; page < std::min(pages, MaxScanPages); ++page) {
         try {
@@ -160,12 +193,14 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             if (page == 0) {
                 pages = loaded.pageCount;
                 if (pages > 1 && o.output == u"-")
-                    return Fail(err, QStringLiteral("%1: it holds %2 pages: give -o a file or a folder for them").arg(scan).arg(pages));
+                    return Fail(err, QCoreApplication::translate(
+                                         "ScanRender", "%1: it holds %2 pages: give -o a file or a folder for them")
+                                         .arg(scan, QString::number(pages)));
             }
             const QString pageScan = PageNamed(scan, page, pages), pageName = PageNamed(name, page, pages);
             if (loaded.image.isNull()) {
                 const QString reason = loaded.problem.startsWith(scan + u':') ? loaded.problem.mid(scan.size() + 1) : u' ' + loaded.problem;
-                status = std::max(status, Unread(err, sheet, pageName, pageScan, pageScan + u':' + reason));
+                status = std::max(status, Unread(err, sheet, pageName, pageScan, AsGiven(pageScan + u':' + reason)));
                 continue;
             }
             DiscOptions one = o;
@@ -174,13 +209,16 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             status = std::max(status, RenderScanPage(one, pageScan, pageName, loaded.image, out, err, sheet, written));
         } catch (const std::bad_alloc&) {
             status = std::max(status, Unread(err, sheet, PageNamed(name, page, pages), PageNamed(scan, page, pages),
-                                             QStringLiteral("%1: not enough memory to read it").arg(PageNamed(scan, page, pages))));
+                                             Say(QT_TRANSLATE_NOOP("ScanRender", "%1: not enough memory to read it"),
+                                                 PageNamed(scan, page, pages))));
         }
     }
     if (pages > MaxScanPages)
         status = std::max(status, Unread(err, sheet, name, scan,
-                                         QStringLiteral("%1: pages %2 to %3 are not read (at most %4 from one file): split it")
-                                             .arg(scan).arg(MaxScanPages + 1).arg(pages).arg(MaxScanPages)));
+                                         Say(QT_TRANSLATE_NOOP("ScanRender", "%1: pages %2 to %3 are not read (at most "
+                                                                             "%4 from one file): split it"),
+                                             scan, QString::number(MaxScanPages + 1), QString::number(pages),
+                                             QString::number(MaxScanPages))));
     return status;
 }
 
@@ -196,7 +234,8 @@ QString SheetClash(const DiscOptions& o)
     const QString sheet = QFileInfo(ContactSheetPath(o)).absoluteFilePath();
     for (const QString& scan : o.inputs)
         if (QFileInfo(scan).absoluteFilePath() == sheet || QFileInfo(ScanOutputName(o, scan)).absoluteFilePath() == sheet)
-            return QStringLiteral("%1: the batch's contact sheet is written to %2: give the scan another name")
+            return QCoreApplication::translate("ScanRender", "%1: the batch's contact sheet is written to %2: give the "
+                                                             "scan another name")
                 .arg(scan, ContactSheetPath(o));
     return QString();
 }
@@ -209,7 +248,7 @@ int WriteContactSheet(const DiscOptions& o, const QList<ContactEntry>& sheet, st
     try {
         WriteFileSafely(path, ContactSheetPdf(sheet, QStringLiteral("Scans read back")));
     } catch (const std::bad_alloc&) {
-        Fail(err, QStringLiteral("not enough memory for %1").arg(path));
+        Fail(err, QCoreApplication::translate("ScanRender", "not enough memory for %1").arg(path));
         return 1;
     } catch (const std::exception& error) {
         Fail(err, QString::fromStdString(error.what()));
@@ -235,7 +274,7 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return Fail(err, clash);
     // Made before any scan is read; a folder that cannot be made is a failure to write, as a file's.
     if (o.outputIsFolder && !QDir().mkpath(o.output)) {
-        Fail(err, QStringLiteral("%1: the folder cannot be made").arg(o.output));
+        Fail(err, QCoreApplication::translate("ScanRender", "%1: the folder cannot be made").arg(o.output));
         return 1;
     }
     QList<ContactEntry> sheet;

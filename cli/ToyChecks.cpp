@@ -1,5 +1,7 @@
 #include "cli/ToyChecks.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // What only a disc has: its own sizes, its rings, its printing marks, and all
@@ -23,16 +25,23 @@ const QStringList& DiscOnlyOptions()
 
 QString ToyOptionProblem(const DiscOptions& o, Toy toy)
 {
-    const QString name = ToyName(toy);
+    const bool praxinoscope = toy == Toy::Praxinoscope;
     for (const QString& option : o.named) {
         if (DiscOnlyOptions().contains(option))
-            return QStringLiteral("%1 is for a disc, not for a %2's strips").arg(option, name);
+            return (praxinoscope
+                        ? QCoreApplication::translate("ToyChecks", "%1 is for a disc, not for a praxinoscope's strips")
+                        : QCoreApplication::translate("ToyChecks", "%1 is for a disc, not for a zoetrope's strips"))
+                .arg(option);
         // A praxinoscope's drum has mirrors in place of slits.
-        if (toy == Toy::Praxinoscope && (option == u"--slit-width" || option == u"--slit-height"))
-            return QStringLiteral("%1 is for slits, and a praxinoscope has mirrors instead").arg(option);
+        if (praxinoscope && (option == u"--slit-width" || option == u"--slit-height"))
+            return QCoreApplication::translate("ToyChecks", "%1 is for slits, and a praxinoscope has mirrors instead")
+                .arg(option);
     }
     if (o.rpsFromSource)
-        return QStringLiteral("--rps source is for a disc; give a %1's view its turns a second with --rps X")
-            .arg(name);
+        return praxinoscope
+                   ? QCoreApplication::translate("ToyChecks", "--rps source is for a disc; give a "
+                                                              "praxinoscope's view its turns a second with --rps X")
+                   : QCoreApplication::translate("ToyChecks", "--rps source is for a disc; give a zoetrope's "
+                                                              "view its turns a second with --rps X");
     return QString();
 }

@@ -3,6 +3,7 @@
 #include "disc/design/Turntable.h"
 #include "disc/output/CameraFilm.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
 #include <numbers>
@@ -138,8 +139,9 @@ QString TurntableSummary(const DiscOptions& o, const DiscDesign& design)
 QString TurntableOutputProblem(const DiscOptions& o, const DiscDesign& design)
 {
     if (!o.view.isEmpty() && SlitCount(design.settings, design.FrameCount()) == 0)
-        return QStringLiteral("--view %1: this disc has no slits to look through; film it with --camera instead, "
-                              "or give --slits").arg(o.view);
+        return QCoreApplication::translate("TurntableRender", "--view %1: this disc has no slits to look through; film "
+                                                              "it with --camera instead, or give --slits")
+            .arg(o.view);
     return QString();
 }
 
@@ -154,9 +156,12 @@ QString CameraClash(const DiscOptions& o, const QStringList& inputFiles)
                                     (!existing(camera).isEmpty() && existing(camera) == existing(other)));
     };
     if (!existing(camera).isEmpty() && inputFiles.contains(existing(camera)))
-        return QStringLiteral("%1: the camera film would overwrite an input; give --camera another name").arg(camera);
+        return QCoreApplication::translate("TurntableRender",
+                                           "%1: the camera film would overwrite an input; give --camera another name")
+            .arg(camera);
     if (same(o.output) || same(o.view))
-        return QStringLiteral("%1: the camera film must be a file of its own").arg(camera);
+        return QCoreApplication::translate("TurntableRender", "%1: the camera film must be a file of its own")
+            .arg(camera);
     return QString();
 }
 

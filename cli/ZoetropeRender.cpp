@@ -9,6 +9,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <algorithm>
 #include <cmath>
@@ -105,8 +106,10 @@ ToyFrames LoadToyFrames(const DiscOptions& o, const std::optional<DiscDesign>& f
         return {imported.sequence, imported.rangeFrameCount, 0, note};
     }
     if (!o.trim.IsAll() || o.loop || !o.crop.IsNone())
-        throw FrameImportError(QStringLiteral("%1: only a video is trimmed in seconds, looped or cropped; give "
-                                              "--range for a design's frames.").arg(o.inputs[0]));
+        throw FrameImportError(QCoreApplication::translate("ZoetropeRender", "%1: only a video is trimmed in seconds, "
+                                                                             "looped or cropped; give --range for a "
+                                                                             "design's frames.")
+                                   .arg(o.inputs[0]));
     if (o.range.IsAll())
         return {file->sequence, file->sequence.Count(), file->FrameCount()};
     if (o.range.last > file->sequence.Count())
@@ -147,17 +150,30 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
     }
     const DiscSettings given = GivenSettings(o, file ? file->settings : DiscSettings());
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
-        return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg (or kept as a "
-                                                  ".tessaline design)").arg(o.output, ToyName(given.toy)), 2);
+        return RefuseZoetrope(
+            err,
+            (given.toy == Toy::Praxinoscope
+                 ? QCoreApplication::translate("ZoetropeRender", "%1: a praxinoscope's strips are "
+                                                                 "written as .pdf or .svg (or kept as "
+                                                                 "a .tessaline design)")
+                 : QCoreApplication::translate("ZoetropeRender", "%1: a zoetrope's strips are written "
+                                                                 "as .pdf or .svg (or kept as a "
+                                                                 ".tessaline design)"))
+                .arg(o.output),
+            2);
     const bool praxinoscope = given.toy == Toy::Praxinoscope;
     const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
     if (o.source != DiscSource::Pictures)
-        return RefuseZoetrope(err, QStringLiteral("--toy %1 takes an animation or pictures").arg(toy), 2);
+        return RefuseZoetrope(
+            err, QCoreApplication::translate("ZoetropeRender", "--toy %1 takes an animation or pictures").arg(toy), 2);
     if (const QString problem = ToyOptionProblem(o, given.toy); !problem.isEmpty())
         return RefuseZoetrope(err, problem, 2);
     if (praxinoscope && given.drum.widened)
-        return RefuseZoetrope(err, QStringLiteral("--widen is for a zoetrope's slits; a praxinoscope's mirrors show "
-                                                  "the pictures as drawn"), 2);
+        return RefuseZoetrope(err,
+                              QCoreApplication::translate("ZoetropeRender", "--widen is for a zoetrope's slits; a "
+                                                                            "praxinoscope's mirrors show the "
+                                                                            "pictures as drawn"),
+                              2);
     ZoetropeSettings settings = DrumOf(given);
     // --slit-width, as for a disc; else the drum's own.
     if (const double slitWidth = GivenSettings(o).slitWidthMm; slitWidth > 0)
@@ -166,7 +182,9 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         if (const QString problem = ZoetropeProblem(settings, o.frames); !problem.isEmpty())
             return RefuseZoetrope(err, problem, 2);
     if (!o.view.isEmpty() && o.output == u"-")
-        return RefuseZoetrope(err, QStringLiteral("--view is written beside a named file; give -o a name"), 2);
+        return RefuseZoetrope(
+            err, QCoreApplication::translate("ZoetropeRender", "--view is written beside a named file; give -o a name"),
+            2);
     if (const QString clash = OutputClash(o); !clash.isEmpty())
         return RefuseZoetrope(err, clash, 2);
     if (const QString unwritable = UnwritableOutput(o); !unwritable.isEmpty())
@@ -208,6 +226,8 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
     } catch (const Exception& error) {
         return RefuseZoetrope(err, error.Message, 1);
     } catch (const std::bad_alloc&) {
-        return RefuseZoetrope(err, QStringLiteral("not enough memory to read %1").arg(o.inputs.join(u' ')), 2);
+        return RefuseZoetrope(
+            err, QCoreApplication::translate("ZoetropeRender", "not enough memory to read %1").arg(o.inputs.join(u' ')),
+            2);
     }
 }
