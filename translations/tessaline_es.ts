@@ -205,6 +205,111 @@
     </message>
 </context>
 <context>
+    <name>DiscOptionKinds</name>
+    <message>
+        <source>%1 %2: give a length from %3 mm to %4 mm, such as %5, %6 or %7</source>
+        <translation>%1 %2: indica una longitud de %3 mm a %4 mm, como %5, %6 o %7</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a length above %3 mm to %4 mm, such as %5, %6 or %7</source>
+        <translation>%1 %2: indica una longitud de más de %3 mm hasta %4 mm, como %5, %6 o %7</translation>
+    </message>
+    <message>
+        <source>--range %1: give the first and last frame to keep, counted from 1, such as 1-24</source>
+        <translation>--range %1: indica el primer y el último fotograma que conservar, contando desde 1, como 1-24</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a time in the video as seconds or minutes:seconds, such as 2.5 or 1:02.30</source>
+        <translation>%1 %2: indica un momento del vídeo en segundos o minutos:segundos, como 2.5 o 1:02.30</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a length above 0 mm to %3 mm, such as 60mm or 6cm</source>
+        <translation>%1 %2: indica una longitud de más de 0 mm hasta %3 mm, como 60mm o 6cm</translation>
+    </message>
+    <message>
+        <source>--drift %1: give a whole number of pictures, such as 1 or -1</source>
+        <translation>--drift %1: indica un número entero de imágenes, como 1 o -1</translation>
+    </message>
+</context>
+<context>
+    <name>DiscOptions</name>
+    <message>
+        <source>--crop %1: give auto, center, or a rectangle WIDTHxHEIGHT+X+Y of at least one pixel, such as 720x720+280+0</source>
+        <translation>--crop %1: indica auto, center o un rectángulo ANCHOxALTO+X+Y de al menos un píxel, como 720x720+280+0</translation>
+    </message>
+    <message>
+        <source>--rps %1: give turns per second from %2 to %3, such as 1.5</source>
+        <translation>--rps %1: indica vueltas por segundo de %2 a %3, como 1.5</translation>
+    </message>
+    <message>
+        <source>--view %1: name a .gif file</source>
+        <translation>--view %1: indica un archivo .gif</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--size is for the template; give a disc&apos;s size with --diameter, such as --diameter 180mm</source>
+        <translation>--size es para la plantilla; indica el tamaño de un disco con --diameter, como --diameter 180mm</translation>
+    </message>
+    <message>
+        <source>--blank makes a disc to print and --scan reads one back: give one of them</source>
+        <translation>--blank crea un disco para imprimir y --scan lo vuelve a leer: indica solo uno de los dos</translation>
+    </message>
+    <message>
+        <source>--blank takes no inputs, but %1 was given</source>
+        <translation>--blank no admite entradas, pero se indicó %1</translation>
+    </message>
+    <message>
+        <source>--marks goes on a disc: give its animation or pictures, or --blank for a disc to draw on</source>
+        <translation>--marks va en un disco: indica su animación o sus imágenes, o --blank para un disco en el que dibujar</translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --blank</source>
+        <translation>--range es para animaciones, no para --blank</translation>
+    </message>
+    <message>
+        <source>--start and --end are for videos, not for %1</source>
+        <translation>--start y --end son para vídeos, no para %1</translation>
+    </message>
+    <message>
+        <source>--loop is for videos, not for %1</source>
+        <translation>--loop es para vídeos, no para %1</translation>
+    </message>
+    <message>
+        <source>--crop is for videos, not for %1</source>
+        <translation>--crop es para vídeos, no para %1</translation>
+    </message>
+    <message>
+        <source>--range counts frames and --start and --end count seconds: give one or the other</source>
+        <translation>--range cuenta fotogramas y --start y --end cuentan segundos: indica uno u otro</translation>
+    </message>
+    <message>
+        <source>--end must come after --start</source>
+        <translation>--end tiene que ir después de --start</translation>
+    </message>
+</context>
+<context>
+    <name>DiscOutputName</name>
+    <message>
+        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
+        <translation>--output %1: varios escaneos escriben un diseño cada uno; indica una carpeta, como -o out/</translation>
+    </message>
+    <message>
+        <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
+        <translation>--format %1: indica pdf, svg, png o tessaline para un disco</translation>
+    </message>
+    <message>
+        <source>--output %1 names a .%2 file, but --format asks for %3</source>
+        <translation>--output %1 indica un archivo .%2, pero --format pide %3</translation>
+    </message>
+    <message>
+        <source>--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format</source>
+        <translation>--output %1: indica un archivo .pdf, .svg, .png o .tessaline, o usa --format</translation>
+    </message>
+</context>
+<context>
     <name>DiscView</name>
     <message>
         <source>Disc</source>
@@ -460,6 +565,110 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
 </context>
 <context>
+    <name>FramesFromClip</name>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n fotograma, se conservan %1 repartidos</numerusform>
+            <numerusform>%n fotogramas, se conservan %1 repartidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not cropped</source>
+        <translation>sin recortar</translation>
+    </message>
+    <message>
+        <source>Found %1; %2</source>
+        <translation>Encontrado %1; %2</translation>
+    </message>
+    <message>
+        <source>Took %1; %2</source>
+        <translation>Tomado %1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Took %1 of the %n frame(s) of %2</source>
+        <translation>
+            <numerusform>Se tomaron %1 del %n fotograma de %2</numerusform>
+            <numerusform>Se tomaron %1 de los %n fotogramas de %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the %n frame(s) of %1</source>
+        <translation>
+            <numerusform>Se tomó el %n fotograma de %1</numerusform>
+            <numerusform>Se tomaron los %n fotogramas de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trimmed: %1; %2</source>
+        <translation>Tramo aplicado: %1; %2</translation>
+    </message>
+    <message>
+        <source>Finding the loop in %1…</source>
+        <translation>Buscando el bucle en %1…</translation>
+    </message>
+    <message>
+        <source>Finding what moves in %1…</source>
+        <translation>Buscando lo que se mueve en %1…</translation>
+    </message>
+    <message>
+        <source>Taking the frames of %1…</source>
+        <translation>Tomando los fotogramas de %1…</translation>
+    </message>
+    <message>
+        <source>Cannot find a loop</source>
+        <translation>No se encuentra un bucle</translation>
+    </message>
+    <message>
+        <source>Cannot crop</source>
+        <translation>No se puede recortar</translation>
+    </message>
+    <message>
+        <source>Cannot take the frames</source>
+        <translation>No se pueden tomar los fotogramas</translation>
+    </message>
+    <message>
+        <source>Cannot trim</source>
+        <translation>No se puede aplicar el tramo</translation>
+    </message>
+    <message>
+        <source>Find loop</source>
+        <comment>an undo step</comment>
+        <translation>Buscar bucle</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>an undo step</comment>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Frame count %1</source>
+        <comment>an undo step</comment>
+        <translation>Número de fotogramas: %1</translation>
+    </message>
+    <message>
+        <source>Loop of %1 s</source>
+        <comment>an undo step</comment>
+        <translation>Bucle de %1 s</translation>
+    </message>
+    <message>
+        <source>Trim %1</source>
+        <comment>an undo step</comment>
+        <translation>Tramo %1</translation>
+    </message>
+    <message>
+        <source>This disc cannot be made: %1</source>
+        <translation>Este disco no se puede hacer: %1</translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>There was not enough memory for the last step; it was not done.</source>
@@ -565,6 +774,37 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
 </context>
 <context>
+    <name>OptionTable</name>
+    <message>
+        <source>unknown argument &apos;%1&apos; (see --help)</source>
+        <translation>argumento desconocido «%1» (mira --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+</context>
+<context>
+    <name>OptionValues</name>
+    <message>
+        <source>%1 %2: give a whole number from %3 to %4</source>
+        <translation>%1 %2: indica un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: give %3</source>
+        <translation>%1 %2: indica %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: give %3 or %4</source>
+        <comment>%3 is a list such as &quot;a4, letter&quot;</comment>
+        <translation>%1 %2: indica %3 o %4</translation>
+    </message>
+</context>
+<context>
     <name>PictureStrip</name>
     <message>
         <source>Pictures</source>
@@ -649,6 +889,437 @@ Do you want to replace it?</source>
     <message>
         <source>Frame %1, the kept frame nearest %2</source>
         <translation>Fotograma %1, el conservado más cercano al %2</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>no hay memoria suficiente para %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the PNG image: %1</source>
+        <translation>No se puede codificar la imagen PNG: %1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+</context>
+<context>
+    <name>RenderHelp</name>
+    <message>
+        <source>starts a ring of pictures, outermost first: its inputs
+and its own options follow it (--frames, --range, --start,
+--end, --loop, --crop, --as-given, --one-scale, --radius,
+--picture-height, --drift); the disc&apos;s options come first</source>
+        <translation>empieza un anillo de imágenes, el de fuera primero: le
+siguen sus entradas y sus propias opciones (--frames,
+--range, --start, --end, --loop, --crop, --as-given,
+--one-scale, --radius, --picture-height, --drift); las
+opciones del disco van antes</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s pictures reach out to L from the centre (default:
+just inside the slits, or the ring outside it)</source>
+        <translation>las imágenes del anillo llegan hasta L desde el centro (por
+defecto: justo dentro de las ranuras, o del anillo de
+fuera)</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s pictures are L tall (default: an even share of
+the room left)</source>
+        <translation>las imágenes del anillo miden L de alto (por defecto: un
+reparto igual del sitio que queda)</translation>
+    </message>
+    <message>
+        <source>D pictures more than stand in place (fewer below 0): the
+slit count, or on a turntable the rate&apos;s 60 x FPS / RPM;
+the figure walks on purpose</source>
+        <translation>D imágenes más de las que se quedan en su sitio (menos bajo
+0): el número de ranuras, o en un tocadiscos los 60 x FPS /
+RPM; la figura camina a propósito</translation>
+    </message>
+    <message>
+        <source>resample the animation to N pictures (1 to 360; default:
+all that fit, or an evenly spaced 36 or fewer)</source>
+        <translation>pasar la animación a N imágenes (de 1 a 360; por defecto:
+todas las que caben, o 36 o menos repartidas por igual)</translation>
+    </message>
+    <message>
+        <source>keep frames FIRST to LAST (counted from 1) before any
+resampling</source>
+        <translation>conservar los fotogramas FIRST a LAST (contando desde 1)
+antes de repartir</translation>
+    </message>
+    <message>
+        <source>a video&apos;s frames from time T on (seconds, or m:ss.ff)</source>
+        <translation>los fotogramas de un vídeo desde el momento T (segundos, o
+m:ss.ff)</translation>
+    </message>
+    <message>
+        <source>a video&apos;s frames up to time T (seconds, or m:ss.ff)</source>
+        <translation>los fotogramas de un vídeo hasta el momento T (segundos, o
+m:ss.ff)</translation>
+    </message>
+    <message>
+        <source>keep a video&apos;s smoothest loop: within the trim, the cycle
+of 0.5 s or more whose motion carries on over its join most
+smoothly (the summary says where and how well)</source>
+        <translation>conservar el bucle más suave de un vídeo: dentro del tramo,
+el ciclo de 0.5 s o más cuyo movimiento sigue con más
+suavidad sobre la unión (el resumen dice dónde y cómo de
+bien)</translation>
+    </message>
+    <message>
+        <source>keep part of a video&apos;s picture, cut before it is scaled:
+auto (a square round what moves), center (the largest
+centred square) or WxH+X+Y in the upright clip&apos;s pixels</source>
+        <translation>conservar parte de la imagen de un vídeo, recortada antes
+de escalarla: auto (un cuadrado alrededor de lo que se
+mueve), center (el cuadrado centrado más grande) o WxH+X+Y
+en píxeles del vídeo derecho</translation>
+    </message>
+    <message>
+        <source>slit count (default: as many as frames; one more walks
+the figure forward, one fewer backward)</source>
+        <translation>número de ranuras (por defecto: tantas como fotogramas; una
+más hace avanzar la figura, una menos retroceder)</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s diameter (default 180mm); records by name:
+12in, 10in or 7in (302, 250 or 175 mm)</source>
+        <translation>el diámetro del disco (por defecto 180mm); discos de vinilo
+por su nombre: 12in, 10in o 7in (302, 250 o 175 mm)</translation>
+    </message>
+    <message>
+        <source>slit width (default 1.5 % of the diameter)</source>
+        <translation>ancho de ranura (por defecto el 1.5 % del diámetro)</translation>
+    </message>
+    <message>
+        <source>slit length from the rim (default 12.5 % of the diameter)</source>
+        <translation>largo de ranura desde el borde (por defecto el 12.5 % del
+diámetro)</translation>
+    </message>
+    <message>
+        <source>centre hole (default 7mm, a pencil)</source>
+        <translation>agujero central (por defecto 7mm, un lápiz)</translation>
+    </message>
+    <message>
+        <source>flip every picture left to right</source>
+        <translation>voltear cada imagen de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>frame numbers under the pictures</source>
+        <translation>números de fotograma debajo de las imágenes</translation>
+    </message>
+    <message>
+        <source>the template&apos;s web under the pictures</source>
+        <translation>la red de la plantilla debajo de las imágenes</translation>
+    </message>
+    <message>
+        <source>pictures go round in the order they are named, not in
+natural order (frame2 before frame10); a folder&apos;s stay natural</source>
+        <translation>las imágenes van en el orden en que se nombran, no en orden
+natural (frame2 antes que frame10); las de una carpeta
+siguen en orden natural</translation>
+    </message>
+    <message>
+        <source>several animations at one scale (by default each fills its
+pictures)</source>
+        <translation>varias animaciones a una sola escala (por defecto cada una
+llena sus imágenes)</translation>
+    </message>
+    <message>
+        <source>a blank disc to draw on (no inputs; --frames N, default 12):
+a box per sector in non-photo blue, with the marks</source>
+        <translation>un disco en blanco en el que dibujar (sin entradas;
+--frames N, por defecto 12): una casilla por sector en azul
+no fotográfico, con las marcas</translation>
+    </message>
+    <message>
+        <source>registration marks and the settings code round the disc,
+so that a scan of the printed page comes back (--scan)</source>
+        <translation>marcas de registro y el código de ajustes alrededor del
+disco, para que el escaneo de la página impresa vuelva
+(--scan)</translation>
+    </message>
+    <message>
+        <source>a4, letter or a3 for PDF (default a4); larger discs are
+tiled over several pages with overlap and marks</source>
+        <translation>a4, letter o a3 para PDF (por defecto a4); los discos más
+grandes se reparten en varias páginas que se solapan, con
+marcas</translation>
+    </message>
+    <message>
+        <source>PNG resolution (default 300)</source>
+        <translation>resolución del PNG (por defecto 300)</translation>
+    </message>
+    <message>
+        <source>turns per second for the summary and the view (default 1.5);
+source: the turns that play a GIF, WebP or video at its own speed</source>
+        <translation>vueltas por segundo para el resumen y la vista (por defecto
+1.5); source: las vueltas que reproducen un GIF, WebP o
+vídeo a su propia velocidad</translation>
+    </message>
+    <message>
+        <source>also write the simulated view through the slits</source>
+        <translation>escribir también la vista simulada a través de las ranuras</translation>
+    </message>
+    <message>
+        <source>the disc (default: the first input&apos;s name, as .pdf)</source>
+        <translation>el disco (por defecto: el nombre de la primera entrada,
+como .pdf)</translation>
+    </message>
+    <message>
+        <source>pdf, svg, png or tessaline (default: from FILE)</source>
+        <translation>pdf, svg, png o tessaline (por defecto: según FILE)</translation>
+    </message>
+    <message>
+        <source>Usage: tessaline-render INPUT... [options]
+       tessaline-render [options] --ring INPUT... [ring options] --ring ...
+       tessaline-render --blank [--frames N] [options]
+       tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]
+
+Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or
+WebP, a video (MP4, MOV, WebM, MKV, AVI), several pictures (in natural order), a
+folder of numbered pictures, or a design file (.tessaline). The output&apos;s
+extension picks the format: .pdf (pages at 100 %, with a 50 mm ruler check),
+.svg (layers &quot;Print&quot; and &quot;Cut&quot;, 1 unit = 1 mm), .png, or .tessaline (a
+design file with the frames in it). --blank prints a disc to draw on, and
+--scan brings a scan or photo of it back as a design (a scan that cannot be
+read is named; the others are still made). Each --ring starts one ring of
+pictures on the disc, outermost first: its inputs, then its own options.
+
+</source>
+        <comment>The command lines&apos; option names and values stay as they are</comment>
+        <translation>Uso: tessaline-render INPUT... [opciones]
+     tessaline-render [opciones] --ring INPUT... [opciones del anillo] --ring ...
+     tessaline-render --blank [--frames N] [opciones]
+     tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [opciones]
+
+Crea un disco de fenaquistiscopio listo para recortar a partir de una animación:
+un GIF o WebP animado, un vídeo (MP4, MOV, WebM, MKV, AVI), varias imágenes (en
+orden natural), una carpeta de imágenes numeradas o un archivo de diseño
+(.tessaline). La extensión de la salida elige el formato: .pdf (páginas al
+100 %, con una regla de 50 mm para comprobar), .svg (capas &quot;Print&quot; y &quot;Cut&quot;, 1
+unidad = 1 mm), .png o .tessaline (un archivo de diseño con los fotogramas
+dentro). --blank imprime un disco en el que dibujar y --scan convierte un
+escaneo o una foto de él en un diseño (se nombra el escaneo que no se puede
+leer; los demás se hacen igual). Cada --ring empieza un anillo de imágenes en el
+disco, el de fuera primero: sus entradas y luego sus propias opciones.
+
+</translation>
+    </message>
+    <message>
+        <source>Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.
+</source>
+        <translation>Las longitudes admiten mm (por defecto), cm o in: 180, 180mm, 18cm, 7in.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
+                        [--output FILE] [--format bmp|png|svg|pdf]
+
+Draws a phenakistiscope disc template: eight rings and N spokes.
+
+</source>
+        <comment>The command lines&apos; option names and values stay as they are</comment>
+        <translation>Uso: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
+                      [--output FILE] [--format bmp|png|svg|pdf]
+
+Dibuja una plantilla de disco de fenaquistiscopio: ocho anillos y N radios.
+
+</translation>
+    </message>
+    <message>
+        <source>frame count, 1 to 360 (default 12)</source>
+        <translation>número de fotogramas, de 1 a 360 (por defecto 12)</translation>
+    </message>
+    <message>
+        <source>surface in pixels, such as 640x480 or 640*480 (default 640x480)</source>
+        <translation>superficie en píxeles, como 640x480 o 640*480 (por defecto
+640x480)</translation>
+    </message>
+    <message>
+        <source>a square surface whose outer ring is LENGTH across,
+such as 200mm, 20cm, 8in or .5in, at the given --dpi</source>
+        <translation>una superficie cuadrada cuyo anillo exterior mide LENGTH de
+lado a lado, como 200mm, 20cm, 8in o .5in, a los --dpi
+indicados</translation>
+    </message>
+    <message>
+        <source>dots per inch for BMP and PNG headers and the physical
+size of SVG and PDF output (default 96)</source>
+        <translation>puntos por pulgada para las cabeceras de BMP y PNG y el
+tamaño físico de la salida SVG y PDF (por defecto 96)</translation>
+    </message>
+    <message>
+        <source>file to write (default Frame&lt;N&gt;.BMP in this directory,
+or Frame&lt;N&gt;.png, .svg, .pdf with --format); - writes to
+standard output (in BMP unless --format says otherwise)</source>
+        <translation>archivo que escribir (por defecto Frame&lt;N&gt;.BMP en esta
+carpeta, o Frame&lt;N&gt;.png, .svg, .pdf con --format);
+- escribe en la salida estándar (en BMP salvo que --format
+diga otra cosa)</translation>
+    </message>
+    <message>
+        <source>bmp, png, svg or pdf (default: from FILE&apos;s extension)</source>
+        <translation>bmp, png, svg o pdf (por defecto: según la extensión de
+FILE)</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>este texto</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>la versión del programa</translation>
+    </message>
+    <message>
+        <source>the inputs are scans or photos of discs printed with --blank
+or --marks: each disc becomes a design (default -o: the
+scan&apos;s name as .tessaline, numbered -1, -2... from the left
+when a photo holds several; several scans: -o a folder)</source>
+        <translation>las entradas son escaneos o fotos de discos impresos con
+--blank o --marks: cada disco se convierte en un diseño (-o
+por defecto: el nombre del escaneo como .tessaline,
+numerados -1, -2... desde la izquierda si una foto tiene
+varios; varios escaneos: -o una carpeta)</translation>
+    </message>
+    <message>
+        <source>a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits
+(unless --slits), 60 x FPS / RPM pictures (unless --frames),
+a 7.24 mm spindle hole (unless --hole)</source>
+        <translation>un disco para tocadiscos a 33 (33 1/3), 45 o 78 rpm: sin
+ranuras (salvo --slits), 60 x FPS / RPM imágenes (salvo
+--frames), un agujero de eje de 7.24 mm (salvo --hole)</translation>
+    </message>
+    <message>
+        <source>camera frames (or strobe flashes) a second (default 30)</source>
+        <translation>fotogramas de la cámara (o destellos del estroboscopio) por
+segundo (por defecto 30)</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure, 1/T or seconds (default 1/500)</source>
+        <translation>la exposición de la cámara, 1/T o segundos (por defecto
+1/500)</translation>
+    </message>
+    <message>
+        <source>the sensor&apos;s readout time in ms (default 20, as phones;
+0: a global shutter)</source>
+        <translation>el tiempo de lectura del sensor en ms (por defecto 20, como
+los móviles; 0: obturador global)</translation>
+    </message>
+    <message>
+        <source>a speed-check ring of bars at the rim that stands still
+under 50 or 60 Hz mains light at the disc&apos;s speed</source>
+        <translation>un anillo de barras en el borde para comprobar la
+velocidad: se queda quieto con luz de red de 50 o 60 Hz a
+la velocidad del disco</translation>
+    </message>
+    <message>
+        <source>one mark per picture at the rim, for a photo sensor that
+fires a strobe light</source>
+        <translation>una marca por imagen en el borde, para un sensor de luz que
+dispara un estroboscopio</translation>
+    </message>
+    <message>
+        <source>a sync mark&apos;s share of a picture&apos;s angle (default 10)</source>
+        <translation>la parte del ángulo de una imagen que ocupa una marca de
+sincronización (por defecto 10)</translation>
+    </message>
+    <message>
+        <source>where a sync mark starts, in % of a picture&apos;s angle
+counter-clockwise from the picture&apos;s centre (default 0)</source>
+        <translation>dónde empieza una marca de sincronización, en % del ángulo
+de una imagen, en sentido antihorario desde el centro de la
+imagen (por defecto 0)</translation>
+    </message>
+    <message>
+        <source>the turntable runs this much fast (below 0: slow), for
+trying: the camera film and the summary</source>
+        <translation>el tocadiscos va así de rápido de más (bajo 0: lento), para
+probar: la filmación de la cámara y el resumen</translation>
+    </message>
+    <message>
+        <source>also write what the camera films of the disc spinning,
+seen from above, in true time</source>
+        <translation>escribir también lo que filma la cámara del disco girando,
+visto desde arriba, en tiempo real</translation>
+    </message>
+    <message>
+        <source>the camera film&apos;s side in pixels (default 600)</source>
+        <translation>el lado de la filmación de la cámara en píxeles (por
+defecto 600)</translation>
+    </message>
+    <message>
+        <source>disc (the default), zoetrope or praxinoscope: the pictures&apos;
+strip for a drum, and the drum&apos;s wall with its slits or
+the mirrors&apos; prism to fold (PDF or SVG)</source>
+        <translation>disc (por defecto), zoetrope o praxinoscope: la tira de
+imágenes para un tambor y la pared del tambor con sus
+ranuras, o el prisma de espejos para plegar (PDF o SVG)</translation>
+    </message>
+    <message>
+        <source>the zoetrope&apos;s drum, inside (default 200mm)</source>
+        <translation>el tambor del zoótropo, por dentro (por defecto 200mm)</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s wall, base to top (default 40 % of the drum;
+a praxinoscope&apos;s 25 %)</source>
+        <translation>la pared del tambor, de la base al borde (por defecto el
+40 % del tambor; el de un praxinoscopio, el 25 %)</translation>
+    </message>
+    <message>
+        <source>the slits, from the wall&apos;s top down (default 40 % of it)</source>
+        <translation>las ranuras, desde el borde de la pared hacia abajo (por
+defecto el 40 % de ella)</translation>
+    </message>
+    <message>
+        <source>pictures drawn wider, as much as the slits make them look
+narrower</source>
+        <translation>imágenes dibujadas más anchas, tanto como las ranuras las
+hacen parecer más estrechas</translation>
+    </message>
+</context>
+<context>
+    <name>RenderOptions</name>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--size and --diameter do not go together: give one of them</source>
+        <translation>--size y --diameter no van juntos: indica solo uno de los dos</translation>
+    </message>
+    <message>
+        <source>--size %1: give WIDTHxHEIGHT in pixels, each from 1 to %2, such as 640x480</source>
+        <translation>--size %1: indica ANCHOxALTO en píxeles, cada uno de 1 a %2, como 640x480</translation>
+    </message>
+    <message>
+        <source>--diameter %1: give a length such as 200mm, 20cm or 8in, from 1 to %2 pixels at %3 dpi</source>
+        <translation>--diameter %1: indica una longitud como 200mm, 20cm o 8in, de 1 a %2 píxeles a %3 dpi</translation>
+    </message>
+    <message>
+        <source>--format %1: give bmp, png, svg or pdf</source>
+        <translation>--format %1: indica bmp, png, svg o pdf</translation>
+    </message>
+    <message>
+        <source>--output %1 names a .%2 file, but --format asks for %3</source>
+        <translation>--output %1 indica un archivo .%2, pero --format pide %3</translation>
+    </message>
+    <message>
+        <source>--output %1: name a .bmp, .png, .svg or .pdf file, or give --format</source>
+        <translation>--output %1: indica un archivo .bmp, .png, .svg o .pdf, o usa --format</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page is %6 to %7 pt (1/24 to 200 in) on each side</source>
+        <translation>%1 x %2 píxeles a %3 dpi dan una página de %4 x %5 pt: una página PDF mide de %6 a %7 pt (de 1/24 a 200 in) por lado</translation>
+    </message>
+    <message>
+        <source>%1 x %2 is %3 pixels: a raster image may have at most %4</source>
+        <translation>%1 x %2 son %3 píxeles: una imagen de píxeles puede tener como máximo %4</translation>
     </message>
 </context>
 <context>
@@ -787,6 +1458,29 @@ Do you want to replace it?</source>
     <message>
         <source>Designs, pictures and videos (*.tessaline %1 %2)</source>
         <translation>Diseños, imágenes y vídeos (*.tessaline %1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOptions</name>
+    <message>
+        <source>--scan needs a scan or photo to read, such as --scan scan.jpg</source>
+        <translation>--scan necesita un escaneo o una foto que leer, como --scan scan.jpg</translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --scan</source>
+        <translation>--range es para animaciones, no para --scan</translation>
+    </message>
+    <message>
+        <source>--view writes one view: give it with one scan</source>
+        <translation>--view escribe una sola vista: úsalo con un solo escaneo</translation>
+    </message>
+    <message>
+        <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
+        <translation>--frames se lee del código del escaneo; no lo pongas con --scan</translation>
+    </message>
+    <message>
+        <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
+        <translation>--format %1: indica pdf, svg, png o tessaline para un disco</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +2004,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>TurntableOptions</name>
+    <message>
+        <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
+        <translation>--turntable %1: indica 33 (para 33 1/3), 45 o 78</translation>
+    </message>
+    <message>
+        <source>--fps %1: give frames (or flashes) a second from %2 to %3, such as 30</source>
+        <translation>--fps %1: indica fotogramas (o destellos) por segundo de %2 a %3, como 30</translation>
+    </message>
+    <message>
+        <source>--shutter %1: give the exposure as 1/T or in seconds, from 1/100000 to 1, such as 1/500</source>
+        <translation>--shutter %1: indica la exposición como 1/T o en segundos, de 1/100000 a 1, como 1/500</translation>
+    </message>
+    <message>
+        <source>--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) to %2, such as 20</source>
+        <translation>--rolling-shutter %1: indica el tiempo de lectura en ms de 0 (obturador global) a %2, como 20</translation>
+    </message>
+    <message>
+        <source>--strobe %1: give the mains frequency, 50 or 60</source>
+        <translation>--strobe %1: indica la frecuencia de la red, 50 o 60</translation>
+    </message>
+    <message>
+        <source>--sync-duty %1: give the mark&apos;s share of a picture&apos;s angle in %, from 0.1 to 99.9, such as 10</source>
+        <translation>--sync-duty %1: indica la parte del ángulo de una imagen que ocupa la marca, en %, de 0.1 a 99.9, como 10</translation>
+    </message>
+    <message>
+        <source>--sync-phase %1: give where the mark starts, in % of a picture&apos;s angle past its centre, from 0 to 100, such as 0</source>
+        <translation>--sync-phase %1: indica dónde empieza la marca, en % del ángulo de una imagen desde su centro, de 0 a 100, como 0</translation>
+    </message>
+    <message>
+        <source>--rpm-error %1: give how far the turntable runs fast (or slow, below 0) in %, from -50 to 50, such as 0.5</source>
+        <translation>--rpm-error %1: indica cuánto se adelanta el tocadiscos (o se atrasa, bajo 0) en %, de -50 a 50, como 0.5</translation>
+    </message>
+    <message>
+        <source>--camera %1: name a .gif file</source>
+        <translation>--camera %1: indica un archivo .gif</translation>
+    </message>
+    <message>
+        <source>%1: give a lower --fps or --frames N</source>
+        <translation>%1: indica un --fps más bajo o --frames N</translation>
+    </message>
+</context>
+<context>
     <name>TurntableSection</name>
     <message>
         <source>Turntable</source>
@@ -1373,6 +2110,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 to %2 (%3 s)</source>
         <translation>%1 a %2 (%3 s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeOptions</name>
+    <message>
+        <source>%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in</source>
+        <translation>%1 %2: indica una longitud de más de 0 mm hasta %3 mm, como 200mm o 8in</translation>
     </message>
 </context>
 </TS>
