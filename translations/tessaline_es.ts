@@ -25,6 +25,36 @@
     </message>
 </context>
 <context>
+    <name>BoxPlaces</name>
+    <message>
+        <source>box %1</source>
+        <translation>la casilla %1</translation>
+    </message>
+    <message>
+        <source>box %1 of ring %2</source>
+        <translation>la casilla %1 del anillo %2</translation>
+    </message>
+</context>
+<context>
+    <name>CameraExport</name>
+    <message>
+        <source>Cannot export</source>
+        <translation>No se puede exportar</translation>
+    </message>
+    <message>
+        <source>A %1 is not filmed on a turntable: choose a disc under Object, or export the drum&apos;s view.</source>
+        <translation>Un %1 no se filma en un tocadiscos: elige un disco en Objeto o exporta la vista del tambor.</translation>
+    </message>
+    <message>
+        <source>This disc cannot be made: %1</source>
+        <translation>Este disco no se puede hacer: %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+</context>
+<context>
     <name>CameraViewer</name>
     <message>
         <source>Camera film</source>
@@ -205,6 +235,237 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: leave out the registration marks, or give fewer rings.</source>
+        <translation>el código de ajustes alrededor del disco no tiene sitio para los números y lugares de %1 anillos: quita las marcas de registro o usa menos anillos.</translation>
+    </message>
+    <message>
+        <source>This %1 cannot be made: %2</source>
+        <translation>Este %1 no se puede hacer: %2</translation>
+    </message>
+    <message>
+        <source>Cannot export</source>
+        <translation>No se puede exportar</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: a %2&apos;s strips are written as .pdf or .svg.</source>
+        <translation>No se puede exportar «%1»: las tiras de un %2 se escriben como .pdf o .svg.</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: %2.</source>
+        <translation>No se puede exportar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: name a .pdf, .svg or .png file.</source>
+        <translation>No se puede exportar «%1»: indica un archivo .pdf, .svg o .png.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n picture(s)…</source>
+        <translation>
+            <numerusform>Leyendo %n imagen…</numerusform>
+            <numerusform>Leyendo %n imágenes…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message>
+        <source>Reading the scan %1…</source>
+        <translation>Leyendo el escaneo %1…</translation>
+    </message>
+    <message>
+        <source>Cannot open the scan</source>
+        <translation>No se puede abrir el escaneo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n imagen de %1; las marcas encajan con %2 mm de margen</numerusform>
+            <numerusform>%n imágenes de %1; las marcas encajan con %2 mm de margen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the first of %1 discs in it, from the left (tessaline-render --scan writes each)</source>
+        <translation>; el primero de sus %1 discos, desde la izquierda (tessaline-render --scan los escribe todos)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n disc(s) could not be read</source>
+        <translation>
+            <numerusform>; no se pudo leer %n disco</numerusform>
+            <numerusform>; no se pudieron leer %n discos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; page 1 of %1 (tessaline-render --scan writes every page)</source>
+        <translation>; página 1 de %1 (tessaline-render --scan escribe todas las páginas)</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>No se puede guardar</translation>
+    </message>
+    <message>
+        <source>The strips cannot be printed on this paper: %1.</source>
+        <translation>Las tiras no se pueden imprimir en este papel: %1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the job.</source>
+        <translation>La impresora «%1» no pudo empezar el trabajo.</translation>
+    </message>
+    <message>
+        <source>The job for &quot;%1&quot; could not be finished.</source>
+        <translation>El trabajo para «%1» no se pudo terminar.</translation>
+    </message>
+    <message>
+        <source>Cannot print</source>
+        <translation>No se puede imprimir</translation>
+    </message>
+    <message>
+        <source>Scanning Back</source>
+        <translation>Volver a escanear</translation>
+    </message>
+    <message>
+        <source>Print &amp;registration marks, so that the drawn or coloured disc can be scanned back</source>
+        <translation>Imprimir marcas de &amp;registro, para poder escanear el disco dibujado o coloreado</translation>
+    </message>
+    <message>
+        <source>Zoetrope strips</source>
+        <translation>Tiras de zoótropo</translation>
+    </message>
+    <message>
+        <source>Praxinoscope strips</source>
+        <translation>Tiras de praxinoscopio</translation>
+    </message>
+    <message>
+        <source>Phenakistiscope disc</source>
+        <translation>Disco de fenaquistiscopio</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Vista previa de impresión: %1</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: the design has no pictures.</source>
+        <translation>No se puede exportar «%1»: el diseño no tiene imágenes.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscFile</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the design file.</source>
+        <translation>falta «%1» en el archivo de diseño.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large.</source>
+        <translation>«%1» es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be unpacked (%2).</source>
+        <translation>«%1» no se puede desempaquetar (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged.</source>
+        <translation>«%1» está dañado.</translation>
+    </message>
+    <message>
+        <source>frame &quot;%1&quot; is not a PNG picture of at most %2 pixels a side.</source>
+        <translation>el fotograma «%1» no es una imagen PNG de %2 píxeles de lado como máximo.</translation>
+    </message>
+    <message>
+        <source>the design is damaged (design.json holds no object).</source>
+        <translation>el diseño está dañado (design.json no contiene ningún objeto).</translation>
+    </message>
+    <message>
+        <source>the design is damaged (%1).</source>
+        <translation>el diseño está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>not a Tessaline design file.</source>
+        <translation>no es un archivo de diseño de Tessaline.</translation>
+    </message>
+    <message>
+        <source>the design&apos;s version is damaged.</source>
+        <translation>la versión del diseño está dañada.</translation>
+    </message>
+    <message>
+        <source>made by a newer Tessaline (design version %1; this one reads up to %2).</source>
+        <translation>hecho con un Tessaline más nuevo (versión de diseño %1; este lee hasta la %2).</translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;discFrames&quot; must be a whole number from %1 to %2.</source>
+        <translation>el diseño está dañado: «discFrames» tiene que ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>the design must list 1 to %1 frames.</source>
+        <translation>el diseño tiene que listar de 1 a %1 fotogramas.</translation>
+    </message>
+    <message>
+        <source>the design&apos;s list of frames is damaged.</source>
+        <translation>la lista de fotogramas del diseño está dañada.</translation>
+    </message>
+    <message>
+        <source>frame &quot;%1&quot; is listed twice.</source>
+        <translation>el fotograma «%1» aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: a ring&apos;s &quot;%1&quot; must be 0 to %2 mm.</source>
+        <translation>el diseño está dañado: «%1» de un anillo tiene que ser de 0 a %2 mm.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;ringSize&quot; holds no object.</source>
+        <translation>el diseño está dañado: «ringSize» no contiene ningún objeto.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;rings&quot; must list at most %1 rings inside the first.</source>
+        <translation>el diseño está dañado: «rings» tiene que listar como máximo %1 anillos dentro del primero.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: a ring holds no object.</source>
+        <translation>el diseño está dañado: un anillo no contiene ningún objeto.</translation>
+    </message>
+    <message>
+        <source>The design could not be packed: %1</source>
+        <translation>No se pudo empaquetar el diseño: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be packed.</source>
+        <translation>No se pudo empaquetar el diseño.</translation>
+    </message>
+    <message>
+        <source>the design file is damaged or cut short (%1).</source>
+        <translation>el archivo de diseño está dañado o incompleto (%1).</translation>
+    </message>
+    <message>
+        <source>not a Tessaline design file (%1).</source>
+        <translation>no es un archivo de diseño de Tessaline (%1).</translation>
+    </message>
+    <message>
+        <source>the design is damaged: %1</source>
+        <translation>el diseño está dañado: %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode its frames.</source>
+        <translation>no hay memoria suficiente para decodificar sus fotogramas.</translation>
+    </message>
+    <message>
+        <source>too large for a design file.</source>
+        <translation>demasiado grande para un archivo de diseño.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+</context>
+<context>
     <name>DiscOptionKinds</name>
     <message>
         <source>%1 %2: give a length from %3 mm to %4 mm, such as %5, %6 or %7</source>
@@ -307,6 +568,17 @@
     <message>
         <source>--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format</source>
         <translation>--output %1: indica un archivo .pdf, .svg, .png o .tessaline, o usa --format</translation>
+    </message>
+</context>
+<context>
+    <name>DiscOutputs</name>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The PNG could not be encoded: %1</source>
+        <translation>No se pudo codificar el PNG: %1</translation>
     </message>
 </context>
 <context>
@@ -565,6 +837,102 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
 </context>
 <context>
+    <name>FindDisc</name>
+    <message>
+        <source>the marks do not fit a disc page (largest residual %1 mm)</source>
+        <translation>las marcas no encajan con una página de disco (mayor desvío %1 mm)</translation>
+    </message>
+    <message>
+        <source>the page does not lie flat: smooth the page and photograph it again</source>
+        <translation>la página no está plana: alísala y vuelve a fotografiarla</translation>
+    </message>
+    <message>
+        <source>%1; %2: photograph the whole page</source>
+        <comment>a problem; the hidden marks</comment>
+        <translation>%1; %2: fotografía la página entera</translation>
+    </message>
+    <message>
+        <source>the settings code is cut off by the photo&apos;s edge: photograph the whole page</source>
+        <translation>el borde de la foto corta el código de ajustes: fotografía la página entera</translation>
+    </message>
+    <message>
+        <source>the settings code is cut off by the photo&apos;s edge</source>
+        <translation>el borde de la foto corta el código de ajustes</translation>
+    </message>
+    <message>
+        <source>this is not a disc page of ours</source>
+        <translation>esta no es una página de disco de Tessaline</translation>
+    </message>
+    <message>
+        <source>the settings code cannot be read</source>
+        <translation>el código de ajustes no se puede leer</translation>
+    </message>
+    <message>
+        <source>its settings code asks for a disc that cannot be made: %1</source>
+        <translation>su código de ajustes pide un disco que no se puede hacer: %1</translation>
+    </message>
+    <message>
+        <source>the marks do not fit a disc page</source>
+        <translation>las marcas no encajan con una página de disco</translation>
+    </message>
+    <message>
+        <source>no registration marks found: print the page with them (tessaline-render --blank, or --marks with a disc; in the designer, New Blank Disc, or Print with its registration marks)</source>
+        <translation>no se encontraron marcas de registro: imprime la página con ellas (tessaline-render --blank, o --marks con un disco; en el diseñador, Nuevo disco en blanco, o Imprimir con sus marcas de registro)</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 registration marks found: photograph the whole page, with its six squares</source>
+        <translation>solo se encontraron %1 de las %2 marcas de registro: fotografía la página entera, con sus seis cuadrados</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 registration marks found: %3; photograph the whole page</source>
+        <translation>solo se encontraron %1 de las %2 marcas de registro: %3; fotografía la página entera</translation>
+    </message>
+    <message>
+        <source>the top-left square</source>
+        <translation>el cuadrado de arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>the top-right square</source>
+        <translation>el cuadrado de arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>the bottom-left square</source>
+        <translation>el cuadrado de abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>the bottom-right square</source>
+        <translation>el cuadrado de abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>the square left of the code</source>
+        <translation>el cuadrado a la izquierda del código</translation>
+    </message>
+    <message>
+        <source>the square right of the code</source>
+        <translation>el cuadrado a la derecha del código</translation>
+    </message>
+    <message>
+        <source>%1 is hidden</source>
+        <comment>a registration mark</comment>
+        <translation>%1 está tapado</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are hidden</source>
+        <comment>two registration marks</comment>
+        <translation>%1 y %2 están tapados</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 are hidden</source>
+        <comment>three registration marks or more</comment>
+        <translation>%1, %2 y %3 están tapados</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between registration marks in a list</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -669,6 +1037,17 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
 </context>
 <context>
+    <name>GifWriter</name>
+    <message>
+        <source>The GIF could not be written: %1</source>
+        <translation>No se pudo escribir el GIF: %1</translation>
+    </message>
+    <message>
+        <source>The GIF could not be written: no frames.</source>
+        <translation>No se pudo escribir el GIF: no hay fotogramas.</translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>There was not enough memory for the last step; it was not done.</source>
@@ -757,6 +1136,158 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
         <source>%1[*] (%2)</source>
         <translation>%1[*] (%2)</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>The &amp;View Beside the Disc</source>
+        <translation>La &amp;vista junto al disco</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Disc</source>
+        <translation>A&amp;justar el disco</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>Restablecer la &amp;disposición</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>Abrir &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>Open S&amp;can…</source>
+        <translation>Abrir &amp;escaneo…</translation>
+    </message>
+    <message>
+        <source>New &amp;Blank Disc</source>
+        <translation>Nuevo disco en &amp;blanco</translation>
+    </message>
+    <message>
+        <source>New &amp;Drawing</source>
+        <translation>Nuevo &amp;dibujo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Disc…</source>
+        <translation>E&amp;xportar disco…</translation>
+    </message>
+    <message>
+        <source>Export &amp;View as GIF…</source>
+        <translation>Exportar &amp;vista como GIF…</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;tures as GIF…</source>
+        <translation>Exportar i&amp;mágenes como GIF…</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;mera Film as GIF…</source>
+        <translation>Exportar &amp;filmación como GIF…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w…</source>
+        <translation>Vista &amp;previa de impresión…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>About Tessaline Disc Designer</source>
+        <translation>Acerca de Tessaline Diseñador de discos</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tessaline Disc Designer&lt;/b&gt; %1&lt;br&gt;Turns an animation into a phenakistiscope disc, shows it through the slits and prints it at its exact size.</source>
+        <translation>&lt;b&gt;Tessaline Diseñador de discos&lt;/b&gt; %1&lt;br&gt;Convierte una animación en un disco de fenaquistiscopio, lo muestra a través de las ranuras y lo imprime a su tamaño exacto.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>
@@ -802,6 +1333,58 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
         <source>%1 %2: give %3 or %4</source>
         <comment>%3 is a list such as &quot;a4, letter&quot;</comment>
         <translation>%1 %2: indica %3 o %4</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPage</name>
+    <message>
+        <source>PDF scans cannot be read: this installation lacks its PDF module (%1).</source>
+        <translation>Los escaneos PDF no se pueden leer: a esta instalación le falta su módulo de PDF (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPageModule</name>
+    <message>
+        <source>the PDF file is damaged or not a PDF.</source>
+        <translation>el archivo PDF está dañado o no es un PDF.</translation>
+    </message>
+    <message>
+        <source>the PDF file is protected by a password.</source>
+        <translation>el archivo PDF está protegido con contraseña.</translation>
+    </message>
+    <message>
+        <source>the PDF file has no pages.</source>
+        <translation>el archivo PDF no tiene páginas.</translation>
+    </message>
+    <message>
+        <source>the PDF file has no page %1.</source>
+        <translation>el archivo PDF no tiene página %1.</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be read.</source>
+        <translation>su página %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be drawn.</source>
+        <translation>su página %1 no se puede dibujar.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw its page %1.</source>
+        <translation>no hay memoria suficiente para dibujar su página %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPagesInMm</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>No se pudo empezar el PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerPreferences</name>
+    <message>
+        <source>The PDF could not be marked for printing at 100 %: %1.</source>
+        <translation>No se pudo marcar el PDF para imprimirse al 100 %: %1.</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1677,7 @@ pictures on the disc, outermost first: its inputs, then its own options.
 </source>
         <comment>The command lines&apos; option names and values stay as they are</comment>
         <translation>Uso: tessaline-render INPUT... [opciones]
-     tessaline-render [opciones] --ring INPUT... [opciones del anillo] --ring ...
+     tessaline-render [opciones] --ring INPUT... [opciones de anillo] --ring ...
      tessaline-render --blank [--frames N] [opciones]
      tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [opciones]
 
@@ -1208,8 +1791,8 @@ segundo (por defecto 30)</translation>
     <message>
         <source>the sensor&apos;s readout time in ms (default 20, as phones;
 0: a global shutter)</source>
-        <translation>el tiempo de lectura del sensor en ms (por defecto 20, como
-los móviles; 0: obturador global)</translation>
+        <translation>el tiempo de lectura del sensor en ms (por defecto 20,
+como los móviles; 0: obturador global)</translation>
     </message>
     <message>
         <source>a speed-check ring of bars at the rim that stands still
@@ -1232,15 +1815,15 @@ sincronización (por defecto 10)</translation>
     <message>
         <source>where a sync mark starts, in % of a picture&apos;s angle
 counter-clockwise from the picture&apos;s centre (default 0)</source>
-        <translation>dónde empieza una marca de sincronización, en % del ángulo
-de una imagen, en sentido antihorario desde el centro de la
-imagen (por defecto 0)</translation>
+        <translation>dónde empieza una marca de sincronización, en % del
+ángulo de una imagen, en sentido antihorario desde el
+centro de la imagen (por defecto 0)</translation>
     </message>
     <message>
         <source>the turntable runs this much fast (below 0: slow), for
 trying: the camera film and the summary</source>
-        <translation>el tocadiscos va así de rápido de más (bajo 0: lento), para
-probar: la filmación de la cámara y el resumen</translation>
+        <translation>el tocadiscos va así de rápido de más (bajo 0: lento),
+para probar: la filmación de la cámara y el resumen</translation>
     </message>
     <message>
         <source>also write what the camera films of the disc spinning,
@@ -1461,6 +2044,45 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>ScanFile</name>
+    <message>
+        <source>%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).</source>
+        <translation>%1 x %2 píxeles es demasiado grande (como máximo %3 millones de píxeles: escanea a 600 dpi o menos).</translation>
+    </message>
+    <message>
+        <source>the picture could not be read (%1).</source>
+        <translation>la imagen no se pudo leer (%1).</translation>
+    </message>
+    <message>
+        <source>it has no page %1.</source>
+        <translation>no tiene página %1.</translation>
+    </message>
+    <message>
+        <source>not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file.</source>
+        <translation>no es un escaneo que este programa pueda leer: usa un archivo PNG, JPEG, HEIC, TIFF o PDF.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size cannot be read.</source>
+        <translation>el tamaño de la imagen no se puede leer.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it.</source>
+        <translation>no hay memoria suficiente para leerlo.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; no scan of a page is.</source>
+        <translation>el archivo ocupa más de %1 MB; ningún escaneo de una página ocupa tanto.</translation>
+    </message>
+</context>
+<context>
     <name>ScanOptions</name>
     <message>
         <source>--scan needs a scan or photo to read, such as --scan scan.jpg</source>
@@ -1481,6 +2103,58 @@ hacen parecer más estrechas</translation>
     <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
         <translation>--format %1: indica pdf, svg, png o tessaline para un disco</translation>
+    </message>
+</context>
+<context>
+    <name>ScanQuality</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of boxes</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between boxes in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>printed at %1 %: print blanks at 100 % (&quot;actual size&quot;)</source>
+        <translation>impreso al %1 %: imprime los discos en blanco al 100 % («tamaño real»)</translation>
+    </message>
+    <message>
+        <source>pictures at %1 dpi: photograph closer for sharp prints</source>
+        <translation>imágenes a %1 dpi: fotografía más de cerca para que salgan nítidas</translation>
+    </message>
+    <message>
+        <source>the photo is dark: photograph in more light</source>
+        <translation>la foto está oscura: fotografía con más luz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) were in shadow: photograph the page in even light</source>
+        <translation>
+            <numerusform>%n casilla estaba en sombra: fotografía la página con luz uniforme</numerusform>
+            <numerusform>%n casillas estaban en sombra: fotografía la página con luz uniforme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scanned in grey: the blue guides stay in the pictures; scan in colour</source>
+        <translation>escaneado en gris: las guías azules se quedan en las imágenes; escanea en color</translation>
+    </message>
+    <message>
+        <source>%1 may be %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
+        <translation>%1 puede estar desviada %2 mm: fotografía la página más nítida o envía la foto sin comprimir</translation>
+    </message>
+    <message>
+        <source>%1 may be up to %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
+        <translation>%1 pueden estar desviadas hasta %2 mm: fotografía la página más nítida o envía la foto sin comprimir</translation>
+    </message>
+    <message>
+        <source>%1 is cut by the photo&apos;s edge: photograph the whole page</source>
+        <translation>el borde de la foto corta %1: fotografía la página entera</translation>
+    </message>
+    <message>
+        <source>%1 are cut by the photo&apos;s edge: photograph the whole page</source>
+        <translation>el borde de la foto corta %1: fotografía la página entera</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2791,13 @@ hacen parecer más estrechas</translation>
     <message>
         <source>%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in</source>
         <translation>%1 %2: indica una longitud de más de 0 mm hasta %3 mm, como 200mm o 8in</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeOutputs</name>
+    <message>
+        <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
+        <translation>una tira de %1 mm de alto no cabe a lo ancho del papel (%2 mm como máximo): usa un --drum-height más bajo, un --paper más grande o escribe un SVG</translation>
     </message>
 </context>
 </TS>
