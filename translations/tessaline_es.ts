@@ -133,6 +133,29 @@
     </message>
 </context>
 <context>
+    <name>DecoderBudget</name>
+    <message>
+        <source>%1 x %2 pixels is too large for a progressive JPEG, which is decoded whole (it would take %3 MB; at most %4 MB).</source>
+        <translation>%1 x %2 píxeles es demasiado para un JPEG progresivo, que se decodifica entero (ocuparía %3 MB; como máximo %4 MB).</translation>
+    </message>
+    <message>
+        <source>the file is cut short.</source>
+        <translation>el archivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>the TIFF file is damaged (%1).</source>
+        <translation>el archivo TIFF está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>the TIFF file&apos;s strips or tiles are too large (%1 MB each; at most %2 MB).</source>
+        <translation>las tiras o mosaicos del archivo TIFF son demasiado grandes (%1 MB cada uno; como máximo %2 MB).</translation>
+    </message>
+    <message>
+        <source>the PDF file holds a picture of %1 x %2 pixels, too large to draw (at most %3 million pixels).</source>
+        <translation>el archivo PDF contiene una imagen de %1 x %2 píxeles, demasiado grande para dibujarla (como máximo %3 millones de píxeles).</translation>
+    </message>
+</context>
+<context>
     <name>DesignDocument</name>
     <message numerus="yes">
         <source>There is not enough memory for %n frame(s).</source>
@@ -359,6 +382,36 @@
     </message>
 </context>
 <context>
+    <name>DesignGate</name>
+    <message>
+        <source>Pictures are 1:%1 to %1:1 (width to height), not %2:1.</source>
+        <translation>Las imágenes son de 1:%1 a %1:1 (ancho por alto), no %2:1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscDesign</name>
+    <message>
+        <source>1 turn a second</source>
+        <translation>1 vuelta por segundo</translation>
+    </message>
+    <message>
+        <source>%1 turns a second</source>
+        <translation>%1 vueltas por segundo</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>en su sitio</translation>
+    </message>
+    <message>
+        <source>walks forward at %1 (once round in %2 s)</source>
+        <translation>avanza a %1 (una vuelta en %2 s)</translation>
+    </message>
+    <message>
+        <source>walks back at %1 (once round in %2 s)</source>
+        <translation>retrocede a %1 (una vuelta en %2 s)</translation>
+    </message>
+</context>
+<context>
     <name>DiscFile</name>
     <message>
         <source>&quot;%1&quot; is missing from the design file.</source>
@@ -582,6 +635,103 @@
     </message>
 </context>
 <context>
+    <name>DiscProblem</name>
+    <message>
+        <source>The camera films %1 to %2 frames a second.</source>
+        <translation>La cámara filma de %1 a %2 fotogramas por segundo.</translation>
+    </message>
+    <message>
+        <source>The shutter is open 1/%1 s to %2 s.</source>
+        <translation>El obturador se abre de 1/%1 s a %2 s.</translation>
+    </message>
+    <message>
+        <source>The rolling shutter reads out in 0 to %1 ms.</source>
+        <translation>El obturador de cortinilla lee en 0 a %1 ms.</translation>
+    </message>
+    <message>
+        <source>A strobe ring is for mains light of 50 or 60 Hz.</source>
+        <translation>Un anillo estroboscópico es para luz de red de 50 o 60 Hz.</translation>
+    </message>
+    <message>
+        <source>A sync mark takes 0.1 % to 99.9 % of a picture&apos;s angle, at a phase of 0 to 100 %.</source>
+        <translation>Una marca de sincronización ocupa del 0.1 % al 99.9 % del ángulo de una imagen, con una fase del 0 al 100 %.</translation>
+    </message>
+    <message>
+        <source>The rings at the rim leave no room for pictures on a %1 mm disc with a %2 mm hole.</source>
+        <translation>Los anillos del borde no dejan sitio para imágenes en un disco de %1 mm con un agujero de %2 mm.</translation>
+    </message>
+    <message>
+        <source>At %1 rpm a %2 Hz strobe ring would need more than %3 bars.</source>
+        <translation>A %1 rpm, un anillo estroboscópico de %2 Hz necesitaría más de %3 barras.</translation>
+    </message>
+    <message>
+        <source>A disc has %1 to %2 frames, not %3.</source>
+        <translation>Un disco tiene de %1 a %2 fotogramas, no %3.</translation>
+    </message>
+    <message>
+        <source>The diameter must be %1 to %2 mm.</source>
+        <translation>El diámetro tiene que ser de %1 a %2 mm.</translation>
+    </message>
+    <message>
+        <source>A disc has 1 to %1 slits.</source>
+        <translation>Un disco tiene de 1 a %1 ranuras.</translation>
+    </message>
+    <message>
+        <source>Slit width, slit length and hole must be positive lengths in millimetres.</source>
+        <translation>El ancho de ranura, el largo de ranura y el agujero tienen que ser longitudes positivas en milímetros.</translation>
+    </message>
+    <message>
+        <source>The disc turns %1 to %2 times a second.</source>
+        <translation>El disco gira de %1 a %2 veces por segundo.</translation>
+    </message>
+    <message>
+        <source>Slits of %1 are wider than the disc allows.</source>
+        <translation>Unas ranuras de %1 son más anchas de lo que permite el disco.</translation>
+    </message>
+    <message>
+        <source>Slits of %1 are longer than the picture band allows: at most %2 on a %3 disc with a %4 hole.</source>
+        <translation>Unas ranuras de %1 son más largas de lo que permite la banda de imágenes: como máximo %2 en un disco de %3 con un agujero de %4.</translation>
+    </message>
+    <message>
+        <source>A hole of %1 is bigger than the picture band allows: at most %2 with slits of %3.</source>
+        <translation>Un agujero de %1 es más grande de lo que permite la banda de imágenes: como máximo %2 con ranuras de %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s) of %1 overlap: their inner ends are only %2 apart; at most %3 fit.</source>
+        <translation>
+            <numerusform>%n ranura de %1 se solapa: sus extremos interiores distan solo %2; caben como máximo %3.</numerusform>
+            <numerusform>%n ranuras de %1 se solapan: sus extremos interiores distan solo %2; caben como máximo %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.</source>
+        <translation>Una cámara a %1 fotogramas por segundo necesita %2 imágenes a %3 rpm, y un disco admite como máximo %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSettingsJson</name>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>falta «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number.</source>
+        <translation>«%1» tiene que ser un número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be from %2 to %3, not %4.</source>
+        <translation>«%1» tiene que ser de %2 a %3, no %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>«%1» tiene que ser true o false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number.</source>
+        <translation>«%1» tiene que ser un número entero.</translation>
+    </message>
+</context>
+<context>
     <name>DiscView</name>
     <message>
         <source>Disc</source>
@@ -676,6 +826,26 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     <message>
         <source>Picture %1 of %2</source>
         <translation>Imagen %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>DrumJson</name>
+    <message>
+        <source>&quot;%1&quot; must be a length from %2 to %3 mm.</source>
+        <translation>«%1» tiene que ser una longitud de %2 a %3 mm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot;.</source>
+        <extracomment>The design file&apos;s key, then its three values, kept in English.</extracomment>
+        <translation>«%1» tiene que ser «%2», «%3» o «%4».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>«%1» tiene que ser un objeto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>«%1» tiene que ser true o false.</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1103,77 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
 </context>
 <context>
+    <name>FrameDecoding</name>
+    <message>
+        <source>%1: frame %2 is not a PNG picture of at most %3 pixels a side.</source>
+        <translation>%1: el fotograma %2 no es una imagen PNG de %3 píxeles de lado como máximo.</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 is damaged (%3).</source>
+        <translation>%1: el fotograma %2 está dañado (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>FrameImport</name>
+    <message>
+        <source>the inputs</source>
+        <extracomment>Stands for the file&apos;s name where a reason is given for several files at once.</extracomment>
+        <translation>las entradas</translation>
+    </message>
+    <message>
+        <source>No pictures were given.</source>
+        <translation>No se indicó ninguna imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSequence</name>
+    <message>
+        <source>the one frame on all %1 pictures</source>
+        <translation>el único fotograma en las %1 imágenes</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %1 frames go round %n time(s)</source>
+        <extracomment>&quot;once&quot; for one round, &quot;%n times&quot; for more.</extracomment>
+        <translation>
+            <numerusform>los %1 fotogramas dan %n vuelta</numerusform>
+            <numerusform>los %1 fotogramas dan %n vueltas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, frame %2 shown twice in a row</source>
+        <extracomment>The rounds (&quot;the 12 frames go round once&quot;), then the frame that repeats.</extracomment>
+        <translation>%1, el fotograma %2 se ve dos veces seguidas</translation>
+    </message>
+    <message>
+        <source>%1, frames %2 and %3 shown twice in a row</source>
+        <extracomment>The rounds (&quot;the 12 frames go round 3 times&quot;), then the frames that repeat (&quot;1, 4, 7&quot; and &quot;10&quot;).</extracomment>
+        <translation>%1, los fotogramas %2 y %3 se ven dos veces seguidas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them shown twice in a row, spread evenly</source>
+        <extracomment>The rounds (&quot;the 10 frames go round once&quot;), then how many frames repeat.</extracomment>
+        <translation>
+            <numerusform>%1, %n de ellos se ve dos veces seguidas, repartido por igual</numerusform>
+            <numerusform>%1, %n de ellos se ven dos veces seguidas, repartidos por igual</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FrameTaker</name>
+    <message>
+        <source>a frame of %1 x %2 pixels cannot be converted (not enough memory).</source>
+        <translation>un fotograma de %1 x %2 píxeles no se puede convertir (no hay memoria suficiente).</translation>
+    </message>
+    <message>
+        <source>the video&apos;s frames stop at %1 s, though it claims to last %2 s (it may have been cut short): trim it to end by %1 s.</source>
+        <translation>los fotogramas del vídeo terminan a los %1 s, aunque dice durar %2 s (puede estar incompleto): elige un tramo que acabe antes de %1 s.</translation>
+    </message>
+    <message>
+        <source>the video has no frames that can be decoded.</source>
+        <translation>el vídeo no tiene fotogramas que se puedan decodificar.</translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -1037,6 +1278,42 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
 </context>
 <context>
+    <name>GifAnimation</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the GIF is cut short (it has no end mark).</source>
+        <translation>el GIF está incompleto (no tiene marca de final).</translation>
+    </message>
+    <message>
+        <source>the GIF is damaged (%1).</source>
+        <translation>el GIF está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>bad image data</source>
+        <translation>datos de imagen incorrectos</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>más de %1 fotogramas.</translation>
+    </message>
+    <message>
+        <source>the animation has no frames.</source>
+        <translation>la animación no tiene fotogramas.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 píxeles es demasiado para decodificar (como máximo %3 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>frame %1 is %2 x %3 pixels: too large to decode (at most %4 million pixels).</source>
+        <translation>el fotograma %1 tiene %2 x %3 píxeles: demasiado para decodificar (como máximo %4 millones de píxeles).</translation>
+    </message>
+</context>
+<context>
     <name>GifWriter</name>
     <message>
         <source>The GIF could not be written: %1</source>
@@ -1056,6 +1333,96 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     <message>
         <source>An unknown error stopped the last step.</source>
         <translation>Un error desconocido detuvo el último paso.</translation>
+    </message>
+</context>
+<context>
+    <name>HeifPicture</name>
+    <message>
+        <source>HEIC photos cannot be read: this installation lacks its HEIC module (%1).</source>
+        <translation>Las fotos HEIC no se pueden leer: a esta instalación le falta su módulo de HEIC (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>HeifPictureModule</name>
+    <message>
+        <source>the HEIC photo cannot be read (%1).</source>
+        <translation>la foto HEIC no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 píxeles es demasiado para decodificar (como máximo %3 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>the HEIC photo cannot be read (it decodes to no picture).</source>
+        <translation>la foto HEIC no se puede leer (no da ninguna imagen).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode the HEIC photo.</source>
+        <translation>no hay memoria suficiente para decodificar la foto HEIC.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDecoding</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>el archivo cambió mientras se leía.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInputs</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 píxeles es demasiado para decodificar (como máximo %3 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>a video is read from a file only.</source>
+        <translation>un vídeo solo se lee de un archivo.</translation>
+    </message>
+    <message>
+        <source>a folder can only be given alone.</source>
+        <translation>una carpeta solo se puede indicar sola.</translation>
+    </message>
+    <message>
+        <source>the picture could not be read (%1).</source>
+        <translation>la imagen no se pudo leer (%1).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read (%1).</source>
+        <translation>no es una imagen que este programa pueda leer (%1).</translation>
+    </message>
+    <message>
+        <source>the folder holds no pictures.</source>
+        <translation>la carpeta no tiene imágenes.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but they have %n frame(s).</source>
+        <translation>
+            <numerusform>se pidieron los fotogramas %1 a %2, pero tienen %n fotograma.</numerusform>
+            <numerusform>se pidieron los fotogramas %1 a %2, pero tienen %n fotogramas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>se pidieron los fotogramas %1 a %2, pero tiene %n fotograma.</numerusform>
+            <numerusform>se pidieron los fotogramas %1 a %2, pero tiene %n fotogramas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1787,13 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     <message>
         <source>Move the picture one place later</source>
         <translation>Mover la imagen un lugar después</translation>
+    </message>
+</context>
+<context>
+    <name>PngPicture</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2280,69 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>RingGeometry</name>
+    <message>
+        <source>Ring %1 has no room left between %2 and the centre hole (its pictures would be %3 tall).</source>
+        <translation>El anillo %1 no tiene sitio entre %2 y el agujero central (sus imágenes medirían %3 de alto).</translation>
+    </message>
+    <message>
+        <source>Ring 1 has no room left between the slits and the centre hole (its pictures would be %1 tall).</source>
+        <translation>El anillo 1 no tiene sitio entre las ranuras y el agujero central (sus imágenes medirían %1 de alto).</translation>
+    </message>
+    <message>
+        <source>Ring %1 has no room left between ring %2 and the centre hole (its pictures would be %3 tall).</source>
+        <translation>El anillo %1 no tiene sitio entre el anillo %2 y el agujero central (sus imágenes medirían %3 de alto).</translation>
+    </message>
+    <message>
+        <source>A disc has 1 to %1 rings of pictures, not %2.</source>
+        <translation>Un disco tiene de 1 a %1 anillos de imágenes, no %2.</translation>
+    </message>
+    <message>
+        <source>A zoetrope&apos;s strip holds one ring of pictures, not %1: remove the rings inside the first, or make a disc.</source>
+        <translation>La tira de un zoótropo lleva un solo anillo de imágenes, no %1: quita los anillos de dentro del primero o haz un disco.</translation>
+    </message>
+    <message>
+        <source>A praxinoscope&apos;s strip holds one ring of pictures, not %1: remove the rings inside the first, or make a disc.</source>
+        <translation>La tira de un praxinoscopio lleva un solo anillo de imágenes, no %1: quita los anillos de dentro del primero o haz un disco.</translation>
+    </message>
+    <message>
+        <source>Ring 1: %1</source>
+        <extracomment>The first ring&apos;s problem, a sentence of its own.</extracomment>
+        <translation>Anillo 1: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring %1 has %n frame(s); a ring has %2 to %3.</source>
+        <translation>
+            <numerusform>El anillo %1 tiene %n fotograma; un anillo tiene de %2 a %3.</numerusform>
+            <numerusform>El anillo %1 tiene %n fotogramas; un anillo tiene de %2 a %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s radius and picture height must be lengths in millimetres.</source>
+        <translation>El radio y la altura de las imágenes del anillo %1 tienen que ser longitudes en milímetros.</translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s pictures are too narrow or too flat.</source>
+        <translation>Las imágenes del anillo %1 son demasiado estrechas o bajas.</translation>
+    </message>
+    <message>
+        <source>Ring %1 reaches out to %2, into the slits: on this disc pictures end at %3.</source>
+        <translation>El anillo %1 llega hasta %2, dentro de las ranuras: en este disco las imágenes acaban en %3.</translation>
+    </message>
+    <message>
+        <source>Ring %1 (out to %2) overlaps ring %3, whose pictures reach in to %4; give ring %1 a radius of at most %5.</source>
+        <translation>El anillo %1 (hasta %2) se solapa con el anillo %3, cuyas imágenes llegan hacia dentro hasta %4; da al anillo %1 un radio de %5 como máximo.</translation>
+    </message>
+    <message>
+        <source>Ring %1 at %2 lies in the centre hole and its margin (out to %3).</source>
+        <translation>El anillo %1, a %2, cae en el agujero central y su margen (hasta %3).</translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s pictures of %2 do not fit between %3 and the centre hole: at most %4 tall.</source>
+        <translation>Las imágenes de %2 del anillo %1 no caben entre %3 y el agujero central: como máximo %4 de alto.</translation>
+    </message>
+</context>
+<context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
@@ -2366,6 +2803,18 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>TiffLayout</name>
+    <message>
+        <source>its page %1 cannot be read</source>
+        <extracomment>Why a TIFF file is damaged, said in brackets after it.</extracomment>
+        <translation>su página %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>su cabecera no se puede leer</translation>
+    </message>
+</context>
+<context>
     <name>TimingHelper</name>
     <message>
         <source>picture</source>
@@ -2678,6 +3127,25 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>TurntableJson</name>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3.</source>
+        <translation>«%1» tiene que ser un número de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>«%1» tiene que ser true o false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>«%1» tiene que ser un objeto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be 0, 50 or 60.</source>
+        <translation>«%1» tiene que ser 0, 50 o 60.</translation>
+    </message>
+</context>
+<context>
     <name>TurntableOptions</name>
     <message>
         <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
@@ -2780,10 +3248,230 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>VideoCrop</name>
+    <message>
+        <source>cropped to %1</source>
+        <extracomment>The rectangle as the option writes it: 640x480+0+0.</extracomment>
+        <translation>recortado a %1</translation>
+    </message>
+    <message>
+        <source>cropped to %1, round what moves</source>
+        <translation>recortado a %1, alrededor de lo que se mueve</translation>
+    </message>
+    <message>
+        <source>cropped to %1, the centre square, as nothing moves</source>
+        <translation>recortado a %1, el cuadrado central, porque nada se mueve</translation>
+    </message>
+    <message>
+        <source>cropped to %1, the centre square</source>
+        <translation>recortado a %1, el cuadrado central</translation>
+    </message>
+    <message>
+        <source>the crop %1 lies outside the picture, which is %2x%3.</source>
+        <translation>el recorte %1 cae fuera de la imagen, que es de %2x%3.</translation>
+    </message>
+</context>
+<context>
     <name>VideoCut</name>
     <message>
         <source>%1 to %2 (%3 s)</source>
         <translation>%1 a %2 (%3 s)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFrames</name>
+    <message>
+        <source>videos cannot be read: this installation lacks its video module (%1).</source>
+        <translation>los vídeos no se pueden leer: a esta instalación le falta su módulo de vídeo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFramesModule</name>
+    <message>
+        <source>there is not enough memory to read the video.</source>
+        <translation>no hay memoria suficiente para leer el vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoop</name>
+    <message>
+        <source>a loop of %1 s from %2, clean: the motion carries on over the join (%3 % apart)</source>
+        <extracomment>The loop&apos;s length in seconds, where it starts (0:01.50), and how far apart its two ends are in per cent.</extracomment>
+        <translation>un bucle de %1 s desde %2, limpio: el movimiento sigue sobre la unión (%3 % de diferencia)</translation>
+    </message>
+    <message>
+        <source>a loop of %1 s from %2, a slight jump at the join (%3 % apart)</source>
+        <translation>un bucle de %1 s desde %2, con un pequeño salto en la unión (%3 % de diferencia)</translation>
+    </message>
+    <message>
+        <source>a loop of %1 s from %2, the motion jumps at the join (%3 % apart)</source>
+        <translation>un bucle de %1 s desde %2, el movimiento salta en la unión (%3 % de diferencia)</translation>
+    </message>
+    <message>
+        <source>a loop needs at least %1 s of the clip and the frame after it, but the stretch is %2 s.</source>
+        <translation>un bucle necesita al menos %1 s del vídeo y el fotograma siguiente, pero el tramo dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettling</name>
+    <message>
+        <source>only a video is trimmed in seconds.</source>
+        <translation>solo un vídeo se recorta en segundos.</translation>
+    </message>
+    <message>
+        <source>the trim starts at %1, after the clip&apos;s end (it is %2 long).</source>
+        <translation>el tramo empieza en %1, después del final del vídeo (dura %2).</translation>
+    </message>
+    <message>
+        <source>the trim ends at %1, after the clip&apos;s end (it is %2 long).</source>
+        <translation>el tramo acaba en %1, después del final del vídeo (dura %2).</translation>
+    </message>
+    <message>
+        <source>the trim %1 to %2 holds nothing of the clip.</source>
+        <translation>el tramo de %1 a %2 no contiene nada del vídeo.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>only a video&apos;s loop is looked for.</source>
+        <translation>solo se busca el bucle de un vídeo.</translation>
+    </message>
+    <message>
+        <source>only a video is cropped.</source>
+        <translation>solo se recorta un vídeo.</translation>
+    </message>
+    <message>
+        <source>A disc has %1 to %2 frames.</source>
+        <translation>Un disco tiene de %1 a %2 fotogramas.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>más de %1 fotogramas.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames in all.</source>
+        <translation>más de %1 fotogramas en total.</translation>
+    </message>
+    <message>
+        <source>the part kept has more than %1 frames.</source>
+        <translation>la parte conservada tiene más de %1 fotogramas.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoStream</name>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 píxeles es demasiado para decodificar (como máximo %3 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>the MP4 file has no index (its recording was cut short).</source>
+        <translation>el archivo MP4 no tiene índice (su grabación se cortó).</translation>
+    </message>
+    <message>
+        <source>the video cannot be read (%1).</source>
+        <translation>el vídeo no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>the video cannot be read again.</source>
+        <translation>el vídeo no se puede volver a leer.</translation>
+    </message>
+    <message>
+        <source>the file has no video stream.</source>
+        <translation>el archivo no tiene pista de vídeo.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>a codec&apos;s name</comment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>the video&apos;s codec (%1) cannot be decoded by this installation&apos;s FFmpeg libraries.</source>
+        <translation>las bibliotecas FFmpeg de esta instalación no pueden decodificar el códec del vídeo (%1).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the video.</source>
+        <translation>no hay memoria suficiente para leer el vídeo.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s decoder cannot start (%1).</source>
+        <translation>el decodificador del vídeo no puede arrancar (%1).</translation>
+    </message>
+    <message>
+        <source>the video has no frame rate.</source>
+        <translation>el vídeo no tiene velocidad de fotogramas.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s length is not known.</source>
+        <translation>no se sabe la duración del vídeo.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s picture size is not known.</source>
+        <translation>no se sabe el tamaño de imagen del vídeo.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPAnimation</name>
+    <message>
+        <source>the WebP picture is damaged or cut short.</source>
+        <translation>la imagen WebP está dañada o incompleta.</translation>
+    </message>
+    <message>
+        <source>the animation has no frames.</source>
+        <translation>la animación no tiene fotogramas.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>más de %1 fotogramas.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 píxeles es demasiado para decodificar (como máximo %3 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is damaged.</source>
+        <translation>el fotograma %1 de %2 está dañado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zoetrope</name>
+    <message>
+        <source>A zoetrope&apos;s drum is %1 mm to %2 mm across.</source>
+        <translation>El tambor de un zoótropo mide de %1 mm a %2 mm de diámetro.</translation>
+    </message>
+    <message>
+        <source>A zoetrope has %1 to %2 frames, not %3.</source>
+        <translation>Un zoótropo tiene de %1 a %2 fotogramas, no %3.</translation>
+    </message>
+    <message>
+        <source>A zoetrope&apos;s lengths are above 0 mm.</source>
+        <translation>Las longitudes de un zoótropo son mayores de 0 mm.</translation>
+    </message>
+    <message>
+        <source>A praxinoscope&apos;s mirrors make a prism: give 3 frames or more.</source>
+        <translation>Los espejos de un praxinoscopio forman un prisma: usa 3 fotogramas o más.</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s wall (%1 mm) is at most twice the drum&apos;s diameter.</source>
+        <translation>La pared del tambor (%1 mm) mide como máximo el doble del diámetro del tambor.</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s wall (%1 mm) is at least 10 mm tall.</source>
+        <translation>La pared del tambor (%1 mm) mide al menos 10 mm de alto.</translation>
+    </message>
+    <message>
+        <source>The slits (%1 mm) leave the pictures less than 10 mm of the wall (%2 mm): give a taller drum or shorter slits.</source>
+        <translation>Las ranuras (%1 mm) dejan a las imágenes menos de 10 mm de la pared (%2 mm): usa un tambor más alto o ranuras más cortas.</translation>
+    </message>
+    <message>
+        <source>Slits %1 mm wide take half of each picture&apos;s %2 mm: give fewer frames or narrower slits.</source>
+        <translation>Unas ranuras de %1 mm de ancho ocupan la mitad de los %2 mm de cada imagen: usa menos fotogramas o ranuras más estrechas.</translation>
     </message>
 </context>
 <context>
