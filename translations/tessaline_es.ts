@@ -389,6 +389,49 @@
     </message>
 </context>
 <context>
+    <name>DiscChecks</name>
+    <message>
+        <source>%1 Give --slits %2 or fewer, or narrower (--slit-width) or shorter (--slit-length) slits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Keep fewer frames with --frames %2 (or fewer) or --range, or give narrower (--slit-width) or shorter (--slit-length) slits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 mm disc with registration marks does not fit on one A3 page, and a scan needs the page whole: give a smaller --diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the page whole: give --paper a3 or a smaller --diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings, or leave out --marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the disc would overwrite an input; give another -o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the view would overwrite an input; give --view another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the view and the disc cannot be the same file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiscDesign</name>
     <message>
         <source>1 turn a second</source>
@@ -706,6 +749,33 @@
     <message>
         <source>A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.</source>
         <translation>Una cámara a %1 fotogramas por segundo necesita %2 imágenes a %3 rpm, y un disco admite como máximo %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscRender</name>
+    <message>
+        <source>%1: only a video is trimmed in seconds; give --range for a design&apos;s frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: only a video&apos;s loop is looked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: only a video is cropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la salida estándar</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>no hay memoria suficiente para %1</translation>
     </message>
 </context>
 <context>
@@ -2280,6 +2350,65 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>RingChecks</name>
+    <message>
+        <source>ring %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --blank</source>
+        <translation>--range es para animaciones, no para --blank</translation>
+    </message>
+    <message>
+        <source>--start and --end are for videos, not for --blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--loop is for videos, not for --blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--crop is for videos, not for --blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--blank takes no inputs, but %1 was given</source>
+        <translation>--blank no admite entradas, pero se indicó %1</translation>
+    </message>
+    <message>
+        <source>ring %1 has no inputs: give its animation or pictures after its --ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ring %1: %2 is a whole disc&apos;s design; give the ring&apos;s animation or pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--drift %1 gives %2 pictures (%3 stand in place); a ring has %4 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--frames and --drift both give the count: give one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ring makes a disc of rings; a scan&apos;s rings are read from its code: leave --ring out with --scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ring is for discs: --toy strips take one animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--drift: this disc has no slits to drift against; give --slits S or --turntable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--drift counts from the slits, which follow the first ring&apos;s count: give --slits S</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RingGeometry</name>
     <message>
         <source>Ring %1 has no room left between %2 and the centre hole (its pictures would be %3 tall).</source>
@@ -2340,6 +2469,29 @@ hacen parecer más estrechas</translation>
     <message>
         <source>Ring %1&apos;s pictures of %2 do not fit between %3 and the centre hole: at most %4 tall.</source>
         <translation>Las imágenes de %2 del anillo %1 no caben entre %3 y el agujero central: como máximo %4 de alto.</translation>
+    </message>
+</context>
+<context>
+    <name>RingOptions</name>
+    <message>
+        <source>%1 --ring groups were given; a disc holds at most %2 rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ring takes no value: give the ring&apos;s inputs after it, such as --ring walk.gif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes before the first --ring: give each ring&apos;s inputs after its --ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with a ring: give it after the --ring it belongs to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the disc&apos;s, not ring %2&apos;s (every ring shares the disc and its slits): give it before the first --ring</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2744,49 @@ hacen parecer más estrechas</translation>
     <message>
         <source>%1 are cut by the photo&apos;s edge: photograph the whole page</source>
         <translation>el borde de la foto corta %1: fotografía la página entera</translation>
+    </message>
+</context>
+<context>
+    <name>ScanRender</name>
+    <message>
+        <source>%1 and %2 would both be written to %3: give them different names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; from %1, the marks fit within %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 discs: give -o a file or a folder for them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (disc %1 of %2, from the left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 pages: give -o a file or a folder for them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: pages %2 to %3 are not read (at most %4 from one file): split it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the batch&apos;s contact sheet is written to %2: give the scan another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>no hay memoria suficiente para %1</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2962,6 +3157,29 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>ToyChecks</name>
+    <message>
+        <source>%1 is for a disc, not for a praxinoscope&apos;s strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for a disc, not for a zoetrope&apos;s strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for slits, and a praxinoscope has mirrors instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source is for a disc; give a praxinoscope&apos;s view its turns a second with --rps X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source is for a disc; give a zoetrope&apos;s view its turns a second with --rps X</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToySection</name>
     <message>
         <source>Phenakistiscope disc</source>
@@ -3186,6 +3404,21 @@ hacen parecer más estrechas</translation>
     <message>
         <source>%1: give a lower --fps or --frames N</source>
         <translation>%1: indica un --fps más bajo o --frames N</translation>
+    </message>
+</context>
+<context>
+    <name>TurntableRender</name>
+    <message>
+        <source>--view %1: this disc has no slits to look through; film it with --camera instead, or give --slits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the camera film would overwrite an input; give --camera another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the camera film must be a file of its own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3719,37 @@ hacen parecer más estrechas</translation>
     <message>
         <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
         <translation>una tira de %1 mm de alto no cabe a lo ancho del papel (%2 mm como máximo): usa un --drum-height más bajo, un --paper más grande o escribe un SVG</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeRender</name>
+    <message>
+        <source>%1: only a video is trimmed in seconds, looped or cropped; give --range for a design&apos;s frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a praxinoscope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a zoetrope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--toy %1 takes an animation or pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--widen is for a zoetrope&apos;s slits; a praxinoscope&apos;s mirrors show the pictures as drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--view is written beside a named file; give -o a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
