@@ -1,4 +1,5 @@
 #include "designer/DesignFiles.h"
+#include "designer/numbers/ShownNumber.h"
 #include "designer/BackgroundWork.h"
 #include "designer/DesignChecks.h"
 #include "designer/DesignDocument.h"
@@ -119,7 +120,7 @@ QString ScanNotice(const ScannedDesign& scanned, const QString& path)
 {
     QString notice = QCoreApplication::translate("DesignFiles", "%n picture(s) from %1; the marks fit within %2 mm",
                                                  nullptr, scanned.design.FrameCount())
-                         .arg(QFileInfo(path).fileName(), QString::number(scanned.largestResidualMm, 'f', 2));
+                         .arg(QFileInfo(path).fileName(), ShownNumber(scanned.largestResidualMm, 'f', 2));
     if (!scanned.hiddenMarks.isEmpty())
         notice += QStringLiteral("; ") + HiddenMarksWords(scanned.hiddenMarks);
     // One design at a time opens: the others are said, with the way to have them all.

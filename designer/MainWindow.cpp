@@ -1,4 +1,5 @@
 #include "designer/MainWindow.h"
+#include "designer/numbers/ShownNumber.h"
 #include "designer/DesignDocument.h"
 #include "designer/DrawingWiring.h"
 #include "designer/DroppedFiles.h"
@@ -264,7 +265,7 @@ QString MainWindow::ToyWords() const
     return tr("%1: %2 on a %3 mm drum")
         .arg(toy == Toy::Zoetrope ? tr("Zoetrope") : tr("Praxinoscope"),
              Counted(design.FrameCount(), tr("picture"), tr("pictures")))
-        .arg(design.settings.drum.drumDiameterMm, 0, 'g', 5);
+        .arg(ShownNumber(design.settings.drum.drumDiameterMm, 'g', 5));
 }
 
 void MainWindow::UpdateTitle()

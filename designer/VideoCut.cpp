@@ -1,4 +1,5 @@
 #include "designer/VideoCut.h"
+#include "designer/numbers/ShownNumber.h"
 
 #include <QCoreApplication>
 
@@ -23,5 +24,5 @@ QString TrimText(const VideoClip& clip, const VideoCut& cut)
     const double rate = clip.facts.framesPerSecond;
     return QCoreApplication::translate("VideoCut", "%1 to %2 (%3 s)")
         .arg(ClockText(cut.first / rate), ClockText(cut.end / rate))
-        .arg((cut.end - cut.first) / rate, 0, 'f', 2);
+        .arg(ShownNumber((cut.end - cut.first) / rate, 'f', 2));
 }

@@ -1,6 +1,6 @@
 #include "designer/settings/NumberBox.h"
 
-NumberBox::NumberBox(double lowest, double highest, int decimals, QWidget* parent) : QDoubleSpinBox(parent)
+NumberBox::NumberBox(double lowest, double highest, int decimals, QWidget* parent) : DecimalBox(parent)
 {
     setDecimals(decimals);
     setRange(lowest, highest);

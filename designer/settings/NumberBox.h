@@ -4,9 +4,9 @@
 // "180.34" and 12 reads "12". Its range is wide on purpose: whatever number is
 // typed reaches the program, which refuses it with a reason rather than the
 // box changing it without a word.
-#include <QDoubleSpinBox>
+#include "designer/numbers/DecimalBox.h"
 
-class NumberBox : public QDoubleSpinBox {
+class NumberBox : public DecimalBox {
     Q_OBJECT
 public:
     NumberBox(double lowest, double highest, int decimals, QWidget* parent = nullptr);

@@ -1,11 +1,11 @@
 #include "designer/settings/RingSettings.h"
 #include "designer/DesignDocument.h"
+#include "designer/numbers/DecimalBox.h"
 #include "disc/design/RimGeometry.h"
 #include "disc/design/Turntable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -18,7 +18,7 @@ RingSettings::RingSettings(DesignDocument* document, QWidget* parent)
     Strobe->addItem(tr("60 Hz mains light"), 60);
     Sync = new QCheckBox(tr("S&ync ring, one mark per picture"));
     const auto percent = [] {
-        auto* box = new QDoubleSpinBox;
+        auto* box = new DecimalBox;
         box->setRange(0, 100);
         box->setDecimals(1);
         box->setSuffix(QStringLiteral(" %"));

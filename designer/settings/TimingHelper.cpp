@@ -1,4 +1,5 @@
 #include "designer/settings/TimingHelper.h"
+#include "designer/numbers/ShownNumber.h"
 #include "designer/DesignDocument.h"
 #include "designer/settings/NumberBox.h"
 #include "disc/design/SourceSpeed.h"
@@ -188,7 +189,7 @@ void TimingHelper::ShowFigures()
     Speeds->setCurrentIndex(MatchingEntry(Speeds, TurnsValue));
     Cameras->setCurrentIndex(MatchingEntry(Cameras, PicturesValue));
     SlitsExactly->setText(Solve->currentIndex() == SolveSlits
-                              ? tr("exactly %1").arg(QLocale().toString(SlitsValue, 'f', 2))
+                              ? tr("exactly %1").arg(ShownNumber(SlitsValue, 'f', 2))
                               : QString());
     UseSlits->setEnabled(!Document->IsEmpty());
     UseSpeed->setEnabled(!Document->IsEmpty());
@@ -199,7 +200,7 @@ void TimingHelper::ShowFigures()
     SpeedAgainst->setText(speed <= 0                       ? QString()
                           : std::abs(speed - 1) < 0.005    ? tr("Plays at the animation's own speed.")
                                                            : tr("Plays at %1 x the animation's own speed.")
-                                                                 .arg(QLocale().toString(speed, 'g', speed < 10 ? 2 : 3)));
+                                                                 .arg(ShownNumber(speed, 'g', speed < 10 ? 2 : 3)));
     Busy = false;
 }
 
@@ -218,7 +219,7 @@ void TimingHelper::Use()
     s.turnsPerSecond = TurnsValue;
     Problem->setText(Document->ChangeSettings(s, tr("%1 at %2 turns a second")
                                                      .arg(Counted(slits, tr("slit"), tr("slits")))
-                                                     .arg(QLocale().toString(TurnsValue, 'g', 4))));
+                                                     .arg(ShownNumber(TurnsValue, 'g', 4))));
 }
 
 void TimingHelper::ShowRowsFor(bool drum)
@@ -237,7 +238,7 @@ void TimingHelper::UseDrumSpeed()
     DiscSettings s = Document->Design().settings;
     s.turnsPerSecond = TurnsValue;
     Problem->setText(Document->ChangeSettings(
-        s, tr("%1 turns a second").arg(QLocale().toString(TurnsValue, 'g', 4))));
+        s, tr("%1 turns a second").arg(ShownNumber(TurnsValue, 'g', 4))));
 }
 
 DiscSettings TimingHelper::TriedSettings() const
@@ -260,7 +261,7 @@ void TimingHelper::TakeOwnSpeed()
         return;
     if (turns < MinTurnsPerSecond || turns > MaxTurnsPerSecond) {
         Problem->setText(tr("The animation's own speed needs %1 turns a second; a disc turns %2 to %3.")
-                             .arg(QLocale().toString(turns, 'g', 4)).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond));
+                             .arg(ShownNumber(turns, 'g', 4)).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond));
         return;
     }
     TurnsValue = turns;
@@ -283,15 +284,15 @@ void TimingHelper::ShowTurntableFigures()
     const double rpm = TurntableRpm(s), fps = s.turntable.cameraFps;
     const CameraTiming t = TimeCamera(rpm, fps, design.FrameCount());
     QString text = tr("No slits: %1 pictures a turn at %2 rpm, filmed at %3 fps.")
-                       .arg(design.FrameCount()).arg(RpmText(rpm)).arg(QLocale().toString(fps, 'g', 4));
+                       .arg(design.FrameCount()).arg(RpmText(rpm)).arg(ShownNumber(fps, 'g', 4));
     if (t.picturesPerFrame == 0)
         text += u' ' + tr("The disc turns less than half a picture a frame: the figure does not animate.");
     else if (t.driftDegrees == 0)
         text += u' ' + tr("The figure moves on %1 a frame and stands in place.").arg(Moved(t.picturesPerFrame));
     else
         text += u' ' + tr("The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.")
-                           .arg(Moved(t.picturesPerFrame), QLocale().toString(std::abs(t.driftDegrees), 'f', 2),
-                                QLocale().toString(t.secondsPerWalk, 'f', 1));
+                           .arg(Moved(t.picturesPerFrame), ShownNumber(std::abs(t.driftDegrees), 'f', 2),
+                                ShownNumber(t.secondsPerWalk, 'f', 1));
     text += u' ' + tr("The figures below try slits instead.");
     TurntableFigures->setText(text);
 }

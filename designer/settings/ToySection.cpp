@@ -1,4 +1,5 @@
 #include "designer/settings/ToySection.h"
+#include "designer/numbers/ShownNumber.h"
 #include "designer/DesignDocument.h"
 #include "designer/settings/NumberBox.h"
 
@@ -22,7 +23,7 @@ NumberBox* DrumLengthBox(bool automatic)
 
 QString Mm(double mm)
 {
-    return QString::number(mm, 'f', 1) + QObject::tr(" mm");
+    return ShownNumber(mm, 'f', 1) + QObject::tr(" mm");
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "designer/settings/TurntableSection.h"
+#include "designer/numbers/ShownNumber.h"
 #include "designer/DesignDocument.h"
+#include "designer/numbers/DecimalBox.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,7 @@ TurntableSection::TurntableSection(DesignDocument* document, QWidget* parent)
     Speed->addItem(tr("33⅓ rpm"), Rpm33);
     Speed->addItem(tr("45 rpm"), Rpm45);
     Speed->addItem(tr("78 rpm"), Rpm78);
-    Rate = new QDoubleSpinBox;
+    Rate = new DecimalBox;
     Rate->setRange(MinCameraFps, MaxCameraFps);
     Rate->setDecimals(2);
     Rate->setValue(30);
@@ -63,7 +64,7 @@ void TurntableSection::ShowOutcome()
     Outcome->setText(t.driftDegrees == 0
                          ? tr("%1 pictures: the figure animates in place").arg(PictureCount())
                          : tr("%1 pictures (exactly %2): the figure walks round once every %3 s")
-                               .arg(PictureCount()).arg(exact, 0, 'f', 2).arg(t.secondsPerWalk, 0, 'f', 1));
+                               .arg(PictureCount()).arg(ShownNumber(exact, 'f', 2)).arg(ShownNumber(t.secondsPerWalk, 'f', 1)));
     Apply->setEnabled(!Document->IsEmpty());
     Problem->setText(TurntablePicturesProblem(rpm, Rate->value()));
 }

@@ -1,4 +1,5 @@
 #include "designer/trim/FramesFromClip.h"
+#include "designer/numbers/ShownNumber.h"
 #include "designer/BackgroundWork.h"
 #include "designer/DesignDocument.h"
 #include "disc/design/DiscProblem.h"
@@ -118,7 +119,7 @@ TakenFrames TakeFramesFromClip(QWidget* parent, DesignDocument* document, const 
         : take == ClipTake::Count
             ? QCoreApplication::translate("FramesFromClip", "Frame count %1", "an undo step").arg(imported->frames.size())
         : take == ClipTake::Loop
-            ? QCoreApplication::translate("FramesFromClip", "Loop of %1 s", "an undo step").arg(cut.loop->seconds, 0, 'f', 2)
+            ? QCoreApplication::translate("FramesFromClip", "Loop of %1 s", "an undo step").arg(ShownNumber(cut.loop->seconds, 'f', 2))
             : QCoreApplication::translate("FramesFromClip", "Trim %1", "an undo step").arg(TrimText(clip, cut));
     if (const QString problem = document->ReplaceFrames(*imported, taken, what); !problem.isEmpty()) {
         QMessageBox::warning(parent, title,

@@ -1,8 +1,9 @@
 #include "designer/views/CameraViewer.h"
+#include "designer/numbers/ShownNumber.h"
+#include "designer/numbers/DecimalBox.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/Turntable.h"
 
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QThreadPool>
@@ -67,15 +68,15 @@ QString CameraViewer::Description() const
     const double rpm = TurntableRpm(s) * (1 + RpmError / 100);
     const CameraTiming t = TimeCamera(rpm, s.turntable.cameraFps, Design.FrameCount());
     QString text = tr("%1 rpm, %2 fps, shutter 1/%3 s: ")
-                       .arg(RpmText(rpm)).arg(s.turntable.cameraFps, 0, 'g', 4)
-                       .arg(1 / s.turntable.shutterSeconds, 0, 'g', 5);
+                       .arg(RpmText(rpm)).arg(ShownNumber(s.turntable.cameraFps, 'g', 4))
+                       .arg(ShownNumber(1 / s.turntable.shutterSeconds, 'g', 5));
     if (t.picturesPerFrame == 0)
         return text + tr("the figure does not animate");
     if (t.driftDegrees == 0)
         return text + tr("the figure animates in place");
     return text + tr("the figure walks round %1 once every %2 s")
                       .arg(t.driftDegrees > 0 ? tr("with the spin") : tr("against the spin"))
-                      .arg(t.secondsPerWalk, 0, 'f', 1);
+                      .arg(ShownNumber(t.secondsPerWalk, 'f', 1));
 }
 
 void CameraViewer::Rebuild()
@@ -133,7 +134,7 @@ QString CameraViewer::Waiting() const
 QWidget* WithSpeedError(CameraViewer* viewer)
 {
     auto* pane = new QWidget;
-    auto* error = new QDoubleSpinBox;
+    auto* error = new DecimalBox;
     error->setRange(-50, 50);
     error->setDecimals(2);
     error->setSingleStep(0.1);

@@ -1,4 +1,5 @@
 #include "designer/views/DrumViewer.h"
+#include "designer/numbers/ShownNumber.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/simulate/DrumView.h"
 
@@ -26,8 +27,8 @@ QString DrumViewer::Description() const
     const int frames = Design.FrameCount();
     const ZoetropeStrips z = ComputeZoetrope(drum, frames);
     QString text = tr("%1 pictures a second at %2 turns a second")
-                       .arg(frames * Design.settings.turnsPerSecond, 0, 'g', 4)
-                       .arg(Design.settings.turnsPerSecond, 0, 'g', 4);
+                       .arg(ShownNumber(frames * Design.settings.turnsPerSecond, 'g', 4))
+                       .arg(ShownNumber(Design.settings.turnsPerSecond, 'g', 4));
     if (drum.toy == DrumToy::Zoetrope)
         text += drum.widened ? tr("; figures drawn wider look as drawn through the slits")
                              : tr("; figures look %1 % as wide through the slits").arg(std::lround(z.apparentWidth * 100));

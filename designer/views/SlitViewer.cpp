@@ -1,4 +1,5 @@
 #include "designer/views/SlitViewer.h"
+#include "designer/numbers/ShownNumber.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/simulate/ViewSimulation.h"
@@ -30,11 +31,11 @@ QString SlitViewer::Description() const
     const int frames = Design.FrameCount(), slits = SlitCount(Design.settings, frames);
     if (slits == 0)
         return tr("No slits: a camera or a strobe light does their work");
-    QString text = tr("%1 pictures a second").arg(PicturesPerSecond(Design.settings, frames), 0, 'g', 4);
+    QString text = tr("%1 pictures a second").arg(ShownNumber(PicturesPerSecond(Design.settings, frames), 'g', 4));
     if (slits != frames)
         text += tr("; the figure walks %1 round the disc in %2 s")
                     .arg(slits > frames ? tr("forward") : tr("backward"))
-                    .arg(SecondsPerWalk(Design.settings, frames), 0, 'f', 1);
+                    .arg(ShownNumber(SecondsPerWalk(Design.settings, frames), 'f', 1));
     else
         text += tr("; the figure moves in place");
     if (const int step = GlimpseStep(); step > 1)
