@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace {
+
+const QString OpenedFolderKey = QStringLiteral("files/openedFolder");
 
 // "pdf" for "PDF, pages at 100 % (*.pdf)".
 QString FilterSuffix(const QString& filter)
@@ -74,4 +77,16 @@ QString PicturePatterns()
 QString VideoPatterns()
 {
     return QStringLiteral("*.mp4 *.mov *.m4v *.webm *.mkv *.avi");
+}
+
+QString OpenedFolder(const QString& fallback)
+{
+    const QString folder = QSettings().value(OpenedFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : fallback;
+}
+
+void RememberOpenedFolder(const QString& openedPath)
+{
+    const QFileInfo opened(openedPath);
+    QSettings().setValue(OpenedFolderKey, opened.isDir() ? opened.absoluteFilePath() : opened.absolutePath());
 }

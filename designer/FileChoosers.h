@@ -15,6 +15,12 @@ QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& sug
 // A folder to open, starting in `start`; empty when cancelled.
 QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
 
+// Where the Open dialogs start: the folder the last design, picture or video
+// was opened from, in this run or an earlier one, while it is still there;
+// otherwise `fallback`.
+QString OpenedFolder(const QString& fallback = QString());
+void RememberOpenedFolder(const QString& openedPath);
+
 // What the Open dialogs list: pictures and animations, and videos, as name patterns.
 QString PicturePatterns();
 QString VideoPatterns();

@@ -45,6 +45,7 @@ bool FileCommands::OpenPaths(const QStringList& paths)
                loaded.sourceDelaysMs, loaded.clip);
     if (!loaded.path.isEmpty())
         AddRecent(loaded.path);
+    RememberOpenedFolder(paths.first());
     const int frames = Doc->Design().FrameCount();
     if (loaded.sourceFrameCount > frames)
         emit Told(tr("%1 frames, kept %2 evenly").arg(loaded.sourceFrameCount).arg(frames));
@@ -140,7 +141,7 @@ void FileCommands::OpenDropped(const QStringList& paths)
 void FileCommands::Open()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
-        Window, tr("Open a Design or Frames"), QString(),
+        Window, tr("Open a Design or Frames"), OpenedFolder(),
         tr("Designs, pictures and videos (*.tessaline %1 %2);;Designs (*.tessaline);;Pictures (%1);;Videos (%2)")
             .arg(PictureFilter, VideoFilter));
     OpenPaths(paths);
@@ -149,7 +150,7 @@ void FileCommands::Open()
 void FileCommands::OpenFolder()
 {
     const QString folder = ChooseFolder(Window, tr("Open a Folder of Numbered Pictures"),
-                                        QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath());
+                                        OpenedFolder(QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath()));
     if (!folder.isEmpty())
         OpenPaths({folder});
 }

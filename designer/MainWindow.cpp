@@ -217,6 +217,8 @@ void MainWindow::DesignChanged()
     ViewDescription->setText(problem.isEmpty() ? playing
                                                : tr("This %1 cannot be made: %2").arg(ToyName(design.settings.toy), problem));
     ToyLine->setText(ToyWords());
+    // A drum's pieces are strips, not a disc.
+    DiscOrDrawing->setTabText(0, design.settings.toy == Toy::Disc ? tr("Disc") : tr("Strips"));
     UpdateTitle();
     for (QAction* action : NeedDesign)
         action->setEnabled(!Doc->IsEmpty());

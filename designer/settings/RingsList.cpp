@@ -125,7 +125,7 @@ void RingsList::Tell(const QString& problem)
 void RingsList::ChooseAndAdd()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, tr("Add a Ring of Pictures"), QFileInfo(Document->FilePath()).absolutePath(),
+        this, tr("Add a Ring of Pictures"), OpenedFolder(QFileInfo(Document->FilePath()).absolutePath()),
         tr("Designs, pictures and videos (*.tessaline %1 %2)").arg(PicturePatterns(), VideoPatterns()));
     if (!paths.isEmpty())
         AddRingFrom(paths);

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
@@ -452,6 +453,30 @@ TEST_F(Designer, SaveAndExportsOpenBesideTheAnimationWithItsName)
         EXPECT_TRUE(QFile::exists(dir.File("anim/" + c.suggested)));
     }
     EXPECT_EQ(window.windowFilePath(), dir.File("anim/ball.tessaline"));
+}
+
+TEST_F(Designer, OpenDialogsStartWhereTheLastFileWasOpened)
+{
+    QDir(dir.Path()).mkdir("far");
+    WriteGif(dir.File("far/ball.gif"), BouncingBall(12));
+    ASSERT_TRUE(window.OpenPaths({dir.File("far/ball.gif")}));
+    QDir(dir.Path()).mkdir("saved");
+    ASSERT_TRUE(window.SaveTo(dir.File("saved/ball.tessaline"))); // the design's folder is another now
+    for (const char* action : {"Open…", "Open Folder…"}) {
+        SCOPED_TRACE(action);
+        QString folder;
+        ModalDriver cancel([&](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (!files)
+                return false;
+            folder = files->directory().absolutePath();
+            files->reject();
+            return true;
+        });
+        ActionNamed(window, action)->trigger();
+        EXPECT_EQ(cancel.Seen, 1);
+        EXPECT_EQ(folder, dir.File("far"));
+    }
 }
 
 TEST_F(Designer, PrintPreviewCarriesTheDesignsName)

@@ -22,6 +22,7 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -77,6 +78,7 @@ TEST_F(Toys, AZoetropeChosenShowsItsDrumAndKeepsItThroughUndoAndSaving)
     ASSERT_EQ(Settings().toy, ::Toy::Zoetrope);
     EXPECT_TRUE(window.windowTitle().contains("(zoetrope)")) << window.windowTitle().toStdString();
     EXPECT_EQ(window.ToyWords(), "Zoetrope: 12 pictures on a 200 mm drum");
+    EXPECT_EQ(window.DiscTabs()->tabText(0), "Strips") << "the pane beside the view shows the drum's strips";
     // The disc's own rows give way to the drum's; the drum's view plays in place of the slits'.
     EXPECT_FALSE(window.Settings()->Diameter->isVisible());
     EXPECT_TRUE(Toy()->Drum->isVisible());
@@ -115,6 +117,7 @@ TEST_F(Toys, AZoetropeChosenShowsItsDrumAndKeepsItThroughUndoAndSaving)
     EXPECT_TRUE(window.Settings()->Diameter->isVisible());
     EXPECT_TRUE(window.Viewer()->IsPlaying());
     EXPECT_FALSE(window.windowTitle().contains("("));
+    EXPECT_EQ(window.DiscTabs()->tabText(0), "Disc");
 }
 
 TEST_F(Toys, TheStripsAreExportedAndPrintedAtTheDrumsLengths)
