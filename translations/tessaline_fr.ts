@@ -5,210 +5,210 @@
     <name>BackgroundWork</name>
     <message>
         <source>There is not enough memory for this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas assez de mémoire pour cela.</translation>
     </message>
     <message>
         <source>An unknown error stopped the work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue a arrêté le travail.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail en cours</translation>
     </message>
     <message>
         <source>Finishing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du travail…</translation>
     </message>
 </context>
 <context>
     <name>CameraViewer</name>
     <message>
         <source>Camera film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film de la caméra</translation>
     </message>
     <message>
         <source>%1 rpm, %2 fps, shutter 1/%3 s: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rpm, %2 fps, obturateur 1/%3 s&#xa0;: </translation>
     </message>
     <message>
         <source>the figure does not animate</source>
-        <translation type="unfinished"></translation>
+        <translation>la figure ne s’anime pas</translation>
     </message>
     <message>
         <source>the figure animates in place</source>
-        <translation type="unfinished"></translation>
+        <translation>la figure s’anime sur place</translation>
     </message>
     <message>
         <source>the figure walks round %1 once every %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>la figure fait le tour %1 en %2 s</translation>
     </message>
     <message>
         <source>with the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le sens de rotation</translation>
     </message>
     <message>
         <source>against the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>à contre-sens de la rotation</translation>
     </message>
     <message>
         <source>Once there is a disc, it plays here as a camera films it on a record player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand il y aura un disque, il tournera ici comme une caméra le filme sur une platine.</translation>
     </message>
     <message>
         <source>Turntable off its speed by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de vitesse de la platine&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CropDialog</name>
     <message>
         <source>Crop to a Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer selon un rectangle</translation>
     </message>
     <message>
         <source>Drag across the frame to draw the part kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser sur l’image pour tracer la partie gardée</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut&#xa0;:</translation>
     </message>
     <message>
         <source>Drag across the frame, or type the rectangle in the clip&apos;s pixels (%1 x %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser sur l’image, ou tapez le rectangle en pixels de la vidéo (%1 x %2)&#xa0;:</translation>
     </message>
     <message>
         <source>Reading a frame of the clip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture d’une image de la vidéo…</translation>
     </message>
     <message>
         <source>Cannot crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de recadrer</translation>
     </message>
 </context>
 <context>
     <name>DesignDocument</name>
     <message numerus="yes">
         <source>There is not enough memory for %n frame(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il n’y a pas assez de mémoire pour %n image.</numerusform>
+            <numerusform>Il n’y a pas assez de mémoire pour %n images.</numerusform>
         </translation>
     </message>
     <message>
         <source>The design</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet</translation>
     </message>
     <message>
         <source>Frame count %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’images %1</translation>
     </message>
     <message>
         <source>Choose frames from 1 to %1, the first no later than the last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des images de 1 à %1, la première avant la dernière ou égale à elle.</translation>
     </message>
     <message>
         <source>A video&apos;s part is chosen between the handles of the trim bar, under the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie d’une vidéo se choisit entre les poignées de la barre de découpe, sous la vue.</translation>
     </message>
     <message>
         <source>Frames %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Images %1 à %2</translation>
     </message>
     <message>
         <source>No frames were taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image n’a été prise.</translation>
     </message>
     <message>
         <source>A disc has at most %1 rings of pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque a au plus %1 anneaux d’images.</translation>
     </message>
     <message>
         <source>Add ring %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l’anneau %1 (%2)</translation>
     </message>
     <message>
         <source>Ring 1 holds the design&apos;s own frames; only the rings inside it can be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’anneau 1 contient les images du projet&#xa0;; seuls les anneaux à l’intérieur peuvent être retirés.</translation>
     </message>
     <message>
         <source>Remove ring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’anneau %1</translation>
     </message>
     <message>
         <source>Move ring %1 outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’anneau %1 vers l’extérieur</translation>
     </message>
     <message>
         <source>Move ring %1 inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer l’anneau %1 vers l’intérieur</translation>
     </message>
     <message>
         <source>A ring has %1 to %2 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un anneau a de %1 à %2 images.</translation>
     </message>
     <message>
         <source>Ring %1: %2 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau %1&#xa0;: %2 images</translation>
     </message>
     <message>
         <source>Ring %1: pictures&apos; height</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau %1&#xa0;: hauteur des images</translation>
     </message>
     <message>
         <source>Draw on picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner sur l’image %1</translation>
     </message>
     <message>
         <source>A disc has at least one picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque a au moins une image.</translation>
     </message>
     <message>
         <source>A disc has at most %1 pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque a au plus %1 images.</translation>
     </message>
     <message>
         <source>Duplicate picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer l’image %1</translation>
     </message>
     <message>
         <source>Add a picture after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une image après la %1</translation>
     </message>
     <message>
         <source>Delete picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’image %1</translation>
     </message>
     <message>
         <source>Move picture %1 earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer l’image %1</translation>
     </message>
     <message>
         <source>Move picture %1 later</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer l’image %1</translation>
     </message>
 </context>
 <context>
     <name>DiscView</name>
     <message>
         <source>Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>Drop an animated GIF or WebP, a video, several pictures, or a folder of numbered pictures.
@@ -216,383 +216,387 @@
 Or choose File ▸ Open.
 
 To draw by hand: File ▸ New Blank Disc prints boxes to draw in; File ▸ Open Scan reads the drawn disc back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez ici un GIF ou un WebP animé, une vidéo, plusieurs images ou un dossier d’images numérotées.
+
+Ou choisissez Fichier ▸ Ouvrir.
+
+Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des cases à dessiner&#xa0;; Fichier ▸ Ouvrir un scan relit le disque dessiné.</translation>
     </message>
 </context>
 <context>
     <name>DrawingCanvas</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
 </context>
 <context>
     <name>DrawingPane</name>
     <message>
         <source>&amp;Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stylo</translation>
     </message>
     <message>
         <source>&amp;Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gomme</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trait</translation>
     </message>
     <message>
         <source>&amp;Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplir</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Pen width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du stylo</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
         <source>Onion skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelure d’oignon</translation>
     </message>
     <message>
         <source>Onion skin: pictures before</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelure d’oignon&#xa0;: images avant</translation>
     </message>
     <message>
         <source>Onion skin: pictures after</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelure d’oignon&#xa0;: images après</translation>
     </message>
     <message>
         <source>before:</source>
-        <translation type="unfinished"></translation>
+        <translation>avant&#xa0;:</translation>
     </message>
     <message>
         <source>after:</source>
-        <translation type="unfinished"></translation>
+        <translation>après&#xa0;:</translation>
     </message>
     <message>
         <source>Any Colour…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre couleur…</translation>
     </message>
     <message>
         <source>Pen Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du stylo</translation>
     </message>
     <message>
         <source>No pictures to draw on yet: File &gt; New Drawing makes some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d’images à dessiner&#xa0;: Fichier &gt; Nouveau dessin en crée.</translation>
     </message>
     <message>
         <source>Picture %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>DrumViewer</name>
     <message>
         <source>View of the drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue du tambour</translation>
     </message>
     <message>
         <source>%1 pictures a second at %2 turns a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images par seconde à %2 tours par seconde</translation>
     </message>
     <message>
         <source>; figures drawn wider look as drawn through the slits</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; dessinées plus larges, les figures semblent comme dessinées à travers les fentes</translation>
     </message>
     <message>
         <source>; figures look %1 % as wide through the slits</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; à travers les fentes, les figures semblent larges de %1&#xa0;%</translation>
     </message>
     <message>
         <source>; the mirrors show the middle %1 % of each picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; les miroirs montrent les %1&#xa0;% du milieu de chaque image</translation>
     </message>
     <message>
         <source>; the view shows 1 in %1 glimpses</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; la vue montre 1 aperçu sur %1</translation>
     </message>
     <message>
         <source>Once there is a zoetrope or praxinoscope, it plays here as the eye sees it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand il y aura un zootrope ou un praxinoscope, il tournera ici comme l’œil le voit.</translation>
     </message>
     <message>
         <source>This drum cannot be made: see why under the view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tambour ne peut pas être fait&#xa0;: la raison est sous la vue.</translation>
     </message>
 </context>
 <context>
     <name>FileCommands</name>
     <message>
         <source>%1 frames, kept %2 evenly</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images, %2 gardées à intervalles réguliers</translation>
     </message>
     <message>
         <source>frame</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>A blank disc of %1: print it, draw on it, then open its scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque vierge de %1&#xa0;: imprimez-le, dessinez dessus, puis ouvrez son scan</translation>
     </message>
     <message>
         <source>A drawing of %1 of %2 x %3 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dessin de %1 de %2 x %3 pixels&#xa0;: dessinez sur la toile, «&#xa0;.&#xa0;» et «&#xa0;,&#xa0;» pour l’image suivante et précédente</translation>
     </message>
     <message>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>Open a Scan or Photo of a Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un scan ou une photo de disque</translation>
     </message>
     <message>
         <source>Scans and photos (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scans et photos (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.pdf)</translation>
     </message>
     <message>
         <source>Opened as a picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert comme une image&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open a Design or Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet ou des images</translation>
     </message>
     <message>
         <source>Designs, pictures and videos (*.tessaline %1 %2);;Designs (*.tessaline);;Pictures (%1);;Videos (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets, images et vidéos (*.tessaline %1 %2);;Projets (*.tessaline);;Images (%1);;Vidéos (%2)</translation>
     </message>
     <message>
         <source>Open a Folder of Numbered Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier d’images numérotées</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>Save Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Designs (*.tessaline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets (*.tessaline)</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté</translation>
     </message>
     <message>
         <source>Exported the view as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue exportée dans %1</translation>
     </message>
     <message>
         <source>Exported the camera film as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Film de la caméra exporté dans %1</translation>
     </message>
     <message>
         <source>Export Strips</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les bandes</translation>
     </message>
     <message>
         <source>PDF, pieces at 100 % (*.pdf);;SVG for cutters, the strips whole (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF, morceaux à 100&#xa0;% (*.pdf);;SVG pour découpeuses, bandes entières (*.svg)</translation>
     </message>
     <message>
         <source>Export Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le disque</translation>
     </message>
     <message>
         <source>PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF, pages à 100&#xa0;% (*.pdf);;SVG pour découpeuses (*.svg);;PNG à 300 dpi (*.png)</translation>
     </message>
     <message>
         <source>Export Camera Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le film de la caméra</translation>
     </message>
     <message>
         <source>Animated GIF (*.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF animé (*.gif)</translation>
     </message>
     <message>
         <source>Export Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les images</translation>
     </message>
     <message>
         <source>Exported the pictures as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Images exportées dans %1</translation>
     </message>
     <message>
         <source>Export View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la vue</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet a des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>GuardedApplication</name>
     <message>
         <source>There was not enough memory for the last step; it was not done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y avait pas assez de mémoire pour la dernière action&#xa0;; elle n’a pas été faite.</translation>
     </message>
     <message>
         <source>An unknown error stopped the last step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue a arrêté la dernière action.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>In the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le miroir</translation>
     </message>
     <message>
         <source>In the drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le tambour</translation>
     </message>
     <message>
         <source>On a turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une platine</translation>
     </message>
     <message>
         <source>Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>Disc and View</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque et vue</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpe</translation>
     </message>
     <message>
         <source>Pause the View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la vue en pause</translation>
     </message>
     <message>
         <source>Play the View</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la vue</translation>
     </message>
     <message>
         <source>This %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce %1 ne peut pas être fait&#xa0;: %2</translation>
     </message>
     <message>
         <source>Disc of %1 rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque de %1 anneaux</translation>
     </message>
     <message>
         <source>%1: %2 on a %3 mm drum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 sur un tambour de %3 mm</translation>
     </message>
     <message>
         <source>Zoetrope</source>
-        <translation type="unfinished"></translation>
+        <translation>Zootrope</translation>
     </message>
     <message>
         <source>Praxinoscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Praxinoscope</translation>
     </message>
     <message>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>%1[*] (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] (%2)</translation>
     </message>
 </context>
 <context>
     <name>ManualFile</name>
     <message>
         <source>Cannot open the manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le manuel</translation>
     </message>
     <message>
         <source>The manual is in none of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel n’est dans aucun de ces endroits&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No program here opens %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme ici n’ouvre %1.</translation>
     </message>
 </context>
 <context>
     <name>PictureStrip</name>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>Move the picture one place earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer l’image d’une place</translation>
     </message>
     <message>
         <source>Move the picture one place later</source>
-        <translation type="unfinished"></translation>
+        <translation>Reculer l’image d’une place</translation>
     </message>
 </context>
 <context>
@@ -600,774 +604,775 @@ To draw by hand: File ▸ New Blank Disc prints boxes to draw in; File ▸ Open 
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
 </context>
 <context>
     <name>RangeControl</name>
     <message>
         <source>First frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Première image&#xa0;:</translation>
     </message>
     <message>
         <source>Last frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière image&#xa0;:</translation>
     </message>
     <message>
         <source>First frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Première image</translation>
     </message>
     <message>
         <source>Last frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière image</translation>
     </message>
     <message>
         <source>Frames %1 to %2 of %3 make the disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images %1 à %2 sur %3 font le disque</translation>
     </message>
     <message>
         <source>Frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %1</translation>
     </message>
     <message>
         <source>Frame %1, the kept frame nearest %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Image %1, l’image gardée la plus proche de %2</translation>
     </message>
 </context>
 <context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneaux au bord</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>50 Hz mains light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du secteur 50 Hz</translation>
     </message>
     <message>
         <source>60 Hz mains light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du secteur 60 Hz</translation>
     </message>
     <message>
         <source>S&amp;ync ring, one mark per picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau de s&amp;ynchro, un repère par image</translation>
     </message>
     <message>
         <source>Strobe r&amp;ing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;eau stroboscopique&#xa0;:</translation>
     </message>
     <message>
         <source>Mark&apos;s si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille du repère&#xa0;:</translation>
     </message>
     <message>
         <source>Mar&amp;k&apos;s phase:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;hase du repère&#xa0;:</translation>
     </message>
     <message>
         <source>Strobe ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau stroboscopique</translation>
     </message>
     <message>
         <source>Sync ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau de synchro</translation>
     </message>
     <message>
         <source>Sync mark&apos;s share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part du repère de synchro</translation>
     </message>
     <message>
         <source>Sync mark&apos;s phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase du repère de synchro</translation>
     </message>
     <message>
         <source>%1 bars at %2 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 barres à %2 rpm</translation>
     </message>
 </context>
 <context>
     <name>RingsList</name>
     <message>
         <source>Rings of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneaux d’images</translation>
     </message>
     <message>
         <source>The ring to change</source>
-        <translation type="unfinished"></translation>
+        <translation>L’anneau à modifier</translation>
     </message>
     <message>
         <source>Add Ring…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un anneau…</translation>
     </message>
     <message>
         <source>Another animation as a ring inside the others</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre animation en anneau à l’intérieur des autres</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Outward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l’extérieur</translation>
     </message>
     <message>
         <source>Inward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers l’intérieur</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source>Ring:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneau&#xa0;:</translation>
     </message>
     <message>
         <source>Ring&apos;s frames:</source>
-        <translation type="unfinished"></translation>
+        <translation>Images de l’anneau&#xa0;:</translation>
     </message>
     <message>
         <source>Pictures&apos; height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur des images&#xa0;:</translation>
     </message>
     <message>
         <source>frame</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>frames</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>%1. %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2%3</translation>
     </message>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: </translation>
     </message>
     <message>
         <source>1, the design&apos;s own (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1, celui du projet (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Add a Ring of Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un anneau d’images</translation>
     </message>
     <message>
         <source>Designs, pictures and videos (*.tessaline %1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets, images et vidéos (*.tessaline %1 %2)</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>in place</source>
-        <translation type="unfinished"></translation>
+        <translation>sur place</translation>
     </message>
     <message>
         <source>walks forward</source>
-        <translation type="unfinished"></translation>
+        <translation>avance</translation>
     </message>
     <message>
         <source>walks backward</source>
-        <translation type="unfinished"></translation>
+        <translation>recule</translation>
     </message>
     <message>
         <source>other</source>
-        <translation type="unfinished"></translation>
+        <translation>autre</translation>
     </message>
     <message>
         <source>Slits: the figure&apos;s motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fentes&#xa0;: mouvement de la figure</translation>
     </message>
     <message>
         <source>automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>automatique</translation>
     </message>
     <message>
         <source>&amp;Mirror pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images en &amp;miroir</translation>
     </message>
     <message>
         <source>Frame &amp;numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros des images</translation>
     </message>
     <message>
         <source>&amp;Guide web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toile de repères</translation>
     </message>
     <message>
         <source>Open an animation, pictures or a design (File ▸ Open, Ctrl+O), or drop them on the window; the disc&apos;s settings then show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez une animation, des images ou un projet (Fichier ▸ Ouvrir, Ctrl+O), ou déposez-les sur la fenêtre&#xa0;; les réglages du disque s’affichent alors ici.</translation>
     </message>
     <message>
         <source>&amp;Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diamètre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Slits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fente&amp;s&#xa0;:</translation>
     </message>
     <message>
         <source>Slit &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur des fentes&#xa0;:</translation>
     </message>
     <message>
         <source>Slit &amp;length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lon&amp;gueur des fentes&#xa0;:</translation>
     </message>
     <message>
         <source>H&amp;ole:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rou&#xa0;:</translation>
     </message>
     <message>
         <source>Fr&amp;ames:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Images&#xa0;:</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre</translation>
     </message>
     <message>
         <source>Frame count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’images</translation>
     </message>
     <message>
         <source>Slits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fentes</translation>
     </message>
     <message>
         <source>Slit width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des fentes</translation>
     </message>
     <message>
         <source>Slit length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur des fentes</translation>
     </message>
     <message>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou</translation>
     </message>
     <message>
         <source>Mirror pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images en miroir</translation>
     </message>
     <message>
         <source>Frame numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros des images</translation>
     </message>
     <message>
         <source>Guide web</source>
-        <translation type="unfinished"></translation>
+        <translation>Toile de repères</translation>
     </message>
     <message>
         <source>A disc has 1 to %1 slits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque a de 1 à %1 fentes.</translation>
     </message>
 </context>
 <context>
     <name>SettingsTabs</name>
     <message>
         <source>Object and Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet et vitesse</translation>
     </message>
     <message>
         <source>Turntable and Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine et caméra</translation>
     </message>
     <message>
         <source>Rings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anneaux</translation>
     </message>
     <message>
         <source>Part of the Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie de l’animation</translation>
     </message>
 </context>
 <context>
     <name>SlitViewer</name>
     <message>
         <source>View through the slits</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue à travers les fentes</translation>
     </message>
     <message>
         <source>No slits: a camera or a strobe light does their work</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fentes&#xa0;: une caméra ou un stroboscope fait leur travail</translation>
     </message>
     <message>
         <source>%1 pictures a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images par seconde</translation>
     </message>
     <message>
         <source>; the figure walks %1 round the disc in %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; la figure fait le tour du disque %1 en %2 s</translation>
     </message>
     <message>
         <source>forward</source>
-        <translation type="unfinished"></translation>
+        <translation>en avant</translation>
     </message>
     <message>
         <source>backward</source>
-        <translation type="unfinished"></translation>
+        <translation>en arrière</translation>
     </message>
     <message>
         <source>; the figure moves in place</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; la figure bouge sur place</translation>
     </message>
     <message>
         <source>; the view shows 1 in %1 glimpses</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; la vue montre 1 aperçu sur %1</translation>
     </message>
     <message>
         <source>Once there is a disc, it plays here as the eye sees it through the slits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand il y aura un disque, il tournera ici comme l’œil le voit à travers les fentes.</translation>
     </message>
     <message>
         <source>This disc has no slits: see it filmed on a turntable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce disque n’a pas de fentes&#xa0;: regardez-le filmé sur une platine.</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>Open an Animation, Pictures or a Video…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une animation, des images ou une vidéo…</translation>
     </message>
     <message>
         <source>A GIF, WebP, APNG, a video, pictures or a design file (Ctrl+O); or drop them here</source>
-        <translation type="unfinished"></translation>
+        <translation>Un GIF, WebP, APNG, une vidéo, des images ou un projet (Ctrl+O)&#xa0;; ou déposez-les ici</translation>
     </message>
     <message>
         <source>New Blank Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau disque vierge</translation>
     </message>
     <message>
         <source>A disc of empty boxes to print, draw in and scan back</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque de cases vides à imprimer, dessiner et scanner</translation>
     </message>
     <message>
         <source>Open Scan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un scan…</translation>
     </message>
     <message>
         <source>A scan or photo of a disc page drawn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Un scan ou une photo d’une page de disque dessinée</translation>
     </message>
     <message>
         <source>Start a disc, a zoetrope or a praxinoscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer un disque, un zootrope ou un praxinoscope</translation>
     </message>
     <message>
         <source>Opened lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverts récemment</translation>
     </message>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
 </context>
 <context>
     <name>TimingHelper</name>
     <message>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>slits</source>
-        <translation type="unfinished"></translation>
+        <translation>fentes</translation>
     </message>
     <message>
         <source>pictures a second</source>
-        <translation type="unfinished"></translation>
+        <translation>images par seconde</translation>
     </message>
     <message>
         <source>turns a second</source>
-        <translation type="unfinished"></translation>
+        <translation>tours par seconde</translation>
     </message>
     <message>
         <source>Record player…</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine…</translation>
     </message>
     <message>
         <source>33⅓ rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>33⅓ rpm</translation>
     </message>
     <message>
         <source>45 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>45 rpm</translation>
     </message>
     <message>
         <source>78 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>78 rpm</translation>
     </message>
     <message>
         <source>Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra…</translation>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps</translation>
     </message>
     <message>
         <source>&amp;Use this slit count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser ce nombre de fentes</translation>
     </message>
     <message>
         <source>Puts these slits and turns a second on the disc, as one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Met ces fentes et ces tours par seconde sur le disque, en une seule action</translation>
     </message>
     <message>
         <source>&amp;Use this speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser cette vitesse</translation>
     </message>
     <message>
         <source>Puts these turns a second on the drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Met ces tours par seconde sur le tambour</translation>
     </message>
     <message>
         <source>Camera presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages de caméra</translation>
     </message>
     <message>
         <source>Play at the animation&apos;s own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer à la vitesse de l’animation</translation>
     </message>
     <message>
         <source>Works out the turns a second that play the animation as fast as its frame delays say</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule les tours par seconde qui jouent l’animation aussi vite que le disent ses délais d’images</translation>
     </message>
     <message>
         <source>Sol&amp;ve for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Turns a second:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ours par seconde&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Pictures a second:</source>
-        <translation type="unfinished"></translation>
+        <translation>Images &amp;par seconde&#xa0;:</translation>
     </message>
     <message>
         <source>Slits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fentes&#xa0;:</translation>
     </message>
     <message>
         <source>Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages&#xa0;:</translation>
     </message>
     <message>
         <source>exactly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exactement %1</translation>
     </message>
     <message>
         <source>Plays at the animation&apos;s own speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue à la vitesse de l’animation.</translation>
     </message>
     <message>
         <source>Plays at %1 x the animation&apos;s own speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joue à %1 x la vitesse de l’animation.</translation>
     </message>
     <message>
         <source>A disc has 1 to %1 slits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disque a de 1 à %1 fentes.</translation>
     </message>
     <message>
         <source>%1 at %2 turns a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 tours par seconde</translation>
     </message>
     <message>
         <source>slit</source>
-        <translation type="unfinished"></translation>
+        <translation>fente</translation>
     </message>
     <message>
         <source>%1 turns a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tours par seconde</translation>
     </message>
     <message>
         <source>The animation&apos;s own speed needs %1 turns a second; a disc turns %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vitesse de l’animation demande %1 tours par seconde&#xa0;; un disque fait de %2 à %3 tours.</translation>
     </message>
     <message>
         <source>No slits: %1 pictures a turn at %2 rpm, filmed at %3 fps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fentes&#xa0;: %1 images par tour à %2 rpm, filmé à %3 fps.</translation>
     </message>
     <message>
         <source>The disc turns less than half a picture a frame: the figure does not animate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque tourne de moins d’une demi-image par image filmée&#xa0;: la figure ne s’anime pas.</translation>
     </message>
     <message>
         <source>The figure moves on %1 a frame and stands in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>La figure avance de %1 par image filmée et reste sur place.</translation>
     </message>
     <message>
         <source>The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La figure avance de %1 par image filmée et dérive de %2 degrés par image, un tour toutes les %3 s.</translation>
     </message>
     <message>
         <source>The figures below try slits instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les chiffres ci-dessous essaient plutôt des fentes.</translation>
     </message>
 </context>
 <context>
     <name>ToySection</name>
     <message>
         <source>Phenakistiscope disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque de phénakistiscope</translation>
     </message>
     <message>
         <source>Zoetrope strips</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de zootrope</translation>
     </message>
     <message>
         <source>Praxinoscope strips</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de praxinoscope</translation>
     </message>
     <message>
         <source>&amp;Make pictures wider for the slits</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargir les i&amp;mages pour les fentes</translation>
     </message>
     <message>
         <source>Ob&amp;ject:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob&amp;jet&#xa0;:</translation>
     </message>
     <message>
         <source>Drum&apos;s &amp;diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diamètre du tambour&#xa0;:</translation>
     </message>
     <message>
         <source>Wall, base t&amp;o top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroi, du bas en &amp;haut&#xa0;:</translation>
     </message>
     <message>
         <source>Slits, &amp;length down:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fentes, lon&amp;gueur vers le bas&#xa0;:</translation>
     </message>
     <message>
         <source>Slit &amp;width:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Largeur des fentes&#xa0;:</translation>
     </message>
     <message>
         <source>What to make of the frames: a disc, or the strips for a drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il faut faire des images&#xa0;: un disque, ou les bandes d’un tambour</translation>
     </message>
     <message>
         <source>The drum&apos;s inside diameter; the pictures&apos; strip is π times as long</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diamètre intérieur du tambour&#xa0;; la bande d’images est π fois plus longue</translation>
     </message>
     <message>
         <source>How far the slits reach down from the wall&apos;s top; the pictures take the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’où les fentes descendent depuis le haut de la paroi&#xa0;; les images prennent le reste</translation>
     </message>
     <message>
         <source>Toy</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouet</translation>
     </message>
     <message>
         <source>Drum&apos;s diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre du tambour</translation>
     </message>
     <message>
         <source>Drum&apos;s wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Paroi du tambour</translation>
     </message>
     <message>
         <source>Drum&apos;s slits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fentes du tambour</translation>
     </message>
     <message>
         <source>Drum&apos;s slit width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des fentes du tambour</translation>
     </message>
     <message>
         <source>Wider pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Images élargies</translation>
     </message>
     <message>
         <source>Pictures&apos; strip %1 long and a %2 glue tab; pictures %3 wide, %4 tall</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande d’images de %1 de long et languette à coller de %2&#xa0;; images de %3 de large, %4 de haut</translation>
     </message>
     <message>
         <source>; figures look %1 % as wide through the slits</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; à travers les fentes, les figures semblent larges de %1&#xa0;%</translation>
     </message>
     <message>
         <source>; %1 mirrors %2 wide</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; %1 miroirs de %2 de large</translation>
     </message>
 </context>
 <context>
     <name>TrimBar</name>
     <message>
         <source>Apply Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la découpe</translation>
     </message>
     <message>
         <source>Find Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la boucle</translation>
     </message>
     <message>
         <source>No crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans recadrage</translation>
     </message>
     <message>
         <source>Centre square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré au centre</translation>
     </message>
     <message>
         <source>Round what moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Autour de ce qui bouge</translation>
     </message>
     <message>
         <source>Rectangle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle…</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage</translation>
     </message>
     <message>
         <source>The part of the clip&apos;s picture the disc&apos;s frames keep</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie de l’image de la vidéo que gardent les images du disque</translation>
     </message>
     <message>
         <source>Takes the disc&apos;s frames from the clip between the handles (Enter on a handle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend les images du disque dans la vidéo entre les poignées (Entrée sur une poignée)</translation>
     </message>
     <message>
         <source>Keeps the cycle between the handles whose motion carries on over its join most smoothly</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde le cycle entre les poignées dont le mouvement se raccorde le plus doucement</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Other loops found</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres boucles trouvées</translation>
     </message>
     <message>
         <source>The next best loops Find Loop found: take one of them instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres bonnes boucles trouvées&#xa0;: prenez-en une à la place</translation>
     </message>
     <message>
         <source>Trim: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Trim: %1, not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpe&#xa0;: %1, non appliquée</translation>
     </message>
     <message>
         <source>Not cropped</source>
-        <translation type="unfinished"></translation>
+        <translation>Non recadré</translation>
     </message>
 </context>
 <context>
     <name>TrimStrip</name>
     <message>
         <source>Start of the trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la découpe</translation>
     </message>
     <message>
         <source>End of the trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la découpe</translation>
     </message>
 </context>
 <context>
     <name>TurntableSection</name>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Platine</translation>
     </message>
     <message>
         <source>33⅓ rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>33⅓ rpm</translation>
     </message>
     <message>
         <source>45 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>45 rpm</translation>
     </message>
     <message>
         <source>78 rpm</source>
-        <translation type="unfinished"></translation>
+        <translation>78 rpm</translation>
     </message>
     <message>
         <source> a second</source>
-        <translation type="unfinished"></translation>
+        <translation> par seconde</translation>
     </message>
     <message>
         <source>1/%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>1/%1 s</translation>
     </message>
     <message>
         <source>Make a turnta&amp;ble disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un dis&amp;que pour platine</translation>
     </message>
     <message>
         <source>No slits, a 7.24 mm spindle hole, this many pictures, this speed and camera: one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fentes, un trou de 7,24 mm pour l’axe, ce nombre d’images, cette vitesse et cette caméra&#xa0;: une seule action</translation>
     </message>
     <message>
         <source>&amp;Record speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse du disque&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Camera or strobe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra ou stro&amp;boscope&#xa0;:</translation>
     </message>
     <message>
         <source>E&amp;xposure:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xposition&#xa0;:</translation>
     </message>
     <message>
         <source>%1 pictures: the figure animates in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images&#xa0;: la figure s’anime sur place</translation>
     </message>
     <message>
         <source>%1 pictures (exactly %2): the figure walks round once every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images (exactement %2)&#xa0;: la figure fait un tour toutes les %3 s</translation>
     </message>
     <message>
         <source>Turntable Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque pour platine</translation>
     </message>
 </context>
 <context>
     <name>VideoCut</name>
     <message>
         <source>%1 to %2 (%3 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 (%3 s)</translation>
     </message>
 </context>
 </TS>
