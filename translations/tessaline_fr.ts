@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>BoxPlaces</name>
+    <message>
+        <source>box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>box %1 of ring %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CameraViewer</name>
     <message>
         <source>Camera film</source>
@@ -202,6 +213,229 @@
     <message>
         <source>Move picture %1 later</source>
         <translation>Reculer l’image %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiscFile</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the design file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be unpacked (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame &quot;%1&quot; is not a PNG picture of at most %2 pixels a side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged (design.json holds no object).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a Tessaline design file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design&apos;s version is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>made by a newer Tessaline (design version %1; this one reads up to %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;discFrames&quot; must be a whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design must list 1 to %1 frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design&apos;s list of frames is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame &quot;%1&quot; is listed twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged: a ring&apos;s &quot;%1&quot; must be 0 to %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;ringSize&quot; holds no object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;rings&quot; must list at most %1 rings inside the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged: a ring holds no object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design could not be packed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design could not be packed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design file is damaged or cut short (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a Tessaline design file (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the design is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode its frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too large for a design file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscOptionKinds</name>
+    <message>
+        <source>%1 %2: give a length from %3 mm to %4 mm, such as %5, %6 or %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: give a length above %3 mm to %4 mm, such as %5, %6 or %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range %1: give the first and last frame to keep, counted from 1, such as 1-24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: give a time in the video as seconds or minutes:seconds, such as 2.5 or 1:02.30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: give a length above 0 mm to %3 mm, such as 60mm or 6cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--drift %1: give a whole number of pictures, such as 1 or -1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscOptions</name>
+    <message>
+        <source>--crop %1: give auto, center, or a rectangle WIDTHxHEIGHT+X+Y of at least one pixel, such as 720x720+280+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps %1: give turns per second from %2 to %3, such as 1.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--view %1: name a .gif file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size is for the template; give a disc&apos;s size with --diameter, such as --diameter 180mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--blank makes a disc to print and --scan reads one back: give one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--blank takes no inputs, but %1 was given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--marks goes on a disc: give its animation or pictures, or --blank for a disc to draw on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start and --end are for videos, not for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--loop is for videos, not for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--crop is for videos, not for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range counts frames and --start and --end count seconds: give one or the other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--end must come after --start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscOutputName</name>
+    <message>
+        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output %1 names a .%2 file, but --format asks for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscOutputs</name>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PNG could not be encoded: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -460,6 +694,217 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
 </context>
 <context>
+    <name>FindDisc</name>
+    <message>
+        <source>the marks do not fit a disc page (largest residual %1 mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page does not lie flat: smooth the page and photograph it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2: photograph the whole page</source>
+        <comment>a problem; the hidden marks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings code is cut off by the photo&apos;s edge: photograph the whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings code is cut off by the photo&apos;s edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is not a disc page of ours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings code cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its settings code asks for a disc that cannot be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the marks do not fit a disc page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no registration marks found: print the page with them (tessaline-render --blank, or --marks with a disc; in the designer, New Blank Disc, or Print with its registration marks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 registration marks found: photograph the whole page, with its six squares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 registration marks found: %3; photograph the whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top-left square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the top-right square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bottom-left square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bottom-right square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the square left of the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the square right of the code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is hidden</source>
+        <comment>a registration mark</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 are hidden</source>
+        <comment>two registration marks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 are hidden</source>
+        <comment>three registration marks or more</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between registration marks in a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FramesFromClip</name>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not cropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found %1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Took %1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Took %1 of the %n frame(s) of %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the %n frame(s) of %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trimmed: %1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the loop in %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding what moves in %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking the frames of %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot crop</source>
+        <translation type="unfinished">Impossible de recadrer</translation>
+    </message>
+    <message>
+        <source>Cannot take the frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find loop</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished">Recadrage</translation>
+    </message>
+    <message>
+        <source>Frame count %1</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished">Nombre d’images %1</translation>
+    </message>
+    <message>
+        <source>Loop of %1 s</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim %1</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This disc cannot be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GifWriter</name>
+    <message>
+        <source>The GIF could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GIF could not be written: no frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>There was not enough memory for the last step; it was not done.</source>
@@ -565,6 +1010,89 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
 </context>
 <context>
+    <name>OptionTable</name>
+    <message>
+        <source>unknown argument &apos;%1&apos; (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionValues</name>
+    <message>
+        <source>%1 %2: give a whole number from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: give %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: give %3 or %4</source>
+        <comment>%3 is a list such as &quot;a4, letter&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfPage</name>
+    <message>
+        <source>PDF scans cannot be read: this installation lacks its PDF module (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfPageModule</name>
+    <message>
+        <source>the PDF file is damaged or not a PDF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF file is protected by a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF file has no pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF file has no page %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw its page %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfPagesInMm</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerPreferences</name>
+    <message>
+        <source>The PDF could not be marked for printing at 100 %: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureStrip</name>
     <message>
         <source>Pictures</source>
@@ -649,6 +1177,350 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Frame %1, the kept frame nearest %2</source>
         <translation>Image %1, l’image gardée la plus proche de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot encode the PNG image: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderHelp</name>
+    <message>
+        <source>starts a ring of pictures, outermost first: its inputs
+and its own options follow it (--frames, --range, --start,
+--end, --loop, --crop, --as-given, --one-scale, --radius,
+--picture-height, --drift); the disc&apos;s options come first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ring&apos;s pictures reach out to L from the centre (default:
+just inside the slits, or the ring outside it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ring&apos;s pictures are L tall (default: an even share of
+the room left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D pictures more than stand in place (fewer below 0): the
+slit count, or on a turntable the rate&apos;s 60 x FPS / RPM;
+the figure walks on purpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resample the animation to N pictures (1 to 360; default:
+all that fit, or an evenly spaced 36 or fewer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep frames FIRST to LAST (counted from 1) before any
+resampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a video&apos;s frames from time T on (seconds, or m:ss.ff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a video&apos;s frames up to time T (seconds, or m:ss.ff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep a video&apos;s smoothest loop: within the trim, the cycle
+of 0.5 s or more whose motion carries on over its join most
+smoothly (the summary says where and how well)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep part of a video&apos;s picture, cut before it is scaled:
+auto (a square round what moves), center (the largest
+centred square) or WxH+X+Y in the upright clip&apos;s pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slit count (default: as many as frames; one more walks
+the figure forward, one fewer backward)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disc&apos;s diameter (default 180mm); records by name:
+12in, 10in or 7in (302, 250 or 175 mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slit width (default 1.5 % of the diameter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slit length from the rim (default 12.5 % of the diameter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>centre hole (default 7mm, a pencil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flip every picture left to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame numbers under the pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the template&apos;s web under the pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures go round in the order they are named, not in
+natural order (frame2 before frame10); a folder&apos;s stay natural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several animations at one scale (by default each fills its
+pictures)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a blank disc to draw on (no inputs; --frames N, default 12):
+a box per sector in non-photo blue, with the marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>registration marks and the settings code round the disc,
+so that a scan of the printed page comes back (--scan)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a4, letter or a3 for PDF (default a4); larger discs are
+tiled over several pages with overlap and marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG resolution (default 300)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turns per second for the summary and the view (default 1.5);
+source: the turns that play a GIF, WebP or video at its own speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also write the simulated view through the slits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disc (default: the first input&apos;s name, as .pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pdf, svg, png or tessaline (default: from FILE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessaline-render INPUT... [options]
+       tessaline-render [options] --ring INPUT... [ring options] --ring ...
+       tessaline-render --blank [--frames N] [options]
+       tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]
+
+Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or
+WebP, a video (MP4, MOV, WebM, MKV, AVI), several pictures (in natural order), a
+folder of numbered pictures, or a design file (.tessaline). The output&apos;s
+extension picks the format: .pdf (pages at 100 %, with a 50 mm ruler check),
+.svg (layers &quot;Print&quot; and &quot;Cut&quot;, 1 unit = 1 mm), .png, or .tessaline (a
+design file with the frames in it). --blank prints a disc to draw on, and
+--scan brings a scan or photo of it back as a design (a scan that cannot be
+read is named; the others are still made). Each --ring starts one ring of
+pictures on the disc, outermost first: its inputs, then its own options.
+
+</source>
+        <comment>The command lines&apos; option names and values stay as they are</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
+                        [--output FILE] [--format bmp|png|svg|pdf]
+
+Draws a phenakistiscope disc template: eight rings and N spokes.
+
+</source>
+        <comment>The command lines&apos; option names and values stay as they are</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame count, 1 to 360 (default 12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surface in pixels, such as 640x480 or 640*480 (default 640x480)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a square surface whose outer ring is LENGTH across,
+such as 200mm, 20cm, 8in or .5in, at the given --dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dots per inch for BMP and PNG headers and the physical
+size of SVG and PDF output (default 96)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file to write (default Frame&lt;N&gt;.BMP in this directory,
+or Frame&lt;N&gt;.png, .svg, .pdf with --format); - writes to
+standard output (in BMP unless --format says otherwise)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bmp, png, svg or pdf (default: from FILE&apos;s extension)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the inputs are scans or photos of discs printed with --blank
+or --marks: each disc becomes a design (default -o: the
+scan&apos;s name as .tessaline, numbered -1, -2... from the left
+when a photo holds several; several scans: -o a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits
+(unless --slits), 60 x FPS / RPM pictures (unless --frames),
+a 7.24 mm spindle hole (unless --hole)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>camera frames (or strobe flashes) a second (default 30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure, 1/T or seconds (default 1/500)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sensor&apos;s readout time in ms (default 20, as phones;
+0: a global shutter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a speed-check ring of bars at the rim that stands still
+under 50 or 60 Hz mains light at the disc&apos;s speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one mark per picture at the rim, for a photo sensor that
+fires a strobe light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sync mark&apos;s share of a picture&apos;s angle (default 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where a sync mark starts, in % of a picture&apos;s angle
+counter-clockwise from the picture&apos;s centre (default 0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the turntable runs this much fast (below 0: slow), for
+trying: the camera film and the summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>also write what the camera films of the disc spinning,
+seen from above, in true time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the camera film&apos;s side in pixels (default 600)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disc (the default), zoetrope or praxinoscope: the pictures&apos;
+strip for a drum, and the drum&apos;s wall with its slits or
+the mirrors&apos; prism to fold (PDF or SVG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zoetrope&apos;s drum, inside (default 200mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the drum&apos;s wall, base to top (default 40 % of the drum;
+a praxinoscope&apos;s 25 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the slits, from the wall&apos;s top down (default 40 % of it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures drawn wider, as much as the slits make them look
+narrower</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenderOptions</name>
+    <message>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size and --diameter do not go together: give one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size %1: give WIDTHxHEIGHT in pixels, each from 1 to %2, such as 640x480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--diameter %1: give a length such as 200mm, 20cm or 8in, from 1 to %2 pixels at %3 dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format %1: give bmp, png, svg or pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output %1 names a .%2 file, but --format asks for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output %1: name a .bmp, .png, .svg or .pdf file, or give --format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page is %6 to %7 pt (1/24 to 200 in) on each side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 is %3 pixels: a raster image may have at most %4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -787,6 +1659,120 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Designs, pictures and videos (*.tessaline %1 %2)</source>
         <translation>Projets, images et vidéos (*.tessaline %1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ScanFile</name>
+    <message>
+        <source>%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture could not be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no page %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; no scan of a page is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScanOptions</name>
+    <message>
+        <source>--scan needs a scan or photo to read, such as --scan scan.jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--view writes one view: give it with one scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScanQuality</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of boxes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between boxes in a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed at %1 %: print blanks at 100 % (&quot;actual size&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pictures at %1 dpi: photograph closer for sharp prints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo is dark: photograph in more light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) were in shadow: photograph the page in even light</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scanned in grey: the blue guides stay in the pictures; scan in colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may be %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 may be up to %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is cut by the photo&apos;s edge: photograph the whole page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are cut by the photo&apos;s edge: photograph the whole page</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1310,6 +2296,49 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>TurntableOptions</name>
+    <message>
+        <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fps %1: give frames (or flashes) a second from %2 to %3, such as 30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shutter %1: give the exposure as 1/T or in seconds, from 1/100000 to 1, such as 1/500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) to %2, such as 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--strobe %1: give the mains frequency, 50 or 60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sync-duty %1: give the mark&apos;s share of a picture&apos;s angle in %, from 0.1 to 99.9, such as 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sync-phase %1: give where the mark starts, in % of a picture&apos;s angle past its centre, from 0 to 100, such as 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rpm-error %1: give how far the turntable runs fast (or slow, below 0) in %, from -50 to 50, such as 0.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--camera %1: name a .gif file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: give a lower --fps or --frames N</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TurntableSection</name>
     <message>
         <source>Turntable</source>
@@ -1373,6 +2402,20 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 to %2 (%3 s)</source>
         <translation>%1 à %2 (%3 s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeOptions</name>
+    <message>
+        <source>%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeOutputs</name>
+    <message>
+        <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
