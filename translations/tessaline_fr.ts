@@ -28,11 +28,11 @@
     <name>BoxPlaces</name>
     <message>
         <source>box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>case %1</translation>
     </message>
     <message>
         <source>box %1 of ring %2</source>
-        <translation type="unfinished"></translation>
+        <translation>case %1 de l’anneau %2</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>%1 rpm, %2 fps, shutter 1/%3 s: </source>
-        <translation>%1 rpm, %2 fps, obturateur 1/%3 s&#xa0;: </translation>
+        <translation>%1&#xa0;rpm, %2&#xa0;fps, obturateur 1/%3&#xa0;s&#xa0;: </translation>
     </message>
     <message>
         <source>the figure does not animate</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>the figure walks round %1 once every %2 s</source>
-        <translation>la figure fait le tour %1 en %2 s</translation>
+        <translation>la figure fait le tour %1 en %2&#xa0;s</translation>
     </message>
     <message>
         <source>with the spin</source>
@@ -219,223 +219,223 @@
     <name>DiscFile</name>
     <message>
         <source>&quot;%1&quot; is missing from the design file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» manque dans le fichier de projet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est trop grand.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be unpacked (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être décompressé (%2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est abîmé.</translation>
     </message>
     <message>
         <source>frame &quot;%1&quot; is not a PNG picture of at most %2 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image «&#xa0;%1&#xa0;» n’est pas une image PNG d’au plus %2 pixels de côté.</translation>
     </message>
     <message>
         <source>the design is damaged (design.json holds no object).</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé (design.json ne contient aucun objet).</translation>
     </message>
     <message>
         <source>the design is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé (%1).</translation>
     </message>
     <message>
         <source>not a Tessaline design file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier de projet Tessaline.</translation>
     </message>
     <message>
         <source>the design&apos;s version is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>la version du projet est abîmée.</translation>
     </message>
     <message>
         <source>made by a newer Tessaline (design version %1; this one reads up to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>fait par un Tessaline plus récent (version de projet %1&#xa0;; celui-ci lit jusqu’à la %2).</translation>
     </message>
     <message>
         <source>the design is damaged: &quot;discFrames&quot; must be a whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé&#xa0;: «&#xa0;discFrames&#xa0;» doit être un nombre entier de %1 à %2.</translation>
     </message>
     <message>
         <source>the design must list 1 to %1 frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet doit lister de 1 à %1 images.</translation>
     </message>
     <message>
         <source>the design&apos;s list of frames is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des images du projet est abîmée.</translation>
     </message>
     <message>
         <source>frame &quot;%1&quot; is listed twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image «&#xa0;%1&#xa0;» est listée deux fois.</translation>
     </message>
     <message>
         <source>the design is damaged: a ring&apos;s &quot;%1&quot; must be 0 to %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé&#xa0;: «&#xa0;%1&#xa0;» d’un anneau doit être de 0 à %2&#xa0;mm.</translation>
     </message>
     <message>
         <source>the design is damaged: &quot;ringSize&quot; holds no object.</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé&#xa0;: «&#xa0;ringSize&#xa0;» ne contient aucun objet.</translation>
     </message>
     <message>
         <source>the design is damaged: &quot;rings&quot; must list at most %1 rings inside the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé&#xa0;: «&#xa0;rings&#xa0;» doit lister au plus %1 anneaux à l’intérieur du premier.</translation>
     </message>
     <message>
         <source>the design is damaged: a ring holds no object.</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé&#xa0;: un anneau ne contient aucun objet.</translation>
     </message>
     <message>
         <source>The design could not be packed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n’a pas pu être compressé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The design could not be packed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n’a pas pu être compressé.</translation>
     </message>
     <message>
         <source>the design file is damaged or cut short (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de projet est abîmé ou incomplet (%1).</translation>
     </message>
     <message>
         <source>not a Tessaline design file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier de projet Tessaline (%1).</translation>
     </message>
     <message>
         <source>the design is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le projet est abîmé&#xa0;: %1</translation>
     </message>
     <message>
         <source>there is not enough memory to decode its frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas assez de mémoire pour décoder ses images.</translation>
     </message>
     <message>
         <source>too large for a design file.</source>
-        <translation type="unfinished"></translation>
+        <translation>trop grand pour un fichier de projet.</translation>
     </message>
     <message>
         <source>the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide.</translation>
     </message>
 </context>
 <context>
     <name>DiscOptionKinds</name>
     <message>
         <source>%1 %2: give a length from %3 mm to %4 mm, such as %5, %6 or %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez une longueur de %3&#xa0;mm à %4&#xa0;mm, par exemple %5, %6 ou %7</translation>
     </message>
     <message>
         <source>%1 %2: give a length above %3 mm to %4 mm, such as %5, %6 or %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez une longueur de plus de %3&#xa0;mm jusqu’à %4&#xa0;mm, par exemple %5, %6 ou %7</translation>
     </message>
     <message>
         <source>--range %1: give the first and last frame to keep, counted from 1, such as 1-24</source>
-        <translation type="unfinished"></translation>
+        <translation>--range %1&#xa0;: donnez la première et la dernière image à garder, comptées à partir de 1, par exemple 1-24</translation>
     </message>
     <message>
         <source>%1 %2: give a time in the video as seconds or minutes:seconds, such as 2.5 or 1:02.30</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez un moment de la vidéo en secondes ou en minutes:secondes, par exemple 2.5 ou 1:02.30</translation>
     </message>
     <message>
         <source>%1 %2: give a length above 0 mm to %3 mm, such as 60mm or 6cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez une longueur de plus de 0&#xa0;mm jusqu’à %3&#xa0;mm, par exemple 60mm ou 6cm</translation>
     </message>
     <message>
         <source>--drift %1: give a whole number of pictures, such as 1 or -1</source>
-        <translation type="unfinished"></translation>
+        <translation>--drift %1&#xa0;: donnez un nombre entier d’images, par exemple 1 ou -1</translation>
     </message>
 </context>
 <context>
     <name>DiscOptions</name>
     <message>
         <source>--crop %1: give auto, center, or a rectangle WIDTHxHEIGHT+X+Y of at least one pixel, such as 720x720+280+0</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop %1&#xa0;: donnez auto, center ou un rectangle LARGEURxHAUTEUR+X+Y d’au moins un pixel, par exemple 720x720+280+0</translation>
     </message>
     <message>
         <source>--rps %1: give turns per second from %2 to %3, such as 1.5</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps %1&#xa0;: donnez des tours par seconde de %2 à %3, par exemple 1.5</translation>
     </message>
     <message>
         <source>--view %1: name a .gif file</source>
-        <translation type="unfinished"></translation>
+        <translation>--view %1&#xa0;: nommez un fichier .gif</translation>
     </message>
     <message>
         <source>--output needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--output demande un nom de fichier</translation>
     </message>
     <message>
         <source>--size is for the template; give a disc&apos;s size with --diameter, such as --diameter 180mm</source>
-        <translation type="unfinished"></translation>
+        <translation>--size est pour le gabarit&#xa0;; donnez la taille d’un disque avec --diameter, par exemple --diameter 180mm</translation>
     </message>
     <message>
         <source>--blank makes a disc to print and --scan reads one back: give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank fait un disque à imprimer et --scan le relit&#xa0;: donnez l’un des deux</translation>
     </message>
     <message>
         <source>--blank takes no inputs, but %1 was given</source>
-        <translation type="unfinished"></translation>
+        <translation>--blank ne prend pas de fichier d’entrée, mais %1 a été donné</translation>
     </message>
     <message>
         <source>--marks goes on a disc: give its animation or pictures, or --blank for a disc to draw on</source>
-        <translation type="unfinished"></translation>
+        <translation>--marks va sur un disque&#xa0;: donnez son animation ou ses images, ou --blank pour un disque à dessiner</translation>
     </message>
     <message>
         <source>--range is for animations, not for --blank</source>
-        <translation type="unfinished"></translation>
+        <translation>--range est pour les animations, pas pour --blank</translation>
     </message>
     <message>
         <source>--start and --end are for videos, not for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--start et --end sont pour les vidéos, pas pour %1</translation>
     </message>
     <message>
         <source>--loop is for videos, not for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--loop est pour les vidéos, pas pour %1</translation>
     </message>
     <message>
         <source>--crop is for videos, not for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop est pour les vidéos, pas pour %1</translation>
     </message>
     <message>
         <source>--range counts frames and --start and --end count seconds: give one or the other</source>
-        <translation type="unfinished"></translation>
+        <translation>--range compte des images et --start et --end des secondes&#xa0;: donnez l’un ou l’autre</translation>
     </message>
     <message>
         <source>--end must come after --start</source>
-        <translation type="unfinished"></translation>
+        <translation>--end doit venir après --start</translation>
     </message>
 </context>
 <context>
     <name>DiscOutputName</name>
     <message>
         <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1&#xa0;: plusieurs scans écrivent chacun un projet&#xa0;; nommez un dossier, par exemple -o out/</translation>
     </message>
     <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
-        <translation type="unfinished"></translation>
+        <translation>--format %1&#xa0;: donnez pdf, svg, png ou tessaline pour un disque</translation>
     </message>
     <message>
         <source>--output %1 names a .%2 file, but --format asks for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1 nomme un fichier .%2, mais --format demande %3</translation>
     </message>
     <message>
         <source>--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1&#xa0;: nommez un fichier .pdf, .svg, .png ou .tessaline, ou donnez --format</translation>
     </message>
 </context>
 <context>
     <name>DiscOutputs</name>
     <message>
         <source>Not enough memory for a %1 x %2 picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de mémoire pour une image de %1 x %2.</translation>
     </message>
     <message>
         <source>The PNG could not be encoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PNG n’a pas pu être encodé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>Pen width</source>
-        <translation>Épaisseur du stylo</translation>
+        <translation>Taille du stylo</translation>
     </message>
     <message>
         <source> px</source>
@@ -496,7 +496,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>Width:</source>
-        <translation>Épaisseur&#xa0;:</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Onion skin</source>
@@ -520,7 +520,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>Any Colour…</source>
-        <translation>Autre couleur…</translation>
+        <translation>Couleurs…</translation>
     </message>
     <message>
         <source>Pen Colour</source>
@@ -662,7 +662,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>PDF, pages at 100 % (*.pdf);;SVG for cutters (*.svg);;PNG at 300 dpi (*.png)</source>
-        <translation>PDF, pages à 100&#xa0;% (*.pdf);;SVG pour découpeuses (*.svg);;PNG à 300 dpi (*.png)</translation>
+        <translation>PDF, pages à 100&#xa0;% (*.pdf);;SVG pour découpeuses (*.svg);;PNG à 300&#xa0;dpi (*.png)</translation>
     </message>
     <message>
         <source>Export Camera Film</source>
@@ -697,211 +697,211 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <name>FindDisc</name>
     <message>
         <source>the marks do not fit a disc page (largest residual %1 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>les repères ne correspondent pas à une page de disque (plus grand écart %1&#xa0;mm)</translation>
     </message>
     <message>
         <source>the page does not lie flat: smooth the page and photograph it again</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n’est pas à plat&#xa0;: lissez la page et photographiez-la à nouveau</translation>
     </message>
     <message>
         <source>%1; %2: photograph the whole page</source>
         <comment>a problem; the hidden marks</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; %2&#xa0;: photographiez toute la page</translation>
     </message>
     <message>
         <source>the settings code is cut off by the photo&apos;s edge: photograph the whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>le code des réglages est coupé par le bord de la photo&#xa0;: photographiez toute la page</translation>
     </message>
     <message>
         <source>the settings code is cut off by the photo&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>le code des réglages est coupé par le bord de la photo</translation>
     </message>
     <message>
         <source>this is not a disc page of ours</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas une de nos pages de disque</translation>
     </message>
     <message>
         <source>the settings code cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le code des réglages ne peut pas être lu</translation>
     </message>
     <message>
         <source>its settings code asks for a disc that cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>son code des réglages demande un disque qui ne peut pas être fait&#xa0;: %1</translation>
     </message>
     <message>
         <source>the marks do not fit a disc page</source>
-        <translation type="unfinished"></translation>
+        <translation>les repères ne correspondent pas à une page de disque</translation>
     </message>
     <message>
         <source>no registration marks found: print the page with them (tessaline-render --blank, or --marks with a disc; in the designer, New Blank Disc, or Print with its registration marks)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun repère de calage trouvé&#xa0;: imprimez la page avec eux (tessaline-render --blank, ou --marks avec un disque&#xa0;; dans Tessaline Création de disques, Nouveau disque vierge, ou Imprimer avec ses repères de calage)</translation>
     </message>
     <message>
         <source>only %1 of the %2 registration marks found: photograph the whole page, with its six squares</source>
-        <translation type="unfinished"></translation>
+        <translation>seulement %1 des %2 repères de calage trouvés&#xa0;: photographiez toute la page, avec ses six carrés</translation>
     </message>
     <message>
         <source>only %1 of the %2 registration marks found: %3; photograph the whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>seulement %1 des %2 repères de calage trouvés&#xa0;: %3&#xa0;; photographiez toute la page</translation>
     </message>
     <message>
         <source>the top-left square</source>
-        <translation type="unfinished"></translation>
+        <translation>le carré en haut à gauche</translation>
     </message>
     <message>
         <source>the top-right square</source>
-        <translation type="unfinished"></translation>
+        <translation>le carré en haut à droite</translation>
     </message>
     <message>
         <source>the bottom-left square</source>
-        <translation type="unfinished"></translation>
+        <translation>le carré en bas à gauche</translation>
     </message>
     <message>
         <source>the bottom-right square</source>
-        <translation type="unfinished"></translation>
+        <translation>le carré en bas à droite</translation>
     </message>
     <message>
         <source>the square left of the code</source>
-        <translation type="unfinished"></translation>
+        <translation>le carré à gauche du code</translation>
     </message>
     <message>
         <source>the square right of the code</source>
-        <translation type="unfinished"></translation>
+        <translation>le carré à droite du code</translation>
     </message>
     <message>
         <source>%1 is hidden</source>
         <comment>a registration mark</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est caché</translation>
     </message>
     <message>
         <source>%1 and %2 are hidden</source>
         <comment>two registration marks</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont cachés</translation>
     </message>
     <message>
         <source>%1, %2 and %3 are hidden</source>
         <comment>three registration marks or more</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 et %3 sont cachés</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between registration marks in a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image, %1 gardée à intervalles réguliers</numerusform>
+            <numerusform>%n images, %1 gardées à intervalles réguliers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
     <message>
         <source>not cropped</source>
-        <translation type="unfinished"></translation>
+        <translation>non recadré</translation>
     </message>
     <message>
         <source>Found %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé&#xa0;: %1&#xa0;; %2</translation>
     </message>
     <message>
         <source>Took %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pris&#xa0;: %1&#xa0;; %2</translation>
     </message>
     <message numerus="yes">
         <source>Took %1 of the %n frame(s) of %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pris %1 sur %n image de %2</numerusform>
+            <numerusform>Pris %1 sur les %n images de %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Took the %n frame(s) of %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pris %n image de %1</numerusform>
+            <numerusform>Pris les %n images de %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Trimmed: %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Découpé&#xa0;: %1&#xa0;; %2</translation>
     </message>
     <message>
         <source>Finding the loop in %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de la boucle dans %1…</translation>
     </message>
     <message>
         <source>Finding what moves in %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de ce qui bouge dans %1…</translation>
     </message>
     <message>
         <source>Taking the frames of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise des images de %1…</translation>
     </message>
     <message>
         <source>Cannot find a loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver une boucle</translation>
     </message>
     <message>
         <source>Cannot crop</source>
-        <translation type="unfinished">Impossible de recadrer</translation>
+        <translation>Impossible de recadrer</translation>
     </message>
     <message>
         <source>Cannot take the frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de prendre les images</translation>
     </message>
     <message>
         <source>Cannot trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de découper</translation>
     </message>
     <message>
         <source>Find loop</source>
         <comment>an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trouver la boucle</translation>
     </message>
     <message>
         <source>Crop</source>
         <comment>an undo step</comment>
-        <translation type="unfinished">Recadrage</translation>
+        <translation>Recadrage</translation>
     </message>
     <message>
         <source>Frame count %1</source>
         <comment>an undo step</comment>
-        <translation type="unfinished">Nombre d’images %1</translation>
+        <translation>Nombre d’images %1</translation>
     </message>
     <message>
         <source>Loop of %1 s</source>
         <comment>an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boucle de %1&#xa0;s</translation>
     </message>
     <message>
         <source>Trim %1</source>
         <comment>an undo step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Découpe %1</translation>
     </message>
     <message>
         <source>This disc cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce disque ne peut pas être fait&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>GifWriter</name>
     <message>
         <source>The GIF could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GIF n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>The GIF could not be written: no frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le GIF n’a pas pu être écrit&#xa0;: aucune image.</translation>
     </message>
 </context>
 <context>
@@ -967,7 +967,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>%1: %2 on a %3 mm drum</source>
-        <translation>%1&#xa0;: %2 sur un tambour de %3 mm</translation>
+        <translation>%1&#xa0;: %2 sur un tambour de %3&#xa0;mm</translation>
     </message>
     <message>
         <source>Zoetrope</source>
@@ -1013,83 +1013,83 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <name>OptionTable</name>
     <message>
         <source>unknown argument &apos;%1&apos; (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inconnu «&#xa0;%1&#xa0;» (voir --help)</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
 </context>
 <context>
     <name>OptionValues</name>
     <message>
         <source>%1 %2: give a whole number from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez un nombre entier de %3 à %4</translation>
     </message>
     <message>
         <source>%1 %2: give %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez %3</translation>
     </message>
     <message>
         <source>%1 %2: give %3 or %4</source>
         <comment>%3 is a list such as &quot;a4, letter&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez %3 ou %4</translation>
     </message>
 </context>
 <context>
     <name>PdfPage</name>
     <message>
         <source>PDF scans cannot be read: this installation lacks its PDF module (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les scans PDF ne peuvent pas être lus&#xa0;: il manque à cette installation son module PDF (%1).</translation>
     </message>
 </context>
 <context>
     <name>PdfPageModule</name>
     <message>
         <source>the PDF file is damaged or not a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier PDF est abîmé ou ce n’est pas un PDF.</translation>
     </message>
     <message>
         <source>the PDF file is protected by a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier PDF est protégé par un mot de passe.</translation>
     </message>
     <message>
         <source>the PDF file has no pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier PDF n’a aucune page.</translation>
     </message>
     <message>
         <source>the PDF file has no page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier PDF n’a pas de page %1.</translation>
     </message>
     <message>
         <source>its page %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa page %1 ne peut pas être lue.</translation>
     </message>
     <message>
         <source>its page %1 cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>sa page %1 ne peut pas être dessinée.</translation>
     </message>
     <message>
         <source>there is not enough memory to draw its page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas assez de mémoire pour dessiner sa page %1.</translation>
     </message>
 </context>
 <context>
     <name>PdfPagesInMm</name>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n’a pas pu être commencé.</translation>
     </message>
 </context>
 <context>
     <name>PdfViewerPreferences</name>
     <message>
         <source>The PDF could not be marked for printing at 100 %: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n’a pas pu être marqué pour une impression à 100&#xa0;%&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1183,15 +1183,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>Render</name>
     <message>
         <source>not enough memory for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas assez de mémoire pour %1</translation>
     </message>
     <message>
         <source>Cannot encode the PNG image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’encoder l’image PNG&#xa0;: %1</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -1201,133 +1201,169 @@ Voulez-vous le remplacer&#xa0;?</translation>
 and its own options follow it (--frames, --range, --start,
 --end, --loop, --crop, --as-given, --one-scale, --radius,
 --picture-height, --drift); the disc&apos;s options come first</source>
-        <translation type="unfinished"></translation>
+        <translation>commence un anneau d’images, le plus extérieur d’abord&#xa0;:
+ses fichiers d’entrée et ses propres options le suivent
+(--frames, --range, --start, --end, --loop, --crop,
+--as-given, --one-scale, --radius, --picture-height,
+--drift)&#xa0;; les options du disque viennent en premier</translation>
     </message>
     <message>
         <source>the ring&apos;s pictures reach out to L from the centre (default:
 just inside the slits, or the ring outside it)</source>
-        <translation type="unfinished"></translation>
+        <translation>les images de l’anneau s’étendent jusqu’à L du centre (par
+défaut&#xa0;: juste à l’intérieur des fentes, ou de l’anneau
+qui l’entoure)</translation>
     </message>
     <message>
         <source>the ring&apos;s pictures are L tall (default: an even share of
 the room left)</source>
-        <translation type="unfinished"></translation>
+        <translation>les images de l’anneau ont L de haut (par défaut&#xa0;: une
+part égale de la place restante)</translation>
     </message>
     <message>
         <source>D pictures more than stand in place (fewer below 0): the
 slit count, or on a turntable the rate&apos;s 60 x FPS / RPM;
 the figure walks on purpose</source>
-        <translation type="unfinished"></translation>
+        <translation>D images de plus que pour rester sur place (de moins sous
+0)&#xa0;: par rapport au nombre de fentes, ou sur une platine
+aux 60 x FPS / RPM de la cadence&#xa0;; la figure marche exprès</translation>
     </message>
     <message>
         <source>resample the animation to N pictures (1 to 360; default:
 all that fit, or an evenly spaced 36 or fewer)</source>
-        <translation type="unfinished"></translation>
+        <translation>ramène l’animation à N images (1 à 360&#xa0;; par défaut&#xa0;:
+toutes celles qui tiennent, ou 36 ou moins à intervalles
+réguliers)</translation>
     </message>
     <message>
         <source>keep frames FIRST to LAST (counted from 1) before any
 resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>garde les images FIRST à LAST (comptées à partir de 1)
+avant de changer leur nombre</translation>
     </message>
     <message>
         <source>a video&apos;s frames from time T on (seconds, or m:ss.ff)</source>
-        <translation type="unfinished"></translation>
+        <translation>les images d’une vidéo à partir du moment T (secondes, ou
+m:ss.ff)</translation>
     </message>
     <message>
         <source>a video&apos;s frames up to time T (seconds, or m:ss.ff)</source>
-        <translation type="unfinished"></translation>
+        <translation>les images d’une vidéo jusqu’au moment T (secondes, ou
+m:ss.ff)</translation>
     </message>
     <message>
         <source>keep a video&apos;s smoothest loop: within the trim, the cycle
 of 0.5 s or more whose motion carries on over its join most
 smoothly (the summary says where and how well)</source>
-        <translation type="unfinished"></translation>
+        <translation>garde la boucle la plus fluide d’une vidéo&#xa0;: dans la
+découpe, le cycle de 0.5&#xa0;s ou plus dont le mouvement se
+raccorde le plus doucement (le résumé dit où et à quel
+point)</translation>
     </message>
     <message>
         <source>keep part of a video&apos;s picture, cut before it is scaled:
 auto (a square round what moves), center (the largest
 centred square) or WxH+X+Y in the upright clip&apos;s pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>garde une partie de l’image d’une vidéo, coupée avant la
+mise à l’échelle&#xa0;: auto (un carré autour de ce qui bouge),
+center (le plus grand carré centré) ou WxH+X+Y en pixels
+de la vidéo redressée</translation>
     </message>
     <message>
         <source>slit count (default: as many as frames; one more walks
 the figure forward, one fewer backward)</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de fentes (par défaut&#xa0;: autant que d’images&#xa0;; une
+de plus fait avancer la figure, une de moins la fait
+reculer)</translation>
     </message>
     <message>
         <source>the disc&apos;s diameter (default 180mm); records by name:
 12in, 10in or 7in (302, 250 or 175 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>le diamètre du disque (par défaut 180mm)&#xa0;; les disques
+vinyles par leur nom&#xa0;: 12in, 10in ou 7in (302, 250 ou
+175&#xa0;mm)</translation>
     </message>
     <message>
         <source>slit width (default 1.5 % of the diameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur des fentes (par défaut 1.5&#xa0;% du diamètre)</translation>
     </message>
     <message>
         <source>slit length from the rim (default 12.5 % of the diameter)</source>
-        <translation type="unfinished"></translation>
+        <translation>longueur des fentes depuis le bord (par défaut 12.5&#xa0;% du
+diamètre)</translation>
     </message>
     <message>
         <source>centre hole (default 7mm, a pencil)</source>
-        <translation type="unfinished"></translation>
+        <translation>trou central (par défaut 7mm, un crayon)</translation>
     </message>
     <message>
         <source>flip every picture left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>retourne chaque image de gauche à droite</translation>
     </message>
     <message>
         <source>frame numbers under the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>numéros des images sous les images</translation>
     </message>
     <message>
         <source>the template&apos;s web under the pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>la toile de repères du gabarit sous les images</translation>
     </message>
     <message>
         <source>pictures go round in the order they are named, not in
 natural order (frame2 before frame10); a folder&apos;s stay natural</source>
-        <translation type="unfinished"></translation>
+        <translation>les images tournent dans l’ordre où elles sont nommées,
+pas dans l’ordre naturel (frame2 avant frame10)&#xa0;; celles
+d’un dossier restent dans l’ordre naturel</translation>
     </message>
     <message>
         <source>several animations at one scale (by default each fills its
 pictures)</source>
-        <translation type="unfinished"></translation>
+        <translation>plusieurs animations à la même échelle (par défaut chacune
+remplit ses images)</translation>
     </message>
     <message>
         <source>a blank disc to draw on (no inputs; --frames N, default 12):
 a box per sector in non-photo blue, with the marks</source>
-        <translation type="unfinished"></translation>
+        <translation>un disque vierge à dessiner (sans fichier d’entrée&#xa0;;
+--frames N, par défaut 12)&#xa0;: une case par secteur en bleu
+non photographique, avec les repères</translation>
     </message>
     <message>
         <source>registration marks and the settings code round the disc,
 so that a scan of the printed page comes back (--scan)</source>
-        <translation type="unfinished"></translation>
+        <translation>repères de calage et code des réglages autour du disque,
+pour qu’un scan de la page imprimée revienne (--scan)</translation>
     </message>
     <message>
         <source>a4, letter or a3 for PDF (default a4); larger discs are
 tiled over several pages with overlap and marks</source>
-        <translation type="unfinished"></translation>
+        <translation>a4, letter ou a3 pour le PDF (par défaut a4)&#xa0;; les disques
+plus grands sont répartis sur plusieurs pages qui se
+chevauchent, avec des repères</translation>
     </message>
     <message>
         <source>PNG resolution (default 300)</source>
-        <translation type="unfinished"></translation>
+        <translation>résolution du PNG (par défaut 300)</translation>
     </message>
     <message>
         <source>turns per second for the summary and the view (default 1.5);
 source: the turns that play a GIF, WebP or video at its own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>tours par seconde pour le résumé et la vue (par défaut
+1.5)&#xa0;; source&#xa0;: les tours qui jouent un GIF, un WebP ou
+une vidéo à sa propre vitesse</translation>
     </message>
     <message>
         <source>also write the simulated view through the slits</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit aussi la vue simulée à travers les fentes</translation>
     </message>
     <message>
         <source>the disc (default: the first input&apos;s name, as .pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque (par défaut&#xa0;: le nom du premier fichier
+d’entrée, en .pdf)</translation>
     </message>
     <message>
         <source>pdf, svg, png or tessaline (default: from FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>pdf, svg, png ou tessaline (par défaut&#xa0;: d’après FILE)</translation>
     </message>
     <message>
         <source>Usage: tessaline-render INPUT... [options]
@@ -1347,12 +1383,29 @@ pictures on the disc, outermost first: its inputs, then its own options.
 
 </source>
         <comment>The command lines&apos; option names and values stay as they are</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: tessaline-render INPUT... [options]
+              tessaline-render [options] --ring INPUT... [options de l’anneau] --ring ...
+              tessaline-render --blank [--frames N] [options]
+              tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]
+
+Fait un disque de phénakistiscope prêt à découper à partir d’une animation&#xa0;: un
+GIF ou un WebP animé, une vidéo (MP4, MOV, WebM, MKV, AVI), plusieurs images
+(dans l’ordre naturel), un dossier d’images numérotées ou un fichier de projet
+(.tessaline). L’extension du fichier de sortie choisit le format&#xa0;: .pdf (pages
+à 100&#xa0;%, avec une règle de contrôle de 50&#xa0;mm), .svg (calques &quot;Print&quot; et &quot;Cut&quot;,
+1 unité = 1&#xa0;mm), .png ou .tessaline (un fichier de projet qui contient les
+images). --blank imprime un disque à dessiner, et --scan en relit un scan ou
+une photo comme projet (un scan illisible est nommé&#xa0;; les autres sont faits
+quand même). Chaque --ring commence un anneau d’images sur le disque, le plus
+extérieur d’abord&#xa0;: ses fichiers d’entrée, puis ses propres options.
+
+</translation>
     </message>
     <message>
         <source>Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Les longueurs se donnent en mm (par défaut), cm ou in&#xa0;: 180, 180mm, 18cm, 7in.
+</translation>
     </message>
     <message>
         <source>Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
@@ -1362,165 +1415,203 @@ Draws a phenakistiscope disc template: eight rings and N spokes.
 
 </source>
         <comment>The command lines&apos; option names and values stay as they are</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
+                              [--output FILE] [--format bmp|png|svg|pdf]
+
+Dessine un gabarit de disque de phénakistiscope&#xa0;: huit anneaux et N rayons.
+
+</translation>
     </message>
     <message>
         <source>frame count, 1 to 360 (default 12)</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre d’images, de 1 à 360 (par défaut 12)</translation>
     </message>
     <message>
         <source>surface in pixels, such as 640x480 or 640*480 (default 640x480)</source>
-        <translation type="unfinished"></translation>
+        <translation>surface en pixels, par exemple 640x480 ou 640*480 (par
+défaut 640x480)</translation>
     </message>
     <message>
         <source>a square surface whose outer ring is LENGTH across,
 such as 200mm, 20cm, 8in or .5in, at the given --dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>une surface carrée dont l’anneau extérieur mesure LENGTH
+de large, par exemple 200mm, 20cm, 8in ou .5in, au --dpi
+donné</translation>
     </message>
     <message>
         <source>dots per inch for BMP and PNG headers and the physical
 size of SVG and PDF output (default 96)</source>
-        <translation type="unfinished"></translation>
+        <translation>points par pouce pour les en-têtes BMP et PNG et la taille
+réelle des sorties SVG et PDF (par défaut 96)</translation>
     </message>
     <message>
         <source>file to write (default Frame&lt;N&gt;.BMP in this directory,
 or Frame&lt;N&gt;.png, .svg, .pdf with --format); - writes to
 standard output (in BMP unless --format says otherwise)</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier à écrire (par défaut Frame&lt;N&gt;.BMP dans ce dossier,
+ou Frame&lt;N&gt;.png, .svg, .pdf avec --format)&#xa0;; - écrit sur
+la sortie standard (en BMP sauf si --format dit autre
+chose)</translation>
     </message>
     <message>
         <source>bmp, png, svg or pdf (default: from FILE&apos;s extension)</source>
-        <translation type="unfinished"></translation>
+        <translation>bmp, png, svg ou pdf (par défaut&#xa0;: d’après l’extension de
+FILE)</translation>
     </message>
     <message>
         <source>this text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce texte</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <translation>la version du programme</translation>
     </message>
     <message>
         <source>the inputs are scans or photos of discs printed with --blank
 or --marks: each disc becomes a design (default -o: the
 scan&apos;s name as .tessaline, numbered -1, -2... from the left
 when a photo holds several; several scans: -o a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers d’entrée sont des scans ou des photos de
+disques imprimés avec --blank ou --marks&#xa0;: chaque disque
+devient un projet (-o par défaut&#xa0;: le nom du scan en
+.tessaline, numéroté -1, -2... depuis la gauche quand une
+photo en contient plusieurs&#xa0;; plusieurs scans&#xa0;: -o un
+dossier)</translation>
     </message>
     <message>
         <source>a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits
 (unless --slits), 60 x FPS / RPM pictures (unless --frames),
 a 7.24 mm spindle hole (unless --hole)</source>
-        <translation type="unfinished"></translation>
+        <translation>un disque pour platine à 33 (33 1/3), 45 ou 78&#xa0;rpm&#xa0;: sans
+fentes (sauf avec --slits), 60 x FPS / RPM images (sauf
+avec --frames), un trou de 7.24&#xa0;mm pour l’axe (sauf avec
+--hole)</translation>
     </message>
     <message>
         <source>camera frames (or strobe flashes) a second (default 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>images de la caméra (ou éclairs du stroboscope) par
+seconde (par défaut 30)</translation>
     </message>
     <message>
         <source>the camera&apos;s exposure, 1/T or seconds (default 1/500)</source>
-        <translation type="unfinished"></translation>
+        <translation>l’exposition de la caméra, 1/T ou en secondes (par défaut
+1/500)</translation>
     </message>
     <message>
         <source>the sensor&apos;s readout time in ms (default 20, as phones;
 0: a global shutter)</source>
-        <translation type="unfinished"></translation>
+        <translation>le temps de lecture du capteur en ms (par défaut 20, comme
+les téléphones&#xa0;; 0&#xa0;: obturateur global)</translation>
     </message>
     <message>
         <source>a speed-check ring of bars at the rim that stands still
 under 50 or 60 Hz mains light at the disc&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>un anneau de barres au bord pour contrôler la vitesse,
+immobile sous la lumière du secteur à 50 ou 60&#xa0;Hz quand le
+disque tourne à sa vitesse</translation>
     </message>
     <message>
         <source>one mark per picture at the rim, for a photo sensor that
 fires a strobe light</source>
-        <translation type="unfinished"></translation>
+        <translation>un repère par image au bord, pour un capteur photo qui
+déclenche un stroboscope</translation>
     </message>
     <message>
         <source>a sync mark&apos;s share of a picture&apos;s angle (default 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>la part d’un repère de synchro dans l’angle d’une image
+(par défaut 10)</translation>
     </message>
     <message>
         <source>where a sync mark starts, in % of a picture&apos;s angle
 counter-clockwise from the picture&apos;s centre (default 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>où commence un repère de synchro, en % de l’angle d’une
+image, dans le sens inverse des aiguilles d’une montre
+depuis le centre de l’image (par défaut 0)</translation>
     </message>
     <message>
         <source>the turntable runs this much fast (below 0: slow), for
 trying: the camera film and the summary</source>
-        <translation type="unfinished"></translation>
+        <translation>la platine tourne trop vite de tant (sous 0&#xa0;: trop
+lentement), pour essayer&#xa0;: le film de la caméra et le
+résumé</translation>
     </message>
     <message>
         <source>also write what the camera films of the disc spinning,
 seen from above, in true time</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit aussi ce que la caméra filme du disque qui tourne,
+vu de dessus, en temps réel</translation>
     </message>
     <message>
         <source>the camera film&apos;s side in pixels (default 600)</source>
-        <translation type="unfinished"></translation>
+        <translation>le côté du film de la caméra en pixels (par défaut 600)</translation>
     </message>
     <message>
         <source>disc (the default), zoetrope or praxinoscope: the pictures&apos;
 strip for a drum, and the drum&apos;s wall with its slits or
 the mirrors&apos; prism to fold (PDF or SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc (par défaut), zoetrope ou praxinoscope&#xa0;: la bande
+d’images d’un tambour, et la paroi du tambour avec ses
+fentes ou le prisme de miroirs à plier (PDF ou SVG)</translation>
     </message>
     <message>
         <source>the zoetrope&apos;s drum, inside (default 200mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>le tambour du zootrope, intérieur (par défaut 200mm)</translation>
     </message>
     <message>
         <source>the drum&apos;s wall, base to top (default 40 % of the drum;
 a praxinoscope&apos;s 25 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>la paroi du tambour, du bas en haut (par défaut 40&#xa0;% du
+tambour&#xa0;; 25&#xa0;% pour un praxinoscope)</translation>
     </message>
     <message>
         <source>the slits, from the wall&apos;s top down (default 40 % of it)</source>
-        <translation type="unfinished"></translation>
+        <translation>les fentes, depuis le haut de la paroi vers le bas (par
+défaut 40&#xa0;% de celle-ci)</translation>
     </message>
     <message>
         <source>pictures drawn wider, as much as the slits make them look
 narrower</source>
-        <translation type="unfinished"></translation>
+        <translation>images dessinées plus larges, autant que les fentes les
+font paraître plus étroites</translation>
     </message>
 </context>
 <context>
     <name>RenderOptions</name>
     <message>
         <source>--output needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--output demande un nom de fichier</translation>
     </message>
     <message>
         <source>--size and --diameter do not go together: give one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>--size et --diameter ne vont pas ensemble&#xa0;: donnez l’un des deux</translation>
     </message>
     <message>
         <source>--size %1: give WIDTHxHEIGHT in pixels, each from 1 to %2, such as 640x480</source>
-        <translation type="unfinished"></translation>
+        <translation>--size %1&#xa0;: donnez LARGEURxHAUTEUR en pixels, chacune de 1 à %2, par exemple 640x480</translation>
     </message>
     <message>
         <source>--diameter %1: give a length such as 200mm, 20cm or 8in, from 1 to %2 pixels at %3 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>--diameter %1&#xa0;: donnez une longueur comme 200mm, 20cm ou 8in, de 1 à %2 pixels à %3&#xa0;dpi</translation>
     </message>
     <message>
         <source>--format %1: give bmp, png, svg or pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>--format %1&#xa0;: donnez bmp, png, svg ou pdf</translation>
     </message>
     <message>
         <source>--output %1 names a .%2 file, but --format asks for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1 nomme un fichier .%2, mais --format demande %3</translation>
     </message>
     <message>
         <source>--output %1: name a .bmp, .png, .svg or .pdf file, or give --format</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1&#xa0;: nommez un fichier .bmp, .png, .svg ou .pdf, ou donnez --format</translation>
     </message>
     <message>
         <source>%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page is %6 to %7 pt (1/24 to 200 in) on each side</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels à %3&#xa0;dpi font une page de %4 x %5&#xa0;pt&#xa0;: une page PDF fait de %6 à %7&#xa0;pt (1/24 à 200&#xa0;in) de côté</translation>
     </message>
     <message>
         <source>%1 x %2 is %3 pixels: a raster image may have at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 font %3 pixels&#xa0;: une image matricielle peut en avoir au plus %4</translation>
     </message>
 </context>
 <context>
@@ -1535,11 +1626,11 @@ narrower</source>
     </message>
     <message>
         <source>50 Hz mains light</source>
-        <translation>Lumière du secteur 50 Hz</translation>
+        <translation>Lumière du secteur 50&#xa0;Hz</translation>
     </message>
     <message>
         <source>60 Hz mains light</source>
-        <translation>Lumière du secteur 60 Hz</translation>
+        <translation>Lumière du secteur 60&#xa0;Hz</translation>
     </message>
     <message>
         <source>S&amp;ync ring, one mark per picture</source>
@@ -1575,7 +1666,7 @@ narrower</source>
     </message>
     <message>
         <source>%1 bars at %2 rpm</source>
-        <translation>%1 barres à %2 rpm</translation>
+        <translation>%1 barres à %2&#xa0;rpm</translation>
     </message>
 </context>
 <context>
@@ -1665,62 +1756,62 @@ narrower</source>
     <name>ScanFile</name>
     <message>
         <source>%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels, c’est trop grand (au plus %3 millions de pixels&#xa0;: scannez à 600&#xa0;dpi ou moins).</translation>
     </message>
     <message>
         <source>the picture could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image n’a pas pu être lue (%1).</translation>
     </message>
     <message>
         <source>it has no page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas de page %1.</translation>
     </message>
     <message>
         <source>not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un scan que ce programme sait lire&#xa0;: donnez un fichier PNG, JPEG, HEIC, TIFF ou PDF.</translation>
     </message>
     <message>
         <source>the picture&apos;s size cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille de l’image ne peut pas être lue.</translation>
     </message>
     <message>
         <source>the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé.</translation>
     </message>
     <message>
         <source>there is not enough memory to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas assez de mémoire pour le lire.</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB; no scan of a page is.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mo&#xa0;; aucun scan d’une page n’est aussi gros.</translation>
     </message>
 </context>
 <context>
     <name>ScanOptions</name>
     <message>
         <source>--scan needs a scan or photo to read, such as --scan scan.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>--scan demande un scan ou une photo à lire, par exemple --scan scan.jpg</translation>
     </message>
     <message>
         <source>--range is for animations, not for --scan</source>
-        <translation type="unfinished"></translation>
+        <translation>--range est pour les animations, pas pour --scan</translation>
     </message>
     <message>
         <source>--view writes one view: give it with one scan</source>
-        <translation type="unfinished"></translation>
+        <translation>--view écrit une seule vue&#xa0;: donnez-le avec un seul scan</translation>
     </message>
     <message>
         <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames est lu dans le code du scan&#xa0;; ne le donnez pas avec --scan</translation>
     </message>
     <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
-        <translation type="unfinished"></translation>
+        <translation>--format %1&#xa0;: donnez pdf, svg, png ou tessaline pour un disque</translation>
     </message>
 </context>
 <context>
@@ -1728,51 +1819,51 @@ narrower</source>
     <message>
         <source>%1 and %2</source>
         <comment>the last two of a list of boxes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between boxes in a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>printed at %1 %: print blanks at 100 % (&quot;actual size&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimé à %1&#xa0;%&#xa0;: imprimez les disques vierges à 100&#xa0;% («&#xa0;taille réelle&#xa0;»)</translation>
     </message>
     <message>
         <source>pictures at %1 dpi: photograph closer for sharp prints</source>
-        <translation type="unfinished"></translation>
+        <translation>images à %1&#xa0;dpi&#xa0;: photographiez de plus près pour des impressions nettes</translation>
     </message>
     <message>
         <source>the photo is dark: photograph in more light</source>
-        <translation type="unfinished"></translation>
+        <translation>la photo est sombre&#xa0;: photographiez avec plus de lumière</translation>
     </message>
     <message numerus="yes">
         <source>%n box(es) were in shadow: photograph the page in even light</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n case était dans l’ombre&#xa0;: photographiez la page sous une lumière égale</numerusform>
+            <numerusform>%n cases étaient dans l’ombre&#xa0;: photographiez la page sous une lumière égale</numerusform>
         </translation>
     </message>
     <message>
         <source>scanned in grey: the blue guides stay in the pictures; scan in colour</source>
-        <translation type="unfinished"></translation>
+        <translation>scanné en gris&#xa0;: les guides bleus restent dans les images&#xa0;; scannez en couleur</translation>
     </message>
     <message>
         <source>%1 may be %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut être décalée de %2&#xa0;mm&#xa0;: photographiez la page plus nettement, ou envoyez la photo sans compression</translation>
     </message>
     <message>
         <source>%1 may be up to %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peuvent être décalées jusqu’à %2&#xa0;mm&#xa0;: photographiez la page plus nettement, ou envoyez la photo sans compression</translation>
     </message>
     <message>
         <source>%1 is cut by the photo&apos;s edge: photograph the whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est coupée par le bord de la photo&#xa0;: photographiez toute la page</translation>
     </message>
     <message>
         <source>%1 are cut by the photo&apos;s edge: photograph the whole page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont coupées par le bord de la photo&#xa0;: photographiez toute la page</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +2008,7 @@ narrower</source>
     </message>
     <message>
         <source>; the figure walks %1 round the disc in %2 s</source>
-        <translation>&#xa0;; la figure fait le tour du disque %1 en %2 s</translation>
+        <translation>&#xa0;; la figure fait le tour du disque %1 en %2&#xa0;s</translation>
     </message>
     <message>
         <source>forward</source>
@@ -2015,11 +2106,11 @@ narrower</source>
     </message>
     <message>
         <source>45 rpm</source>
-        <translation>45 rpm</translation>
+        <translation>45&#xa0;rpm</translation>
     </message>
     <message>
         <source>78 rpm</source>
-        <translation>78 rpm</translation>
+        <translation>78&#xa0;rpm</translation>
     </message>
     <message>
         <source>Camera…</source>
@@ -2027,7 +2118,7 @@ narrower</source>
     </message>
     <message>
         <source>%1 fps</source>
-        <translation>%1 fps</translation>
+        <translation>%1&#xa0;fps</translation>
     </message>
     <message>
         <source>&amp;Use this slit count</source>
@@ -2051,7 +2142,7 @@ narrower</source>
     </message>
     <message>
         <source>Play at the animation&apos;s own speed</source>
-        <translation>Jouer à la vitesse de l’animation</translation>
+        <translation>À la vitesse de l’animation</translation>
     </message>
     <message>
         <source>Works out the turns a second that play the animation as fast as its frame delays say</source>
@@ -2111,7 +2202,7 @@ narrower</source>
     </message>
     <message>
         <source>No slits: %1 pictures a turn at %2 rpm, filmed at %3 fps.</source>
-        <translation>Pas de fentes&#xa0;: %1 images par tour à %2 rpm, filmé à %3 fps.</translation>
+        <translation>Pas de fentes&#xa0;: %1 images par tour à %2&#xa0;rpm, filmé à %3&#xa0;fps.</translation>
     </message>
     <message>
         <source>The disc turns less than half a picture a frame: the figure does not animate.</source>
@@ -2123,7 +2214,7 @@ narrower</source>
     </message>
     <message>
         <source>The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.</source>
-        <translation>La figure avance de %1 par image filmée et dérive de %2 degrés par image, un tour toutes les %3 s.</translation>
+        <translation>La figure avance de %1 par image filmée et dérive de %2 degrés par image, un tour toutes les %3&#xa0;s.</translation>
     </message>
     <message>
         <source>The figures below try slits instead.</source>
@@ -2299,43 +2390,43 @@ narrower</source>
     <name>TurntableOptions</name>
     <message>
         <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
-        <translation type="unfinished"></translation>
+        <translation>--turntable %1&#xa0;: donnez 33 (pour 33 1/3), 45 ou 78</translation>
     </message>
     <message>
         <source>--fps %1: give frames (or flashes) a second from %2 to %3, such as 30</source>
-        <translation type="unfinished"></translation>
+        <translation>--fps %1&#xa0;: donnez des images (ou des éclairs) par seconde de %2 à %3, par exemple 30</translation>
     </message>
     <message>
         <source>--shutter %1: give the exposure as 1/T or in seconds, from 1/100000 to 1, such as 1/500</source>
-        <translation type="unfinished"></translation>
+        <translation>--shutter %1&#xa0;: donnez l’exposition en 1/T ou en secondes, de 1/100000 à 1, par exemple 1/500</translation>
     </message>
     <message>
         <source>--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) to %2, such as 20</source>
-        <translation type="unfinished"></translation>
+        <translation>--rolling-shutter %1&#xa0;: donnez le temps de lecture en ms de 0 (obturateur global) à %2, par exemple 20</translation>
     </message>
     <message>
         <source>--strobe %1: give the mains frequency, 50 or 60</source>
-        <translation type="unfinished"></translation>
+        <translation>--strobe %1&#xa0;: donnez la fréquence du secteur, 50 ou 60</translation>
     </message>
     <message>
         <source>--sync-duty %1: give the mark&apos;s share of a picture&apos;s angle in %, from 0.1 to 99.9, such as 10</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync-duty %1&#xa0;: donnez la part du repère dans l’angle d’une image en %, de 0.1 à 99.9, par exemple 10</translation>
     </message>
     <message>
         <source>--sync-phase %1: give where the mark starts, in % of a picture&apos;s angle past its centre, from 0 to 100, such as 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--sync-phase %1&#xa0;: donnez où le repère commence, en % de l’angle d’une image après son centre, de 0 à 100, par exemple 0</translation>
     </message>
     <message>
         <source>--rpm-error %1: give how far the turntable runs fast (or slow, below 0) in %, from -50 to 50, such as 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>--rpm-error %1&#xa0;: donnez de combien la platine tourne trop vite (ou trop lentement, sous 0) en %, de -50 à 50, par exemple 0.5</translation>
     </message>
     <message>
         <source>--camera %1: name a .gif file</source>
-        <translation type="unfinished"></translation>
+        <translation>--camera %1&#xa0;: nommez un fichier .gif</translation>
     </message>
     <message>
         <source>%1: give a lower --fps or --frames N</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: donnez un --fps plus bas ou --frames N</translation>
     </message>
 </context>
 <context>
@@ -2350,11 +2441,11 @@ narrower</source>
     </message>
     <message>
         <source>45 rpm</source>
-        <translation>45 rpm</translation>
+        <translation>45&#xa0;rpm</translation>
     </message>
     <message>
         <source>78 rpm</source>
-        <translation>78 rpm</translation>
+        <translation>78&#xa0;rpm</translation>
     </message>
     <message>
         <source> a second</source>
@@ -2362,7 +2453,7 @@ narrower</source>
     </message>
     <message>
         <source>1/%1 s</source>
-        <translation>1/%1 s</translation>
+        <translation>1/%1&#xa0;s</translation>
     </message>
     <message>
         <source>Make a turnta&amp;ble disc</source>
@@ -2370,7 +2461,7 @@ narrower</source>
     </message>
     <message>
         <source>No slits, a 7.24 mm spindle hole, this many pictures, this speed and camera: one step</source>
-        <translation>Pas de fentes, un trou de 7,24 mm pour l’axe, ce nombre d’images, cette vitesse et cette caméra&#xa0;: une seule action</translation>
+        <translation>Pas de fentes, un trou de 7,24&#xa0;mm pour l’axe, ce nombre d’images, cette vitesse et cette caméra&#xa0;: une seule action</translation>
     </message>
     <message>
         <source>&amp;Record speed:</source>
@@ -2390,7 +2481,7 @@ narrower</source>
     </message>
     <message>
         <source>%1 pictures (exactly %2): the figure walks round once every %3 s</source>
-        <translation>%1 images (exactement %2)&#xa0;: la figure fait un tour toutes les %3 s</translation>
+        <translation>%1 images (exactement %2)&#xa0;: la figure fait un tour toutes les %3&#xa0;s</translation>
     </message>
     <message>
         <source>Turntable Disc</source>
@@ -2401,21 +2492,21 @@ narrower</source>
     <name>VideoCut</name>
     <message>
         <source>%1 to %2 (%3 s)</source>
-        <translation>%1 à %2 (%3 s)</translation>
+        <translation>%1 à %2 (%3&#xa0;s)</translation>
     </message>
 </context>
 <context>
     <name>ZoetropeOptions</name>
     <message>
         <source>%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: donnez une longueur de plus de 0&#xa0;mm jusqu’à %3&#xa0;mm, par exemple 200mm ou 8in</translation>
     </message>
 </context>
 <context>
     <name>ZoetropeOutputs</name>
     <message>
         <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>une bande de %1&#xa0;mm de haut ne tient pas en travers du papier (%2&#xa0;mm au plus)&#xa0;: donnez un --drum-height plus petit, un --paper plus grand, ou écrivez un SVG</translation>
     </message>
 </context>
 </TS>
