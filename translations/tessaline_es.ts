@@ -392,43 +392,43 @@
     <name>DiscChecks</name>
     <message>
         <source>%1 Give --slits %2 or fewer, or narrower (--slit-width) or shorter (--slit-length) slits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Usa --slits %2 o menos, o ranuras más estrechas (--slit-width) o más cortas (--slit-length).</translation>
     </message>
     <message>
         <source>%1 Keep fewer frames with --frames %2 (or fewer) or --range, or give narrower (--slit-width) or shorter (--slit-length) slits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Conserva menos fotogramas con --frames %2 (o menos) o --range, o usa ranuras más estrechas (--slit-width) o más cortas (--slit-length).</translation>
     </message>
     <message>
         <source>a %1 mm disc with registration marks does not fit on one A3 page, and a scan needs the page whole: give a smaller --diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>un disco de %1 mm con marcas de registro no cabe en una página A3, y un escaneo necesita la página entera: usa un --diameter más pequeño</translation>
     </message>
     <message>
         <source>a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the page whole: give --paper a3 or a smaller --diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>un disco de %1 mm con marcas de registro no cabe en una página %2, y un escaneo necesita la página entera: usa --paper a3 o un --diameter más pequeño</translation>
     </message>
     <message>
         <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings</source>
-        <translation type="unfinished"></translation>
+        <translation>el código de ajustes alrededor del disco no tiene sitio para los números y lugares de %1 anillos: usa menos anillos</translation>
     </message>
     <message>
         <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings, or leave out --marks</source>
-        <translation type="unfinished"></translation>
+        <translation>el código de ajustes alrededor del disco no tiene sitio para los números y lugares de %1 anillos: usa menos anillos o quita --marks</translation>
     </message>
     <message>
         <source>a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>un disco de %1 mm a %2 dpi tiene más de %3 píxeles: baja --dpi</translation>
     </message>
     <message>
         <source>%1: the disc would overwrite an input; give another -o</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el disco sobrescribiría una entrada; usa otro -o</translation>
     </message>
     <message>
         <source>%1: the view would overwrite an input; give --view another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la vista sobrescribiría una entrada; da otro nombre a --view</translation>
     </message>
     <message>
         <source>%1: the view and the disc cannot be the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la vista y el disco no pueden ser el mismo archivo</translation>
     </message>
 </context>
 <context>
@@ -755,15 +755,15 @@
     <name>DiscRender</name>
     <message>
         <source>%1: only a video is trimmed in seconds; give --range for a design&apos;s frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo un vídeo se acorta en segundos; usa --range para los fotogramas de un diseño.</translation>
     </message>
     <message>
         <source>%1: only a video&apos;s loop is looked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo se busca el bucle de un vídeo.</translation>
     </message>
     <message>
         <source>%1: only a video is cropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo se recorta un vídeo.</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -771,7 +771,7 @@
     </message>
     <message>
         <source>not enough memory to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para leer %1</translation>
     </message>
     <message>
         <source>not enough memory for %1</source>
@@ -2353,7 +2353,7 @@ hacen parecer más estrechas</translation>
     <name>RingChecks</name>
     <message>
         <source>ring %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>anillo %1: %2</translation>
     </message>
     <message>
         <source>--range is for animations, not for --blank</source>
@@ -2361,15 +2361,15 @@ hacen parecer más estrechas</translation>
     </message>
     <message>
         <source>--start and --end are for videos, not for --blank</source>
-        <translation type="unfinished"></translation>
+        <translation>--start y --end son para vídeos, no para --blank</translation>
     </message>
     <message>
         <source>--loop is for videos, not for --blank</source>
-        <translation type="unfinished"></translation>
+        <translation>--loop es para vídeos, no para --blank</translation>
     </message>
     <message>
         <source>--crop is for videos, not for --blank</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop es para vídeos, no para --blank</translation>
     </message>
     <message>
         <source>--blank takes no inputs, but %1 was given</source>
@@ -2377,35 +2377,35 @@ hacen parecer más estrechas</translation>
     </message>
     <message>
         <source>ring %1 has no inputs: give its animation or pictures after its --ring</source>
-        <translation type="unfinished"></translation>
+        <translation>el anillo %1 no tiene entradas: indica su animación o sus imágenes después de su --ring</translation>
     </message>
     <message>
         <source>ring %1: %2 is a whole disc&apos;s design; give the ring&apos;s animation or pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>anillo %1: %2 es el diseño de un disco entero; indica la animación o las imágenes del anillo</translation>
     </message>
     <message>
         <source>--drift %1 gives %2 pictures (%3 stand in place); a ring has %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>--drift %1 da %2 imágenes (%3 se quedan en su sitio); un anillo tiene de %4 a %5</translation>
     </message>
     <message>
         <source>--frames and --drift both give the count: give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--frames y --drift dan los dos el número: usa solo uno</translation>
     </message>
     <message>
         <source>--ring makes a disc of rings; a scan&apos;s rings are read from its code: leave --ring out with --scan</source>
-        <translation type="unfinished"></translation>
+        <translation>--ring hace un disco de anillos; los anillos de un escaneo se leen de su código: no pongas --ring con --scan</translation>
     </message>
     <message>
         <source>--ring is for discs: --toy strips take one animation</source>
-        <translation type="unfinished"></translation>
+        <translation>--ring es para discos: las tiras de --toy llevan una sola animación</translation>
     </message>
     <message>
         <source>--drift: this disc has no slits to drift against; give --slits S or --turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>--drift: este disco no tiene ranuras respecto a las que desplazarse; usa --slits S o --turntable</translation>
     </message>
     <message>
         <source>--drift counts from the slits, which follow the first ring&apos;s count: give --slits S</source>
-        <translation type="unfinished"></translation>
+        <translation>--drift cuenta desde las ranuras, que siguen el número del primer anillo: usa --slits S</translation>
     </message>
 </context>
 <context>
@@ -2475,23 +2475,23 @@ hacen parecer más estrechas</translation>
     <name>RingOptions</name>
     <message>
         <source>%1 --ring groups were given; a disc holds at most %2 rings</source>
-        <translation type="unfinished"></translation>
+        <translation>se indicaron %1 grupos --ring; un disco lleva como máximo %2 anillos</translation>
     </message>
     <message>
         <source>--ring takes no value: give the ring&apos;s inputs after it, such as --ring walk.gif</source>
-        <translation type="unfinished"></translation>
+        <translation>--ring no admite valor: indica las entradas del anillo después, como --ring walk.gif</translation>
     </message>
     <message>
         <source>%1 comes before the first --ring: give each ring&apos;s inputs after its --ring</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va antes del primer --ring: indica las entradas de cada anillo después de su --ring</translation>
     </message>
     <message>
         <source>%1 goes with a ring: give it after the --ring it belongs to</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va con un anillo: ponlo después del --ring al que pertenece</translation>
     </message>
     <message>
         <source>%1 is the disc&apos;s, not ring %2&apos;s (every ring shares the disc and its slits): give it before the first --ring</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es del disco, no del anillo %2 (todos los anillos comparten el disco y sus ranuras): ponlo antes del primer --ring</translation>
     </message>
 </context>
 <context>
@@ -2750,35 +2750,35 @@ hacen parecer más estrechas</translation>
     <name>ScanRender</name>
     <message>
         <source>%1 and %2 would both be written to %3: give them different names</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 se escribirían los dos en %3: dales nombres distintos</translation>
     </message>
     <message>
         <source>; from %1, the marks fit within %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>; de %1, las marcas encajan con %2 mm de margen</translation>
     </message>
     <message>
         <source>%1: it holds %2 discs: give -o a file or a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contiene %2 discos: indica en -o un archivo o una carpeta para ellos</translation>
     </message>
     <message>
         <source> (disc %1 of %2, from the left)</source>
-        <translation type="unfinished"></translation>
+        <translation> (disco %1 de %2, desde la izquierda)</translation>
     </message>
     <message>
         <source>%1: it holds %2 pages: give -o a file or a folder for them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: contiene %2 páginas: indica en -o un archivo o una carpeta para ellas</translation>
     </message>
     <message>
         <source>%1: not enough memory to read it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay memoria suficiente para leerlo</translation>
     </message>
     <message>
         <source>%1: pages %2 to %3 are not read (at most %4 from one file): split it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: las páginas %2 a %3 no se leen (como máximo %4 de un archivo): divídelo</translation>
     </message>
     <message>
         <source>%1: the batch&apos;s contact sheet is written to %2: give the scan another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la hoja de contactos del lote se escribe en %2: da otro nombre al escaneo</translation>
     </message>
     <message>
         <source>not enough memory for %1</source>
@@ -2786,7 +2786,7 @@ hacen parecer más estrechas</translation>
     </message>
     <message>
         <source>%1: the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>
@@ -3160,23 +3160,23 @@ hacen parecer más estrechas</translation>
     <name>ToyChecks</name>
     <message>
         <source>%1 is for a disc, not for a praxinoscope&apos;s strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es para un disco, no para las tiras de un praxinoscopio</translation>
     </message>
     <message>
         <source>%1 is for a disc, not for a zoetrope&apos;s strips</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es para un disco, no para las tiras de un zoótropo</translation>
     </message>
     <message>
         <source>%1 is for slits, and a praxinoscope has mirrors instead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es para ranuras, y un praxinoscopio tiene espejos</translation>
     </message>
     <message>
         <source>--rps source is for a disc; give a praxinoscope&apos;s view its turns a second with --rps X</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source es para un disco; da a la vista de un praxinoscopio sus vueltas por segundo con --rps X</translation>
     </message>
     <message>
         <source>--rps source is for a disc; give a zoetrope&apos;s view its turns a second with --rps X</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source es para un disco; da a la vista de un zoótropo sus vueltas por segundo con --rps X</translation>
     </message>
 </context>
 <context>
@@ -3410,15 +3410,15 @@ hacen parecer más estrechas</translation>
     <name>TurntableRender</name>
     <message>
         <source>--view %1: this disc has no slits to look through; film it with --camera instead, or give --slits</source>
-        <translation type="unfinished"></translation>
+        <translation>--view %1: este disco no tiene ranuras por las que mirar; fílmalo con --camera o usa --slits</translation>
     </message>
     <message>
         <source>%1: the camera film would overwrite an input; give --camera another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la filmación de la cámara sobrescribiría una entrada; da otro nombre a --camera</translation>
     </message>
     <message>
         <source>%1: the camera film must be a file of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la filmación de la cámara tiene que ser un archivo aparte</translation>
     </message>
 </context>
 <context>
@@ -3549,7 +3549,7 @@ hacen parecer más estrechas</translation>
     <name>VideoSettling</name>
     <message>
         <source>only a video is trimmed in seconds.</source>
-        <translation>solo un vídeo se recorta en segundos.</translation>
+        <translation>solo un vídeo se acorta en segundos.</translation>
     </message>
     <message>
         <source>the trim starts at %1, after the clip&apos;s end (it is %2 long).</source>
@@ -3725,31 +3725,31 @@ hacen parecer más estrechas</translation>
     <name>ZoetropeRender</name>
     <message>
         <source>%1: only a video is trimmed in seconds, looped or cropped; give --range for a design&apos;s frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: solo un vídeo se acorta en segundos, se repite en bucle o se recorta; usa --range para los fotogramas de un diseño.</translation>
     </message>
     <message>
         <source>%1: a praxinoscope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: las tiras de un praxinoscopio se escriben como .pdf o .svg (o se guardan como diseño .tessaline)</translation>
     </message>
     <message>
         <source>%1: a zoetrope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: las tiras de un zoótropo se escriben como .pdf o .svg (o se guardan como diseño .tessaline)</translation>
     </message>
     <message>
         <source>--toy %1 takes an animation or pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>--toy %1 necesita una animación o imágenes</translation>
     </message>
     <message>
         <source>--widen is for a zoetrope&apos;s slits; a praxinoscope&apos;s mirrors show the pictures as drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>--widen es para las ranuras de un zoótropo; los espejos de un praxinoscopio muestran las imágenes tal como se dibujaron</translation>
     </message>
     <message>
         <source>--view is written beside a named file; give -o a name</source>
-        <translation type="unfinished"></translation>
+        <translation>--view se escribe junto a un archivo con nombre; da un nombre a -o</translation>
     </message>
     <message>
         <source>not enough memory to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para leer %1</translation>
     </message>
 </context>
 </TS>
