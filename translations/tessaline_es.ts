@@ -1725,6 +1725,10 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message>
+        <source>Strips</source>
+        <translation>Tiras</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>
