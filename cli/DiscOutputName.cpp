@@ -24,10 +24,8 @@ QString SettleFormat(DiscOptions& o, const QString& format)
 {
     if (o.source == DiscSource::Scans) {
         const bool folder = o.output.endsWith(u'/') || (!o.output.isEmpty() && QFileInfo(o.output).isDir());
-        if (!folder && !o.output.isEmpty() && o.inputs.size() > 1)
-            return QCoreApplication::translate(
-                "DiscOutputName", "--output %1: several scans write one design each; name a folder, such as -o out/")
-                .arg(o.output);
+        // Several scans into one file are the pages of a strip blank: said of each disc found instead.
+        o.oneOutputForSeveral = o.inputs.size() > 1 && ((!folder && !o.output.isEmpty()) || !o.view.isEmpty());
         if (folder || o.output.isEmpty())
             return SettleScanOutputs(o, format);
     }

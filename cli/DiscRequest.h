@@ -36,6 +36,7 @@ struct DiscOptions {
     QString view;   // an animated GIF of the simulated view, when given
     TurntableRequest turntable; // record players, cameras and strobes
     bool outputIsFolder = false; // scans: one output each in this folder, named after the scan
+    bool oneOutputForSeveral = false; // scans: several into one file (or with one view), as a strip blank's pages are
     bool asGiven = false;        // --as-given: pictures in the order named, not natural order
     bool oneScale = false;       // --one-scale: several animations at one scale
     bool rpsFromSource = false;  // --rps source: the turns a second that play the animation at its own speed

@@ -26,8 +26,6 @@ QString ScanSourceProblem(const DiscOptions& o)
             "ScanOptions", "--scan needs a scan or photo to read, such as --scan scan.jpg");
     if (!o.range.IsAll())
         return QCoreApplication::translate("ScanOptions", "--range is for animations, not for --scan");
-    if (o.inputs.size() > 1 && !o.view.isEmpty())
-        return QCoreApplication::translate("ScanOptions", "--view writes one view: give it with one scan");
     if (o.frames > 0)
         return QCoreApplication::translate(
             "ScanOptions", "--frames is read from the scan's code; leave it out with --scan");

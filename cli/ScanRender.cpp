@@ -1,6 +1,7 @@
 #include "cli/ScanRender.h"
 #include "cli/DiscRender.h"
 #include "cli/ScanOptions.h"
+#include "cli/StripScanRender.h"
 #include "disc/output/ContactSheet.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
@@ -138,11 +139,11 @@ QString PageNamed(const QString& name, int page, int pages)
 // One page read of a scan to its discs, each to its own output; `o` names the
 // page's outputs, `scan` and `name` the page itself. The status as RenderDisc's, the worst of them.
 int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& name, const QImage& image,
-                   std::FILE* out, std::FILE* err, Sheet sheet, Written& written)
+                   std::FILE* out, std::FILE* err, Sheet sheet, Written& written, StripPile& pile)
 {
     const QList<FindDiscResult> pages = FindDiscs(image);
     const int count = int(pages.size());
-    if (count > 1 && o.output == u"-")
+    if (count > 1 && o.output == u"-" && !o.oneOutputForSeveral)
         return Fail(
             err, QCoreApplication::translate("ScanRender", "%1: it holds %2 discs: give -o a file or a folder for them")
                      .arg(scan, QString::number(count)));
@@ -157,6 +158,24 @@ int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& nam
             status = std::max(status, Unread(err, sheet, name + which.english, scan + which.english,
                                              {QStringLiteral("%1%2: %3").arg(scan, which.shown, problem),
                                               QStringLiteral("%1%2: %3").arg(scan, which.english, problem)}));
+            continue;
+        }
+        if (pages[k].found->disc.IsStripPiece()) { // joined with the other pages once all are read
+            KeepStripPiece(o, image, *pages[k].found, scan, name + which.english, name + which.shown, sheet, pile);
+            continue;
+        }
+        // Several scans into one file, or with one view, are a strip blank's pages; a disc's page is its own design.
+        if (o.oneOutputForSeveral) {
+            const Said problem = !o.view.isEmpty()
+                                     ? Said{QCoreApplication::translate("ScanRender", "--view writes one view: give "
+                                                                                       "it with one scan"),
+                                            QStringLiteral("--view writes one view: give it with one scan")}
+                                     : Say(QT_TRANSLATE_NOOP("ScanRender", "--output %1: several scans write one design "
+                                                                           "each; name a folder, such as -o out/"),
+                                           o.output);
+            status = std::max(status, Unread(err, sheet, name + which.english, QString(),
+                                             {QStringLiteral("%1%2: %3").arg(scan, which.shown, problem.shown),
+                                              QStringLiteral("%1%2: %3").arg(scan, which.english, problem.english)}));
             continue;
         }
         DiscOptions one = o;
@@ -175,7 +194,7 @@ constexpr int MaxScanPages = 500;
 // One scan to its discs, page by page, each to its own output; the status as
 // RenderDisc's, the worst of them.
 int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, std::FILE* err, Sheet sheet,
-               Written& written)
+               Written& written, StripPile& pile)
 {
     DiscOptions o = options;
     o.inputs = {scan};
@@ -192,7 +211,7 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             LoadedScan loaded = LoadScan(scan, {}, page);
             if (page == 0) {
                 pages = loaded.pageCount;
-                if (pages > 1 && o.output == u"-")
+                if (pages > 1 && o.output == u"-" && !o.oneOutputForSeveral)
                     return Fail(err, QCoreApplication::translate(
                                          "ScanRender", "%1: it holds %2 pages: give -o a file or a folder for them")
                                          .arg(scan, QString::number(pages)));
@@ -206,7 +225,7 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             DiscOptions one = o;
             one.output = PageNamed(o.output, page, pages);
             one.view = PageNamed(o.view, page, pages);
-            status = std::max(status, RenderScanPage(one, pageScan, pageName, loaded.image, out, err, sheet, written));
+            status = std::max(status, RenderScanPage(one, pageScan, pageName, loaded.image, out, err, sheet, written, pile));
         } catch (const std::bad_alloc&) {
             status = std::max(status, Unread(err, sheet, PageNamed(name, page, pages), PageNamed(scan, page, pages),
                                              Say(QT_TRANSLATE_NOOP("ScanRender", "%1: not enough memory to read it"),
@@ -266,7 +285,7 @@ int WriteContactSheet(const DiscOptions& o, const QList<ContactEntry>& sheet, st
 
 int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
-    if (const QString same = SameOutputs(o); !same.isEmpty())
+    if (const QString same = o.outputIsFolder ? SameOutputs(o) : QString(); !same.isEmpty())
         return Fail(err, same);
     // A batch into a folder ends with its contact sheet.
     const bool batch = o.outputIsFolder;
@@ -279,9 +298,12 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
     }
     QList<ContactEntry> sheet;
     Written written;
+    StripPile pile;
     int status = 0;
     for (const QString& scan : o.inputs)
-        status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr, written));
+        status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr, written, pile));
+    if (!pile.pieces.isEmpty())
+        status = std::max(status, WriteStrip(o, pile, out, err, written));
     if (batch)
         status = std::max(status, WriteContactSheet(o, sheet, out, err));
     return status;

@@ -1,5 +1,6 @@
 #include "cli/ZoetropeRender.h"
 #include "cli/DiscChecks.h"
+#include "cli/StripBlankRender.h"
 #include "cli/ToyChecks.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/frames/FrameDecoding.h"
@@ -138,6 +139,49 @@ QByteArray ToyDesignFile(DiscSettings settings, const ZoetropeSettings& drum, co
 
 } // namespace
 
+int WriteScannedToy(const DiscOptions& o, const DiscDesign& design, const QString& note, std::FILE* out, std::FILE* err)
+{
+    const ZoetropeSettings settings = DrumOf(design.settings);
+    const QList<QImage>& pictures = design.frames;
+    const int frames = design.FrameCount();
+    if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
+        return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg (or kept as a "
+                                                  ".tessaline design)").arg(o.output, ToyName(design.settings.toy)), 2);
+    if (o.format == DiscFormat::Pdf)
+        if (const QString problem = StripsTooTall(settings, frames, PaperPageSize(o.paper).size(QPageSize::Millimeter));
+            !problem.isEmpty())
+            return RefuseZoetrope(err, problem, 2);
+    if (const QString unwritable = UnwritableOutput(o); !unwritable.isEmpty())
+        return RefuseZoetrope(err, unwritable, 1);
+    try {
+        const QString title = settings.toy == DrumToy::Praxinoscope ? QStringLiteral("Praxinoscope") : QStringLiteral("Zoetrope");
+        const QByteArray bytes = o.format == DiscFormat::Svg      ? ZoetropeSvg(settings, pictures, title)
+                                 : o.format == DiscFormat::Design ? EncodeDiscFile(design)
+                                                                  : ZoetropePdf(settings, pictures, o.paper, title);
+        QList<std::pair<String, TFileWriter>> files;
+        if (o.output != u"-")
+            files.append({o.output, BytesWriter(bytes)});
+        int step = 1;
+        if (!o.view.isEmpty())
+            files.append({o.view, BytesWriter(DrumViewGif(settings, pictures, design.settings.turnsPerSecond,
+                                                          ViewWidth, &step))});
+        WriteFilesSafely(files);
+        if (o.output == u"-") {
+            WriteToDescriptor(1, QStringLiteral("standard output"), BytesWriter(bytes));
+            return 0;
+        }
+        QString summary = ZoetropeSummary(o, settings, frames, frames);
+        if (!o.view.isEmpty())
+            summary += ViewSummary(settings, pictures, design.settings.turnsPerSecond, step);
+        std::fprintf(out, "%s%s\n", qPrintable(summary), qPrintable(note));
+        return 0;
+    } catch (const Exception& error) {
+        return RefuseZoetrope(err, error.Message, 1);
+    } catch (const std::bad_alloc&) {
+        return RefuseZoetrope(err, QStringLiteral("not enough memory for %1").arg(o.output), 1);
+    }
+}
+
 int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
 {
     // A design file's toy and drum, with the command line's settings over them.
@@ -149,6 +193,9 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return RefuseZoetrope(err, error.Message, 2);
     }
     const DiscSettings given = GivenSettings(o, file ? file->settings : DiscSettings());
+    if (o.source == DiscSource::Blank && o.format != DiscFormat::Pdf)
+        return RefuseZoetrope(err, QCoreApplication::translate("ZoetropeRender", "%1: a strip blank is printed from "
+                                                               "a .pdf (its pages are read back by --scan)").arg(o.output), 2);
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
         return RefuseZoetrope(
             err,
@@ -163,9 +210,6 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
             2);
     const bool praxinoscope = given.toy == Toy::Praxinoscope;
     const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
-    if (o.source != DiscSource::Pictures)
-        return RefuseZoetrope(
-            err, QCoreApplication::translate("ZoetropeRender", "--toy %1 takes an animation or pictures").arg(toy), 2);
     if (const QString problem = ToyOptionProblem(o, given.toy); !problem.isEmpty())
         return RefuseZoetrope(err, problem, 2);
     if (praxinoscope && given.drum.widened)
@@ -174,6 +218,11 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
                                                                             "praxinoscope's mirrors show the "
                                                                             "pictures as drawn"),
                               2);
+    if (o.source == DiscSource::Blank)
+        return RenderStripBlank(o, given, out, err);
+    if (o.source != DiscSource::Pictures)
+        return RefuseZoetrope(
+            err, QCoreApplication::translate("ZoetropeRender", "--toy %1 takes an animation or pictures").arg(toy), 2);
     ZoetropeSettings settings = DrumOf(given);
     // --slit-width, as for a disc; else the drum's own.
     if (const double slitWidth = GivenSettings(o).slitWidthMm; slitWidth > 0)

@@ -34,18 +34,6 @@ void PaintJoin(QPainter& painter, double x, double height)
     painter.drawLine(QPointF(x, -1.5), QPointF(x, height + 1.5));
 }
 
-void PaintRuler(QPainter& painter, QPointF at)
-{
-    painter.setPen(QPen(Qt::black, 0.3));
-    painter.drawLine(at, at + QPointF(50, 0));
-    for (double x : {0.0, 50.0})
-        painter.drawLine(at + QPointF(x, -2), at + QPointF(x, 2));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(3);
-    painter.setFont(font);
-    painter.drawText(at + QPointF(53, 1), QStringLiteral("50 mm: check the print was at 100 %"));
-}
-
 void PaintPiece(QPainter& painter, const StripPiece& piece, const ZoetropeStrips& z,
                 const ZoetropeSettings& settings, const QList<QImage>& frames, int pieces)
 {
@@ -79,6 +67,18 @@ void PaintPiece(QPainter& painter, const StripPiece& piece, const ZoetropeStrips
 }
 
 } // namespace
+
+void PaintStripRuler(QPainter& painter, QPointF at)
+{
+    painter.setPen(QPen(Qt::black, 0.3));
+    painter.drawLine(at, at + QPointF(50, 0));
+    for (double x : {0.0, 50.0})
+        painter.drawLine(at + QPointF(x, -2), at + QPointF(x, 2));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(3);
+    painter.setFont(font);
+    painter.drawText(at + QPointF(53, 1), QStringLiteral("50 mm: check the print was at 100 %"));
+}
 
 namespace {
 
@@ -157,7 +157,7 @@ void PaintStripPage(QPainter& painter, const ZoetropeSettings& settings, const Q
             PaintPiece(painter, piece, z, settings, frames, piecesOf(piece.strip));
     const double pageHeight = std::min(paperMm.width(), paperMm.height()); // landscape
     const double pageWidth = std::max(paperMm.width(), paperMm.height());
-    PaintRuler(painter, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2 - 2.5));
+    PaintStripRuler(painter, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2 - 2.5));
     PainterDiscCanvas canvas(painter);
     PaintMountingNote(canvas, settings.toy, QPointF(PageMarginMm, pageHeight - PageMarginMm - RulerMm / 2 + 3),
                       pageWidth - 2 * PageMarginMm);

@@ -37,6 +37,9 @@ int StripPageCount(const ZoetropeSettings& settings, int frames, QSizeF paperMm)
 void PaintStripPage(QPainter& painter, const ZoetropeSettings& settings, const QList<QImage>& frames, QSizeF paperMm,
                     int page);
 
+// A 50 mm ruler from `at` (its left end, mm on the page) and what to check with it.
+void PaintStripRuler(QPainter& painter, QPointF at);
+
 QByteArray ZoetropeSvg(const ZoetropeSettings& settings, const QList<QImage>& frames, const QString& title);
 QByteArray ZoetropePdf(const ZoetropeSettings& settings, const QList<QImage>& frames, Paper paper,
                        const QString& title);

@@ -56,24 +56,26 @@ double GroundLineY(const QRectF& box)
     return box.bottom() - box.height() / 5;
 }
 
+void PaintBoxGuides(DiscCanvas& canvas, const QRectF& box, const QTransform& placement, double lineMm)
+{
+    const Stroke line{GuideBlue, lineMm};
+    QPainterPath outline;
+    outline.addRect(box);
+    canvas.DrawPath(placement.map(outline), line, Qt::transparent);
+
+    QPainterPath top; // which way is up
+    top.addPolygon(TopMark(box));
+    top.closeSubpath();
+    canvas.DrawPath(placement.map(top), Stroke{Qt::transparent}, GuideBlue);
+
+    const double groundY = GroundLineY(box);
+    QPainterPath ground(QPointF(box.left(), groundY));
+    ground.lineTo(box.right(), groundY);
+    canvas.DrawPath(placement.map(ground), line, Qt::transparent);
+}
+
 void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design)
 {
-    const Stroke line{GuideBlue, GuideLineMm(design.settings)};
-    for (const PlacedPicture& placed : PlacedPictures(design)) {
-        const PicturePlacement& picture = placed.placement;
-        const QRectF& box = picture.box;
-        QPainterPath outline;
-        outline.addRect(box);
-        canvas.DrawPath(picture.placement.map(outline), line, Qt::transparent);
-
-        QPainterPath top; // which way is up
-        top.addPolygon(TopMark(box));
-        top.closeSubpath();
-        canvas.DrawPath(picture.placement.map(top), Stroke{Qt::transparent}, GuideBlue);
-
-        const double groundY = GroundLineY(box);
-        QPainterPath ground(QPointF(box.left(), groundY));
-        ground.lineTo(box.right(), groundY);
-        canvas.DrawPath(picture.placement.map(ground), line, Qt::transparent);
-    }
+    for (const PlacedPicture& placed : PlacedPictures(design))
+        PaintBoxGuides(canvas, placed.placement.box, placed.placement.placement, GuideLineMm(design.settings));
 }

@@ -32,6 +32,9 @@ double GuideLineMm(const DiscSettings& settings);
 QPolygonF TopMark(const QRectF& box);
 double GroundLineY(const QRectF& box);
 
+// One box's guides (as below), the box in its own frame, `placement` onto the page.
+void PaintBoxGuides(DiscCanvas& canvas, const QRectF& box, const QTransform& placement, double lineMm);
+
 // Each sector's picture box in GuideBlue, a mark inside its top (outward)
 // side and a ground line a fifth of the way up. For PaintDisc.
 void PaintDrawingGuides(DiscCanvas& canvas, const DiscDesign& design);

@@ -1,6 +1,7 @@
 #include "disc/paint/SettingsCode.h"
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/design/DiscProblem.h"
+#include "disc/paint/StripBlank.h"
 
 #include <array>
 #include <bit>
@@ -21,7 +22,9 @@ namespace {
 constexpr int LengthBits = 10, VersionBits = 4, CrcBits = 32;
 // Version 1: one ring. Version 2 adds the first ring's place and the rings
 // inside it; a page of one ring automatically placed is still printed as 1.
-constexpr unsigned OneRingVersion = 1, RingsVersion = 2;
+// Version 3 is a strip blank's page: the toy, the drum and the piece after
+// version 1's fields (whose diameter places the page's marks).
+constexpr unsigned OneRingVersion = 1, RingsVersion = 2, StripPieceVersion = 3;
 constexpr int DecimalDigitsBits = 24, ExponentBits = 3;
 
 enum NumberForm : unsigned { AsDefault = 0, AsDecimal = 1, AsDouble = 2, AsFloat = 3 };
@@ -33,7 +36,7 @@ enum NumberForm : unsigned { AsDefault = 0, AsDecimal = 1, AsDouble = 2, AsFloat
 {
     [[maybe_unused]] auto& [diameter, slits, noSlits, slitWidth, slitLength, hole, mirror, numbers, web, marks,
                             guides, turns, turntable, toy, drum] = s;
-    // A page with the code is always a disc's: a drum's strips carry no marks, so the toy is not coded.
+    // A drum's strips carry no marks; only a strip blank's pages code the toy and the drum (EachStripField).
     [[maybe_unused]] auto& [drumToy, drumDiameter, drumHeight, slitHeight, drumSlitWidth, widened] = drum;
     [[maybe_unused]] auto& [onTurntable, fps, shutter, rolling, strobe, sync, duty, phase] = turntable;
 }
@@ -91,8 +94,32 @@ void EachRingField(PrintedDisc& d, Visitor& v)
     }
 }
 
+// After the fields above, on a page of version 3: the toy, its drum (whose own
+// toy DrumOf says from the settings') and the piece, counts checked as read.
+template <class Visitor>
+void EachStripField(PrintedDisc& d, Visitor& v)
+{
+    DiscSettings& s = d.settings;
+    bool praxinoscope = s.toy == Toy::Praxinoscope;
+    v.Flag(praxinoscope);
+    s.toy = praxinoscope ? Toy::Praxinoscope : Toy::Zoetrope;
+    ZoetropeSettings& drum = s.drum;
+    const ZoetropeSettings none;
+    v.Number(drum.drumDiameterMm, none.drumDiameterMm);
+    v.Number(drum.drumHeightMm, none.drumHeightMm);
+    v.Number(drum.slitHeightMm, none.slitHeightMm);
+    v.Number(drum.slitWidthMm, none.slitWidthMm);
+    v.Flag(drum.widened);
+    v.Whole(d.piece, 1);
+    v.Whole(d.pieces, 1);
+    if (d.pieces < 1 || d.pieces > MaxDiscFrames || d.piece < 1 || d.piece > d.pieces)
+        v.failed = true;
+}
+
 unsigned VersionFor(const PrintedDisc& d)
 {
+    if (d.IsStripPiece())
+        return StripPieceVersion;
     return d.innerRings.isEmpty() && d.size.IsAutomatic() ? OneRingVersion : RingsVersion;
 }
 
@@ -219,6 +246,8 @@ QList<bool> OneCopy(PrintedDisc disc, bool floats)
     EachField(disc, fields);
     if (version == RingsVersion)
         EachRingField(disc, fields);
+    if (version == StripPieceVersion)
+        EachStripField(disc, fields);
     const qsizetype length = fields.bits.size() + CrcBits;
     for (int i = 0; i < LengthBits; ++i)
         fields.bits[i] = (length >> (LengthBits - 1 - i)) & 1;
@@ -253,12 +282,14 @@ std::optional<PrintedDisc> ReadCopy(const QList<bool>& copy)
     Reader fields(copy, length - CrcBits);
     fields.at = LengthBits;
     const auto version = fields.Take(VersionBits);
-    if (version != OneRingVersion && version != RingsVersion)
+    if (version != OneRingVersion && version != RingsVersion && version != StripPieceVersion)
         return std::nullopt;
     PrintedDisc disc;
     EachField(disc, fields);
     if (version == RingsVersion)
         EachRingField(disc, fields);
+    if (version == StripPieceVersion)
+        EachStripField(disc, fields);
     if (fields.failed || fields.at != length - CrcBits)
         return std::nullopt;
     return disc;
@@ -295,6 +326,8 @@ QList<RingShape> PrintedRingShapes(const PrintedDisc& disc)
 
 QString PrintedDiscProblem(const PrintedDisc& disc)
 {
+    if (disc.IsStripPiece())
+        return StripPieceProblem(disc);
     if (const QString problem = DiscProblem(disc.settings, disc.frames, disc.pictureAspect); !problem.isEmpty())
         return problem;
     if (disc.innerRings.isEmpty() && disc.size.IsAutomatic())

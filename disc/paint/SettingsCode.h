@@ -2,7 +2,8 @@
 // The settings a printed disc page carries for a program to read back: our
 // own compact binary code (a version, every setting at the precision the
 // design file keeps, the frame count, the pictures' aspect, on a disc of
-// rings each ring's count, aspect and place, a CRC-32), printed
+// rings each ring's count, aspect and place, on a strip blank's page the toy,
+// its drum and which piece of the strip it is, a CRC-32), printed
 // as a grid of dark and light cells beside the registration marks. A misread
 // is refused, never read as other settings.
 #include "disc/design/DiscDesign.h"
@@ -27,7 +28,11 @@ struct PrintedDisc {
     double pictureAspect = 1; // width / height of the pictures (DiscGeometry::PlaceFor)
     RingSize size;            // where the first ring lies (automatic unless given)
     QList<PrintedRing> innerRings; // the rings inside the first, outermost first
+    // A page of a zoetrope's or praxinoscope's strip blank (settings.toy and
+    // settings.drum say which): piece `piece` of `pieces`, from 1. A disc's: 0 of 0.
+    int piece = 0, pieces = 0;
 
+    bool IsStripPiece() const { return pieces > 0; }
     bool operator==(const PrintedDisc&) const = default;
 };
 
@@ -51,5 +56,5 @@ PrintedDisc PrintedDiscOf(const DiscDesign& design);
 // Every ring's shape, the first's first, for placing the rings (PlaceRings).
 QList<RingShape> PrintedRingShapes(const PrintedDisc& disc);
 // Why the disc a page says cannot be made (DiscProblem, and RingsProblem for
-// rings), in one sentence; empty when it can.
+// rings; a strip piece's drum and place in its strip), in one sentence; empty when it can.
 QString PrintedDiscProblem(const PrintedDisc& disc);

@@ -12,8 +12,7 @@ const QColor TabFill(225, 225, 225);
 // centred; pre-widened pictures are drawn wider by 1 / apparentWidth.
 QRectF PictureBox(const QRectF& frame, const QImage& picture, double widening)
 {
-    const double margin = std::min(frame.width(), frame.height()) * 0.04;
-    const QRectF room = frame.adjusted(margin, margin, -margin, -margin);
+    const QRectF room = PictureRoom(frame);
     const double aspect = double(picture.width()) / std::max(picture.height(), 1) * widening;
     double width = room.width(), height = width / aspect;
     if (height > room.height())
@@ -52,6 +51,12 @@ void PaintPictures(DiscCanvas& canvas, const ZoetropeStrips& z, const QList<QIma
 }
 
 } // namespace
+
+QRectF PictureRoom(const QRectF& frame)
+{
+    const double margin = std::min(frame.width(), frame.height()) * 0.04;
+    return frame.adjusted(margin, margin, -margin, -margin);
+}
 
 // A praxinoscope's prism unfolded: one face per picture, folded along the
 // dashed lines with the mirror card's shiny side out, glued by its tab.

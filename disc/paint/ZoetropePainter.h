@@ -14,6 +14,9 @@
 // The gap between the two strips.
 constexpr double StripGapMm = 8;
 
+// The room a picture has in its frame on the strip: the frame within a small margin.
+QRectF PictureRoom(const QRectF& frame);
+
 // Where everything drawn lies (the strips and their labels), in mm.
 QRectF ZoetropeExtent(const ZoetropeSettings& settings, int frames);
 

@@ -9,10 +9,10 @@
 
 struct PrintedBox {
     int ring = 0;  // 0: the outermost
-    int index = 0; // in the ring's animation order
+    int index = 0; // in the ring's animation order (a strip piece's: in the whole strip's)
     int ringFrames = 0;
     PicturePlacement placement;
 };
 
-// Outermost ring first, each ring in its order.
+// Outermost ring first, each ring in its order; a strip piece's from its left.
 QList<PrintedBox> PrintedBoxes(const PrintedDisc& disc);

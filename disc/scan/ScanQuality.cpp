@@ -1,4 +1,5 @@
 #include "disc/scan/ScanQuality.h"
+#include "disc/paint/StripBlank.h"
 #include "disc/scan/PrintedBoxes.h"
 #include "disc/design/DiscGeometry.h"
 #include "disc/design/PicturePlacement.h"
@@ -50,7 +51,8 @@ bool InGrey(const QImage& scan, const FoundDisc& found)
 {
     constexpr int Grid = 64;
     constexpr int MostChroma = 12; // a colour scan's light-blue guides are far above it
-    const QRectF extent = MarkedExtent(found.disc.settings);
+    // A strip's page is mostly paper round its piece: its guides are sought on the piece.
+    const QRectF extent = found.disc.IsStripPiece() ? StripPieceOutline(found.disc) : MarkedExtent(found.disc.settings);
     const QRect inside = scan.rect();
     int coloured = 0, seen = 0;
     for (int i = 0; i < Grid; ++i)

@@ -180,6 +180,12 @@ DiscDesign ScanToDesign(const QImage& scanned, const FoundDisc& found, ScanQuali
     design.settings = found.disc.settings;
     design.settings.drawingGuides = false;
     design.settings.registrationMarks = false;
+    if (found.disc.IsStripPiece()) { // the page's frame is no disc's: the toy's own settings, a disc's defaults beside
+        design.settings = DiscSettings();
+        design.settings.toy = found.disc.settings.toy;
+        design.settings.drum = found.disc.settings.drum;
+        design.settings.turnsPerSecond = found.disc.settings.turnsPerSecond;
+    }
     const PaperLight light(scan, found.discToScan, MarkedExtent(found.disc.settings));
     // Placed when the page was found; a disc found otherwise is placed here.
     const PagePlaces places = found.places.boxes.isEmpty() ? PlaceBoxes(scan, found.disc, found.discToScan) : found.places;
