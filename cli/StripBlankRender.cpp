@@ -18,19 +18,20 @@ int Refuse(std::FILE* err, const QString& message, int status)
     return status;
 }
 
-// "blank.pdf: a zoetrope's strip blank for a 150.0 mm drum, 12 pictures 39.3 mm wide and 36.0 mm tall on 3 pages"
+// "blank.pdf: a zoetrope's strip blank for a 150.0 mm drum: 12 pictures 39.3 mm wide and 36.0 mm tall, one piece a page, pages: 3"
 QString BlankSummary(const DiscOptions& o, const DiscSettings& settings, int frames, int pages)
 {
     const ZoetropeStrips z = ComputeZoetrope(DrumOf(settings), frames);
+    // No plural form here: tessaline-render prints its counts as numbers.
     const QString text = settings.toy == Toy::Praxinoscope
                              ? QCoreApplication::translate("StripBlankRender", "%1: a praxinoscope's strip blank for a "
-                                                           "%2 mm drum, %3 pictures %4 mm wide and %5 mm tall on %n "
-                                                           "page(s), one piece a page", nullptr, pages)
+                                                           "%2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one "
+                                                           "piece a page, pages: %6")
                              : QCoreApplication::translate("StripBlankRender", "%1: a zoetrope's strip blank for a "
-                                                           "%2 mm drum, %3 pictures %4 mm wide and %5 mm tall on %n "
-                                                           "page(s), one piece a page", nullptr, pages);
+                                                           "%2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one "
+                                                           "piece a page, pages: %6");
     return text.arg(o.output, QString::number(settings.drum.drumDiameterMm, 'f', 1)).arg(frames)
-        .arg(QString::number(z.frameWidthMm, 'f', 1), QString::number(z.pictureHeightMm, 'f', 1));
+        .arg(QString::number(z.frameWidthMm, 'f', 1), QString::number(z.pictureHeightMm, 'f', 1)).arg(pages);
 }
 
 } // namespace

@@ -294,6 +294,31 @@ TEST_F(ScanCommand, BadScansAreOneLineWithStatus2AndNothingWritten)
     EXPECT_EQ(dir.Entries(), before) << "no output and no temporary file";
 }
 
+// Several scans into one file, or with one view, are a strip blank's pages:
+// a disc found among them is its own design, and said so, each.
+TEST_F(ScanCommand, SeveralDiscScansIntoOneFileOrViewAreRefusedEach)
+{
+    ScanLook look;
+    look.dpi = 100;
+    Save("a.png", look);
+    Save("b.png", look);
+    const QStringList before = dir.Entries();
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"--scan", "a.png", "b.png", "-o", "x.pdf"},
+         "--output x.pdf: several scans write one design each; name a folder, such as -o out/"},
+        {{"--scan", "a.png", "b.png", "-o", "x.pdf", "--view", "v.gif"}, "--view writes one view: give it with one scan"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Render(c.args);
+        EXPECT_EQ(run.Status, 2) << c.error;
+        EXPECT_EQ(run.Err, QStringLiteral("tessaline-render: a.png: %1\ntessaline-render: b.png: %1\n").arg(c.error));
+    }
+    EXPECT_EQ(dir.Entries(), before);
+}
+
 TEST_F(ScanCommand, OptionsThatCannotGoTogetherAreRefused)
 {
     const struct {
@@ -307,9 +332,6 @@ TEST_F(ScanCommand, OptionsThatCannotGoTogetherAreRefused)
         {{"--blank", "--scan", "a.jpg"}, "--blank makes a disc to print and --scan reads one back: give one of them"},
         {{"--scan", "a.jpg", "--frames", "12"}, "--frames is read from the scan's code; leave it out with --scan"},
         {{"--blank", "--range", "1-4"}, "--range is for animations, not for --blank"},
-        {{"--scan", "a.jpg", "b.jpg", "-o", "x.pdf"},
-         "--output x.pdf: several scans write one design each; name a folder, such as -o out/"},
-        {{"--scan", "a.jpg", "b.jpg", "--view", "v.gif"}, "--view writes one view: give it with one scan"},
         {{"--scan", "a.jpg", "sub/a.jpg", "-o", "out/"},
          "a.jpg and sub/a.jpg would both be written to out/a.tessaline: give them different names"},
         {{"--scan", "contact-sheet.png", "b.jpg", "--format", "pdf", "-o", "out/"},

@@ -37,6 +37,15 @@ QList<CodeCase> Cases()
     rings.size = {0, 25.5};
     rings.innerRings << PrintedRing{9, 4.0 / 3, {60, 20}} << PrintedRing{6, 1.5, {}};
     cases << CodeCase{"three rings, placed and not", rings, false};
+    PrintedDisc zoetrope;
+    zoetrope.settings.toy = Toy::Zoetrope, zoetrope.settings.drum.drumDiameterMm = 152.4;
+    zoetrope.settings.drum.slitWidthMm = 3.25, zoetrope.settings.drum.widened = true;
+    zoetrope.settings.diameterMm = 196, zoetrope.frames = 13, zoetrope.piece = 3, zoetrope.pieces = 4;
+    cases << CodeCase{"a zoetrope strip's piece", zoetrope};
+    PrintedDisc praxinoscope = zoetrope;
+    praxinoscope.settings.toy = Toy::Praxinoscope, praxinoscope.settings.drum.widened = false;
+    praxinoscope.settings.drum.drumHeightMm = 1.0 / 3, praxinoscope.piece = 1, praxinoscope.pieces = 1;
+    cases << CodeCase{"a praxinoscope strip's only piece", praxinoscope};
     return cases;
 }
 
@@ -49,6 +58,42 @@ TEST(SettingsCode, RoundTripsEverySetting)
         const auto read = ReadSettingsCode(bits);
         ASSERT_TRUE(read);
         EXPECT_EQ(*read, c.disc);
+    }
+}
+
+// Cells as a page printed before strip blanks carried them, in hex, a cell a bit.
+QList<bool> Cells(const char* hex)
+{
+    QList<bool> bits;
+    for (const char* c = hex; *c; ++c) {
+        const int v = QByteArray("0123456789abcdef").indexOf(*c);
+        for (int i = 3; i >= 0; --i)
+            bits << bool((v >> i) & 1);
+    }
+    return bits;
+}
+
+TEST(SettingsCode, PagesPrintedBeforeStripBlanksReadAndArePrintedTheSame)
+{
+    QList<CodeCase> cases = Cases();
+    const char* const printed[] = {
+        "59f4d7c965badce4d0821ed923538d965f6c5f9752bcef29c4199fe9e5d6a838f6faa01f87af194559e38134fc1b4ea4549a151ced02"
+        "504c7b81f5ac7566e3899a78ec07d11f",
+        "08f5d7ea5c9ec0543822dedd2673883309ec5f97543cef39c419ffa9e5dfc0972e64643cfeb4ec53c9e38332fc1b46a455fa151cec68"
+        "f5ec7f21d5af7071eeb1bee428075195",
+        "c179d7ea5c9ec0543822dedd2673883309ec5f97543cef39c419ffa9e5dfc078f6e5451f87ae1d4559f1a2cba94e1bf101cf411ced7a"
+        "404c7b21b5af60e8eeb19de829ccd1d5",
+    };
+    const CodeCase* discs[] = {&cases[0], &cases[1], &cases[4]}; // defaults, lengths to the hundredth, three rings
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(discs[i]->name);
+        const QList<bool> cells = Cells(printed[i]);
+        ASSERT_EQ(cells.size(), SettingsCodeCapacity());
+        const auto read = ReadSettingsCode(cells);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, discs[i]->disc);
+        EXPECT_FALSE(read->IsStripPiece());
+        EXPECT_EQ(SettingsCodeBits(discs[i]->disc), cells);
     }
 }
 
