@@ -66,6 +66,6 @@ int RenderStripBlank(const DiscOptions& o, const DiscSettings& given, std::FILE*
     } catch (const Exception& error) {
         return Refuse(err, error.Message, 1);
     } catch (const std::bad_alloc&) {
-        return Refuse(err, QStringLiteral("not enough memory for %1").arg(o.output), 1);
+        return Refuse(err, QCoreApplication::translate("StripBlankRender", "not enough memory for %1").arg(o.output), 1);
     }
 }

@@ -145,8 +145,17 @@ int WriteScannedToy(const DiscOptions& o, const DiscDesign& design, const QStrin
     const QList<QImage>& pictures = design.frames;
     const int frames = design.FrameCount();
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
-        return RefuseZoetrope(err, QStringLiteral("%1: a %2's strips are written as .pdf or .svg (or kept as a "
-                                                  ".tessaline design)").arg(o.output, ToyName(design.settings.toy)), 2);
+        return RefuseZoetrope(
+            err,
+            (design.settings.toy == Toy::Praxinoscope
+                 ? QCoreApplication::translate("ZoetropeRender", "%1: a praxinoscope's strips are "
+                                                                 "written as .pdf or .svg (or kept as "
+                                                                 "a .tessaline design)")
+                 : QCoreApplication::translate("ZoetropeRender", "%1: a zoetrope's strips are written "
+                                                                 "as .pdf or .svg (or kept as a "
+                                                                 ".tessaline design)"))
+                .arg(o.output),
+            2);
     if (o.format == DiscFormat::Pdf)
         if (const QString problem = StripsTooTall(settings, frames, PaperPageSize(o.paper).size(QPageSize::Millimeter));
             !problem.isEmpty())
@@ -178,7 +187,7 @@ int WriteScannedToy(const DiscOptions& o, const DiscDesign& design, const QStrin
     } catch (const Exception& error) {
         return RefuseZoetrope(err, error.Message, 1);
     } catch (const std::bad_alloc&) {
-        return RefuseZoetrope(err, QStringLiteral("not enough memory for %1").arg(o.output), 1);
+        return RefuseZoetrope(err, QCoreApplication::translate("ZoetropeRender", "not enough memory for %1").arg(o.output), 1);
     }
 }
 
