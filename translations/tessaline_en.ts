@@ -132,4 +132,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>StripBlank</name>
+    <message numerus="yes">
+        <source>This strip&apos;s blank has %n piece(s), not %1.</source>
+        <translation>
+            <numerusform>This strip&apos;s blank has %n piece, not %1.</numerusform>
+            <numerusform>This strip&apos;s blank has %n pieces, not %1.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -85,7 +85,10 @@ TEST_F(ZoetropeCommand, RefusesWhatMakesNoZoetropeAndWritesNothing)
         {{"ball.gif", "--toy", "zoetrope", "--drum", "600mm", "-o", "z.pdf"},
          "tessaline-render: a strip 240.0 mm tall does not fit across the paper (182.0 mm at most): give a shorter "
          "--drum-height, larger --paper, or write an SVG\n"},
-        {{"--blank", "--toy", "zoetrope", "-o", "z.pdf"}, "tessaline-render: --toy zoetrope takes an animation or pictures\n"},
+        // A strip blank is made (StripBlankCommandTest); with a drum's pictures too wide for its pages it is not.
+        {{"--blank", "--toy", "zoetrope", "--drum", "900mm", "-o", "z.pdf"},
+         "tessaline-render: Pictures 235.6 mm wide do not fit across a page of the blank (184.0 mm at most): give "
+         "more frames, a smaller drum or larger paper.\n"},
         {{"ball.gif", "--toy", "zoetrope", "-o", "z.pdf", "--view", "ball.gif"},
          "tessaline-render: ball.gif: the view would overwrite an input; give --view another name\n"},
         {{"ball.gif", "--toy", "zoetrope", "-o", "-", "--view", "z.gif"},
