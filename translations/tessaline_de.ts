@@ -205,6 +205,111 @@
     </message>
 </context>
 <context>
+    <name>DiscOptionKinds</name>
+    <message>
+        <source>%1 %2: give a length from %3 mm to %4 mm, such as %5, %6 or %7</source>
+        <translation>%1 %2: Gib eine Länge von %3 mm bis %4 mm an, etwa %5, %6 oder %7</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a length above %3 mm to %4 mm, such as %5, %6 or %7</source>
+        <translation>%1 %2: Gib eine Länge über %3 mm bis %4 mm an, etwa %5, %6 oder %7</translation>
+    </message>
+    <message>
+        <source>--range %1: give the first and last frame to keep, counted from 1, such as 1-24</source>
+        <translation>--range %1: Gib das erste und das letzte Bild an, die bleiben sollen, ab 1 gezählt, etwa 1-24</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a time in the video as seconds or minutes:seconds, such as 2.5 or 1:02.30</source>
+        <translation>%1 %2: Gib eine Zeit im Video in Sekunden oder Minuten:Sekunden an, etwa 2.5 oder 1:02.30</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a length above 0 mm to %3 mm, such as 60mm or 6cm</source>
+        <translation>%1 %2: Gib eine Länge über 0 mm bis %3 mm an, etwa 60mm oder 6cm</translation>
+    </message>
+    <message>
+        <source>--drift %1: give a whole number of pictures, such as 1 or -1</source>
+        <translation>--drift %1: Gib eine ganze Zahl von Bildern an, etwa 1 oder -1</translation>
+    </message>
+</context>
+<context>
+    <name>DiscOptions</name>
+    <message>
+        <source>--crop %1: give auto, center, or a rectangle WIDTHxHEIGHT+X+Y of at least one pixel, such as 720x720+280+0</source>
+        <translation>--crop %1: Gib auto, center oder ein Rechteck WIDTHxHEIGHT+X+Y von mindestens einem Pixel an, etwa 720x720+280+0</translation>
+    </message>
+    <message>
+        <source>--rps %1: give turns per second from %2 to %3, such as 1.5</source>
+        <translation>--rps %1: Gib Umdrehungen pro Sekunde von %2 bis %3 an, etwa 1.5</translation>
+    </message>
+    <message>
+        <source>--view %1: name a .gif file</source>
+        <translation>--view %1: Nenne eine .gif-Datei</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--size is for the template; give a disc&apos;s size with --diameter, such as --diameter 180mm</source>
+        <translation>--size ist für die Vorlage; gib die Größe einer Scheibe mit --diameter an, etwa --diameter 180mm</translation>
+    </message>
+    <message>
+        <source>--blank makes a disc to print and --scan reads one back: give one of them</source>
+        <translation>--blank macht eine Scheibe zum Drucken und --scan liest eine wieder ein: Gib nur eins davon an</translation>
+    </message>
+    <message>
+        <source>--blank takes no inputs, but %1 was given</source>
+        <translation>--blank nimmt keine Eingaben, aber %1 wurde angegeben</translation>
+    </message>
+    <message>
+        <source>--marks goes on a disc: give its animation or pictures, or --blank for a disc to draw on</source>
+        <translation>--marks kommt auf eine Scheibe: Gib ihre Animation oder Bilder an, oder --blank für eine Scheibe zum Bemalen</translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --blank</source>
+        <translation>--range ist für Animationen, nicht für --blank</translation>
+    </message>
+    <message>
+        <source>--start and --end are for videos, not for %1</source>
+        <translation>--start und --end sind für Videos, nicht für %1</translation>
+    </message>
+    <message>
+        <source>--loop is for videos, not for %1</source>
+        <translation>--loop ist für Videos, nicht für %1</translation>
+    </message>
+    <message>
+        <source>--crop is for videos, not for %1</source>
+        <translation>--crop ist für Videos, nicht für %1</translation>
+    </message>
+    <message>
+        <source>--range counts frames and --start and --end count seconds: give one or the other</source>
+        <translation>--range zählt Bilder, --start und --end zählen Sekunden: Gib das eine oder das andere an</translation>
+    </message>
+    <message>
+        <source>--end must come after --start</source>
+        <translation>--end muss nach --start liegen</translation>
+    </message>
+</context>
+<context>
+    <name>DiscOutputName</name>
+    <message>
+        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
+        <translation>--output %1: Mehrere Scans schreiben je einen Entwurf; nenne einen Ordner, etwa -o out/</translation>
+    </message>
+    <message>
+        <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
+        <translation>--format %1: Gib für eine Scheibe pdf, svg, png oder tessaline an</translation>
+    </message>
+    <message>
+        <source>--output %1 names a .%2 file, but --format asks for %3</source>
+        <translation>--output %1 nennt eine .%2-Datei, aber --format verlangt %3</translation>
+    </message>
+    <message>
+        <source>--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format</source>
+        <translation>--output %1: Nenne eine .pdf-, .svg-, .png- oder .tessaline-Datei oder gib --format an</translation>
+    </message>
+</context>
+<context>
     <name>DiscView</name>
     <message>
         <source>Disc</source>
@@ -460,6 +565,110 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
 </context>
 <context>
+    <name>FramesFromClip</name>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n Bild, %1 gleichmäßig behalten</numerusform>
+            <numerusform>%n Bilder, %1 gleichmäßig behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not cropped</source>
+        <translation>nicht zugeschnitten</translation>
+    </message>
+    <message>
+        <source>Found %1; %2</source>
+        <translation>Gefunden: %1; %2</translation>
+    </message>
+    <message>
+        <source>Took %1; %2</source>
+        <translation>Übernommen: %1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Took %1 of the %n frame(s) of %2</source>
+        <translation>
+            <numerusform>%1 von %n Bild aus %2 übernommen</numerusform>
+            <numerusform>%1 von %n Bildern aus %2 übernommen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the %n frame(s) of %1</source>
+        <translation>
+            <numerusform>Das %n Bild aus %1 übernommen</numerusform>
+            <numerusform>Die %n Bilder aus %1 übernommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trimmed: %1; %2</source>
+        <translation>Zugeschnitten: %1; %2</translation>
+    </message>
+    <message>
+        <source>Finding the loop in %1…</source>
+        <translation>Die Schleife in %1 wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Finding what moves in %1…</source>
+        <translation>Das Bewegte in %1 wird gesucht…</translation>
+    </message>
+    <message>
+        <source>Taking the frames of %1…</source>
+        <translation>Die Bilder aus %1 werden übernommen…</translation>
+    </message>
+    <message>
+        <source>Cannot find a loop</source>
+        <translation>Keine Schleife gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot crop</source>
+        <translation>Zuschneiden nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot take the frames</source>
+        <translation>Die Bilder lassen sich nicht übernehmen</translation>
+    </message>
+    <message>
+        <source>Cannot trim</source>
+        <translation>Zuschneiden nicht möglich</translation>
+    </message>
+    <message>
+        <source>Find loop</source>
+        <comment>an undo step</comment>
+        <translation>Schleife finden</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>an undo step</comment>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Frame count %1</source>
+        <comment>an undo step</comment>
+        <translation>Bildanzahl %1</translation>
+    </message>
+    <message>
+        <source>Loop of %1 s</source>
+        <comment>an undo step</comment>
+        <translation>Schleife von %1 s</translation>
+    </message>
+    <message>
+        <source>Trim %1</source>
+        <comment>an undo step</comment>
+        <translation>Zuschnitt %1</translation>
+    </message>
+    <message>
+        <source>This disc cannot be made: %1</source>
+        <translation>Diese Scheibe lässt sich nicht bauen: %1</translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>There was not enough memory for the last step; it was not done.</source>
@@ -565,6 +774,37 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
 </context>
 <context>
+    <name>OptionTable</name>
+    <message>
+        <source>unknown argument &apos;%1&apos; (see --help)</source>
+        <translation>unbekanntes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+</context>
+<context>
+    <name>OptionValues</name>
+    <message>
+        <source>%1 %2: give a whole number from %3 to %4</source>
+        <translation>%1 %2: Gib eine ganze Zahl von %3 bis %4 an</translation>
+    </message>
+    <message>
+        <source>%1 %2: give %3</source>
+        <translation>%1 %2: Gib %3 an</translation>
+    </message>
+    <message>
+        <source>%1 %2: give %3 or %4</source>
+        <comment>%3 is a list such as &quot;a4, letter&quot;</comment>
+        <translation>%1 %2: Gib %3 oder %4 an</translation>
+    </message>
+</context>
+<context>
     <name>PictureStrip</name>
     <message>
         <source>Pictures</source>
@@ -649,6 +889,435 @@ Möchtest du es ersetzen?</translation>
     <message>
         <source>Frame %1, the kept frame nearest %2</source>
         <translation>Bild %1, das behaltene Bild nächst %2</translation>
+    </message>
+</context>
+<context>
+    <name>Render</name>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>nicht genug Speicher für %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the PNG image: %1</source>
+        <translation>Das PNG-Bild lässt sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>RenderHelp</name>
+    <message>
+        <source>starts a ring of pictures, outermost first: its inputs
+and its own options follow it (--frames, --range, --start,
+--end, --loop, --crop, --as-given, --one-scale, --radius,
+--picture-height, --drift); the disc&apos;s options come first</source>
+        <translation>beginnt einen Bilderring, der äußerste zuerst: Seine
+Eingaben und eigenen Optionen folgen (--frames, --range,
+--start, --end, --loop, --crop, --as-given, --one-scale,
+--radius, --picture-height, --drift); die Optionen der
+Scheibe kommen zuerst</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s pictures reach out to L from the centre (default:
+just inside the slits, or the ring outside it)</source>
+        <translation>die Bilder des Rings reichen bis L von der Mitte (Standard:
+knapp innerhalb der Schlitze oder des Rings außen herum)</translation>
+    </message>
+    <message>
+        <source>the ring&apos;s pictures are L tall (default: an even share of
+the room left)</source>
+        <translation>die Bilder des Rings sind L hoch (Standard: ein gleicher
+Anteil am übrigen Platz)</translation>
+    </message>
+    <message>
+        <source>D pictures more than stand in place (fewer below 0): the
+slit count, or on a turntable the rate&apos;s 60 x FPS / RPM;
+the figure walks on purpose</source>
+        <translation>D Bilder mehr, als auf der Stelle stehen (unter 0 weniger):
+die Schlitzzahl oder auf dem Plattenspieler 60 x FPS / RPM;
+die Figur läuft mit Absicht</translation>
+    </message>
+    <message>
+        <source>resample the animation to N pictures (1 to 360; default:
+all that fit, or an evenly spaced 36 or fewer)</source>
+        <translation>die Animation auf N Bilder bringen (1 bis 360; Standard:
+alle, die passen, oder höchstens 36 gleichmäßig verteilte)</translation>
+    </message>
+    <message>
+        <source>keep frames FIRST to LAST (counted from 1) before any
+resampling</source>
+        <translation>die Bilder FIRST bis LAST behalten (ab 1 gezählt), bevor neu
+verteilt wird</translation>
+    </message>
+    <message>
+        <source>a video&apos;s frames from time T on (seconds, or m:ss.ff)</source>
+        <translation>die Bilder eines Videos ab der Zeit T (Sekunden oder
+m:ss.ff)</translation>
+    </message>
+    <message>
+        <source>a video&apos;s frames up to time T (seconds, or m:ss.ff)</source>
+        <translation>die Bilder eines Videos bis zur Zeit T (Sekunden oder
+m:ss.ff)</translation>
+    </message>
+    <message>
+        <source>keep a video&apos;s smoothest loop: within the trim, the cycle
+of 0.5 s or more whose motion carries on over its join most
+smoothly (the summary says where and how well)</source>
+        <translation>die glatteste Schleife eines Videos behalten: im Zuschnitt
+den Ablauf von 0.5 s oder mehr, dessen Bewegung am
+glattesten über die Nahtstelle weiterläuft (die
+Zusammenfassung sagt, wo und wie gut)</translation>
+    </message>
+    <message>
+        <source>keep part of a video&apos;s picture, cut before it is scaled:
+auto (a square round what moves), center (the largest
+centred square) or WxH+X+Y in the upright clip&apos;s pixels</source>
+        <translation>einen Teil des Videobildes behalten, vor dem Skalieren
+zugeschnitten: auto (ein Quadrat um das Bewegte), center
+(das größte Quadrat in der Mitte) oder WxH+X+Y in Pixeln des
+aufrechten Videos</translation>
+    </message>
+    <message>
+        <source>slit count (default: as many as frames; one more walks
+the figure forward, one fewer backward)</source>
+        <translation>Anzahl der Schlitze (Standard: so viele wie Bilder; einer
+mehr lässt die Figur vorwärts laufen, einer weniger
+rückwärts)</translation>
+    </message>
+    <message>
+        <source>the disc&apos;s diameter (default 180mm); records by name:
+12in, 10in or 7in (302, 250 or 175 mm)</source>
+        <translation>der Durchmesser der Scheibe (Standard 180mm); Schallplatten
+nach Namen: 12in, 10in oder 7in (302, 250 oder 175 mm)</translation>
+    </message>
+    <message>
+        <source>slit width (default 1.5 % of the diameter)</source>
+        <translation>Schlitzbreite (Standard 1.5 % des Durchmessers)</translation>
+    </message>
+    <message>
+        <source>slit length from the rim (default 12.5 % of the diameter)</source>
+        <translation>Schlitzlänge vom Rand aus (Standard 12.5 % des Durchmessers)</translation>
+    </message>
+    <message>
+        <source>centre hole (default 7mm, a pencil)</source>
+        <translation>Mittelloch (Standard 7mm, ein Bleistift)</translation>
+    </message>
+    <message>
+        <source>flip every picture left to right</source>
+        <translation>jedes Bild links und rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>frame numbers under the pictures</source>
+        <translation>Bildnummern unter den Bildern</translation>
+    </message>
+    <message>
+        <source>the template&apos;s web under the pictures</source>
+        <translation>das Netz der Vorlage unter den Bildern</translation>
+    </message>
+    <message>
+        <source>pictures go round in the order they are named, not in
+natural order (frame2 before frame10); a folder&apos;s stay natural</source>
+        <translation>die Bilder laufen in der genannten Reihenfolge herum, nicht in
+natürlicher (frame2 vor frame10); die eines Ordners bleiben
+natürlich</translation>
+    </message>
+    <message>
+        <source>several animations at one scale (by default each fills its
+pictures)</source>
+        <translation>mehrere Animationen in einem Maßstab (sonst füllt jede ihre
+Bilder)</translation>
+    </message>
+    <message>
+        <source>a blank disc to draw on (no inputs; --frames N, default 12):
+a box per sector in non-photo blue, with the marks</source>
+        <translation>eine leere Scheibe zum Bemalen (keine Eingaben; --frames N,
+Standard 12): ein Kästchen je Sektor in Blau, das beim
+Scannen verschwindet, mit den Marken</translation>
+    </message>
+    <message>
+        <source>registration marks and the settings code round the disc,
+so that a scan of the printed page comes back (--scan)</source>
+        <translation>Passmarken und der Einstellungscode um die Scheibe, damit
+ein Scan der gedruckten Seite wieder eingelesen werden kann
+(--scan)</translation>
+    </message>
+    <message>
+        <source>a4, letter or a3 for PDF (default a4); larger discs are
+tiled over several pages with overlap and marks</source>
+        <translation>a4, letter oder a3 für PDF (Standard a4); größere Scheiben
+werden mit Überlappung und Marken auf mehrere Seiten
+verteilt</translation>
+    </message>
+    <message>
+        <source>PNG resolution (default 300)</source>
+        <translation>Auflösung des PNG (Standard 300)</translation>
+    </message>
+    <message>
+        <source>turns per second for the summary and the view (default 1.5);
+source: the turns that play a GIF, WebP or video at its own speed</source>
+        <translation>Umdrehungen pro Sekunde für die Zusammenfassung und den Blick
+(Standard 1.5); source: die Umdrehungen, mit denen ein GIF, WebP
+oder Video in seinem eigenen Tempo läuft</translation>
+    </message>
+    <message>
+        <source>also write the simulated view through the slits</source>
+        <translation>auch den nachgebildeten Blick durch die Schlitze schreiben</translation>
+    </message>
+    <message>
+        <source>the disc (default: the first input&apos;s name, as .pdf)</source>
+        <translation>die Scheibe (Standard: der Name der ersten Eingabe, als
+.pdf)</translation>
+    </message>
+    <message>
+        <source>pdf, svg, png or tessaline (default: from FILE)</source>
+        <translation>pdf, svg, png oder tessaline (Standard: nach FILE)</translation>
+    </message>
+    <message>
+        <source>Usage: tessaline-render INPUT... [options]
+       tessaline-render [options] --ring INPUT... [ring options] --ring ...
+       tessaline-render --blank [--frames N] [options]
+       tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]
+
+Makes a ready-to-cut phenakistiscope disc from an animation: an animated GIF or
+WebP, a video (MP4, MOV, WebM, MKV, AVI), several pictures (in natural order), a
+folder of numbered pictures, or a design file (.tessaline). The output&apos;s
+extension picks the format: .pdf (pages at 100 %, with a 50 mm ruler check),
+.svg (layers &quot;Print&quot; and &quot;Cut&quot;, 1 unit = 1 mm), .png, or .tessaline (a
+design file with the frames in it). --blank prints a disc to draw on, and
+--scan brings a scan or photo of it back as a design (a scan that cannot be
+read is named; the others are still made). Each --ring starts one ring of
+pictures on the disc, outermost first: its inputs, then its own options.
+
+</source>
+        <comment>The command lines&apos; option names and values stay as they are</comment>
+        <translation>Aufruf: tessaline-render INPUT... [Optionen]
+        tessaline-render [Optionen] --ring INPUT... [Ring-Optionen] --ring ...
+        tessaline-render --blank [--frames N] [Optionen]
+        tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [Optionen]
+
+Macht aus einer Animation eine fertig zu schneidende Phenakistiskop-Scheibe: aus
+einem animierten GIF oder WebP, einem Video (MP4, MOV, WebM, MKV, AVI), mehreren
+Bildern (in natürlicher Reihenfolge), einem Ordner mit nummerierten Bildern oder
+einer Entwurfsdatei (.tessaline). Die Endung der Ausgabe wählt das Format: .pdf
+(Seiten in 100 %, mit einem 50-mm-Lineal zum Prüfen), .svg (Ebenen &quot;Print&quot; und
+&quot;Cut&quot;, 1 Einheit = 1 mm), .png oder .tessaline (eine Entwurfsdatei mit den
+Bildern darin). --blank druckt eine Scheibe zum Bemalen, und --scan liest einen
+Scan oder ein Foto davon als Entwurf wieder ein (ein Scan, der sich nicht lesen
+lässt, wird genannt; die anderen werden trotzdem gemacht). Jedes --ring beginnt
+einen Bilderring auf der Scheibe, den äußersten zuerst: erst seine Eingaben,
+dann seine eigenen Optionen.
+
+</translation>
+    </message>
+    <message>
+        <source>Lengths take mm (the default), cm or in: 180, 180mm, 18cm, 7in.
+</source>
+        <translation>Längen in mm (Standard), cm oder in: 180, 180mm, 18cm, 7in.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
+                        [--output FILE] [--format bmp|png|svg|pdf]
+
+Draws a phenakistiscope disc template: eight rings and N spokes.
+
+</source>
+        <comment>The command lines&apos; option names and values stay as they are</comment>
+        <translation>Aufruf: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
+                         [--output FILE] [--format bmp|png|svg|pdf]
+
+Zeichnet eine Vorlage für eine Phenakistiskop-Scheibe: acht Ringe und N
+Speichen.
+
+</translation>
+    </message>
+    <message>
+        <source>frame count, 1 to 360 (default 12)</source>
+        <translation>Anzahl der Bilder, 1 bis 360 (Standard 12)</translation>
+    </message>
+    <message>
+        <source>surface in pixels, such as 640x480 or 640*480 (default 640x480)</source>
+        <translation>Fläche in Pixeln, etwa 640x480 oder 640*480 (Standard 640x480)</translation>
+    </message>
+    <message>
+        <source>a square surface whose outer ring is LENGTH across,
+such as 200mm, 20cm, 8in or .5in, at the given --dpi</source>
+        <translation>eine quadratische Fläche, deren äußerer Ring LENGTH misst,
+etwa 200mm, 20cm, 8in oder .5in, bei der angegebenen --dpi</translation>
+    </message>
+    <message>
+        <source>dots per inch for BMP and PNG headers and the physical
+size of SVG and PDF output (default 96)</source>
+        <translation>Punkte pro Zoll für die Köpfe von BMP und PNG und die echte
+Größe von SVG- und PDF-Ausgaben (Standard 96)</translation>
+    </message>
+    <message>
+        <source>file to write (default Frame&lt;N&gt;.BMP in this directory,
+or Frame&lt;N&gt;.png, .svg, .pdf with --format); - writes to
+standard output (in BMP unless --format says otherwise)</source>
+        <translation>die Datei, die geschrieben wird (Standard Frame&lt;N&gt;.BMP in
+diesem Ordner, oder Frame&lt;N&gt;.png, .svg, .pdf mit --format);
+- schreibt auf die Standardausgabe (als BMP, wenn --format
+nichts anderes sagt)</translation>
+    </message>
+    <message>
+        <source>bmp, png, svg or pdf (default: from FILE&apos;s extension)</source>
+        <translation>bmp, png, svg oder pdf (Standard: nach der Endung von FILE)</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>dieser Text</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>die Version des Programms</translation>
+    </message>
+    <message>
+        <source>the inputs are scans or photos of discs printed with --blank
+or --marks: each disc becomes a design (default -o: the
+scan&apos;s name as .tessaline, numbered -1, -2... from the left
+when a photo holds several; several scans: -o a folder)</source>
+        <translation>die Eingaben sind Scans oder Fotos von Scheiben, die mit
+--blank oder --marks gedruckt wurden: Jede Scheibe wird ein
+Entwurf (Standard -o: der Name des Scans als .tessaline, von
+links nummeriert -1, -2..., wenn ein Foto mehrere zeigt;
+mehrere Scans: -o ein Ordner)</translation>
+    </message>
+    <message>
+        <source>a record-player disc at 33 (33 1/3), 45 or 78 rpm: no slits
+(unless --slits), 60 x FPS / RPM pictures (unless --frames),
+a 7.24 mm spindle hole (unless --hole)</source>
+        <translation>eine Plattenspieler-Scheibe für 33 (33 1/3), 45 oder 78 rpm:
+keine Schlitze (außer mit --slits), 60 x FPS / RPM Bilder
+(außer mit --frames), ein Mittelloch von 7.24 mm (außer mit
+--hole)</translation>
+    </message>
+    <message>
+        <source>camera frames (or strobe flashes) a second (default 30)</source>
+        <translation>Kamerabilder (oder Stroboskop-Blitze) pro Sekunde (Standard
+30)</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure, 1/T or seconds (default 1/500)</source>
+        <translation>die Belichtung der Kamera, 1/T oder Sekunden (Standard
+1/500)</translation>
+    </message>
+    <message>
+        <source>the sensor&apos;s readout time in ms (default 20, as phones;
+0: a global shutter)</source>
+        <translation>die Auslesezeit des Sensors in ms (Standard 20, wie bei
+Handys; 0: globaler Verschluss)</translation>
+    </message>
+    <message>
+        <source>a speed-check ring of bars at the rim that stands still
+under 50 or 60 Hz mains light at the disc&apos;s speed</source>
+        <translation>ein Ring aus Strichen am Rand zum Prüfen des Tempos, der
+unter 50- oder 60-Hz-Netzlicht beim richtigen Tempo
+stillsteht</translation>
+    </message>
+    <message>
+        <source>one mark per picture at the rim, for a photo sensor that
+fires a strobe light</source>
+        <translation>eine Marke pro Bild am Rand, für einen Lichtsensor, der ein
+Stroboskop auslöst</translation>
+    </message>
+    <message>
+        <source>a sync mark&apos;s share of a picture&apos;s angle (default 10)</source>
+        <translation>der Anteil einer Sync-Marke am Winkel eines Bildes (Standard
+10)</translation>
+    </message>
+    <message>
+        <source>where a sync mark starts, in % of a picture&apos;s angle
+counter-clockwise from the picture&apos;s centre (default 0)</source>
+        <translation>wo eine Sync-Marke beginnt, in % des Winkels eines Bildes,
+gegen den Uhrzeigersinn von der Bildmitte aus (Standard 0)</translation>
+    </message>
+    <message>
+        <source>the turntable runs this much fast (below 0: slow), for
+trying: the camera film and the summary</source>
+        <translation>der Plattenspieler läuft so viel zu schnell (unter 0: zu
+langsam), zum Ausprobieren: Kamerafilm und Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>also write what the camera films of the disc spinning,
+seen from above, in true time</source>
+        <translation>auch schreiben, was die Kamera von der drehenden Scheibe
+filmt, von oben gesehen, in echter Zeit</translation>
+    </message>
+    <message>
+        <source>the camera film&apos;s side in pixels (default 600)</source>
+        <translation>die Seitenlänge des Kamerafilms in Pixeln (Standard 600)</translation>
+    </message>
+    <message>
+        <source>disc (the default), zoetrope or praxinoscope: the pictures&apos;
+strip for a drum, and the drum&apos;s wall with its slits or
+the mirrors&apos; prism to fold (PDF or SVG)</source>
+        <translation>disc (Standard), zoetrope oder praxinoscope: der
+Bildstreifen für eine Trommel und die Wand der Trommel mit
+ihren Schlitzen oder das Spiegelprisma zum Falten (PDF oder
+SVG)</translation>
+    </message>
+    <message>
+        <source>the zoetrope&apos;s drum, inside (default 200mm)</source>
+        <translation>die Trommel des Zoetrops, innen (Standard 200mm)</translation>
+    </message>
+    <message>
+        <source>the drum&apos;s wall, base to top (default 40 % of the drum;
+a praxinoscope&apos;s 25 %)</source>
+        <translation>die Wand der Trommel, von unten bis oben (Standard 40 % der
+Trommel; beim Praxinoskop 25 %)</translation>
+    </message>
+    <message>
+        <source>the slits, from the wall&apos;s top down (default 40 % of it)</source>
+        <translation>die Schlitze, von der Oberkante der Wand nach unten
+(Standard 40 % davon)</translation>
+    </message>
+    <message>
+        <source>pictures drawn wider, as much as the slits make them look
+narrower</source>
+        <translation>Bilder breiter gezeichnet, so viel, wie die Schlitze sie
+schmaler wirken lassen</translation>
+    </message>
+</context>
+<context>
+    <name>RenderOptions</name>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--size and --diameter do not go together: give one of them</source>
+        <translation>--size und --diameter passen nicht zusammen: Gib nur eins davon an</translation>
+    </message>
+    <message>
+        <source>--size %1: give WIDTHxHEIGHT in pixels, each from 1 to %2, such as 640x480</source>
+        <translation>--size %1: Gib WIDTHxHEIGHT in Pixeln an, jeweils von 1 bis %2, etwa 640x480</translation>
+    </message>
+    <message>
+        <source>--diameter %1: give a length such as 200mm, 20cm or 8in, from 1 to %2 pixels at %3 dpi</source>
+        <translation>--diameter %1: Gib eine Länge wie 200mm, 20cm oder 8in an, von 1 bis %2 Pixeln bei %3 dpi</translation>
+    </message>
+    <message>
+        <source>--format %1: give bmp, png, svg or pdf</source>
+        <translation>--format %1: Gib bmp, png, svg oder pdf an</translation>
+    </message>
+    <message>
+        <source>--output %1 names a .%2 file, but --format asks for %3</source>
+        <translation>--output %1 nennt eine .%2-Datei, aber --format verlangt %3</translation>
+    </message>
+    <message>
+        <source>--output %1: name a .bmp, .png, .svg or .pdf file, or give --format</source>
+        <translation>--output %1: Nenne eine .bmp-, .png-, .svg- oder .pdf-Datei oder gib --format an</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels at %3 dpi is a page of %4 x %5 pt: a PDF page is %6 to %7 pt (1/24 to 200 in) on each side</source>
+        <translation>%1 x %2 Pixel bei %3 dpi ergeben eine Seite von %4 x %5 pt: Eine PDF-Seite hat %6 bis %7 pt (1/24 bis 200 in) je Seite</translation>
+    </message>
+    <message>
+        <source>%1 x %2 is %3 pixels: a raster image may have at most %4</source>
+        <translation>%1 x %2 sind %3 Pixel: Ein Rasterbild darf höchstens %4 haben</translation>
     </message>
 </context>
 <context>
@@ -787,6 +1456,29 @@ Möchtest du es ersetzen?</translation>
     <message>
         <source>Designs, pictures and videos (*.tessaline %1 %2)</source>
         <translation>Entwürfe, Bilder und Videos (*.tessaline %1 %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ScanOptions</name>
+    <message>
+        <source>--scan needs a scan or photo to read, such as --scan scan.jpg</source>
+        <translation>--scan braucht einen Scan oder ein Foto zum Lesen, etwa --scan scan.jpg</translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --scan</source>
+        <translation>--range ist für Animationen, nicht für --scan</translation>
+    </message>
+    <message>
+        <source>--view writes one view: give it with one scan</source>
+        <translation>--view schreibt einen Blick: Gib es mit einem einzigen Scan an</translation>
+    </message>
+    <message>
+        <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
+        <translation>--frames wird aus dem Code des Scans gelesen; lass es bei --scan weg</translation>
+    </message>
+    <message>
+        <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
+        <translation>--format %1: Gib für eine Scheibe pdf, svg, png oder tessaline an</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +2002,49 @@ Möchtest du es ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TurntableOptions</name>
+    <message>
+        <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
+        <translation>--turntable %1: Gib 33 (für 33 1/3), 45 oder 78 an</translation>
+    </message>
+    <message>
+        <source>--fps %1: give frames (or flashes) a second from %2 to %3, such as 30</source>
+        <translation>--fps %1: Gib Bilder (oder Blitze) pro Sekunde von %2 bis %3 an, etwa 30</translation>
+    </message>
+    <message>
+        <source>--shutter %1: give the exposure as 1/T or in seconds, from 1/100000 to 1, such as 1/500</source>
+        <translation>--shutter %1: Gib die Belichtung als 1/T oder in Sekunden an, von 1/100000 bis 1, etwa 1/500</translation>
+    </message>
+    <message>
+        <source>--rolling-shutter %1: give the readout time in ms from 0 (a global shutter) to %2, such as 20</source>
+        <translation>--rolling-shutter %1: Gib die Auslesezeit in ms von 0 (globaler Verschluss) bis %2 an, etwa 20</translation>
+    </message>
+    <message>
+        <source>--strobe %1: give the mains frequency, 50 or 60</source>
+        <translation>--strobe %1: Gib die Netzfrequenz an, 50 oder 60</translation>
+    </message>
+    <message>
+        <source>--sync-duty %1: give the mark&apos;s share of a picture&apos;s angle in %, from 0.1 to 99.9, such as 10</source>
+        <translation>--sync-duty %1: Gib den Anteil der Marke am Winkel eines Bildes in % an, von 0.1 bis 99.9, etwa 10</translation>
+    </message>
+    <message>
+        <source>--sync-phase %1: give where the mark starts, in % of a picture&apos;s angle past its centre, from 0 to 100, such as 0</source>
+        <translation>--sync-phase %1: Gib an, wo die Marke beginnt, in % des Winkels eines Bildes nach seiner Mitte, von 0 bis 100, etwa 0</translation>
+    </message>
+    <message>
+        <source>--rpm-error %1: give how far the turntable runs fast (or slow, below 0) in %, from -50 to 50, such as 0.5</source>
+        <translation>--rpm-error %1: Gib an, wie viel zu schnell (oder unter 0 zu langsam) der Plattenspieler läuft, in %, von -50 bis 50, etwa 0.5</translation>
+    </message>
+    <message>
+        <source>--camera %1: name a .gif file</source>
+        <translation>--camera %1: Nenne eine .gif-Datei</translation>
+    </message>
+    <message>
+        <source>%1: give a lower --fps or --frames N</source>
+        <translation>%1: Gib ein kleineres --fps oder --frames N an</translation>
+    </message>
+</context>
+<context>
     <name>TurntableSection</name>
     <message>
         <source>Turntable</source>
@@ -1373,6 +2108,13 @@ Möchtest du es ersetzen?</translation>
     <message>
         <source>%1 to %2 (%3 s)</source>
         <translation>%1 bis %2 (%3 s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeOptions</name>
+    <message>
+        <source>%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in</source>
+        <translation>%1 %2: Gib eine Länge über 0 mm bis %3 mm an, etwa 200mm oder 8in</translation>
     </message>
 </context>
 </TS>
