@@ -25,6 +25,36 @@
     </message>
 </context>
 <context>
+    <name>BoxPlaces</name>
+    <message>
+        <source>box %1</source>
+        <translation>Kästchen %1</translation>
+    </message>
+    <message>
+        <source>box %1 of ring %2</source>
+        <translation>Kästchen %1 von Ring %2</translation>
+    </message>
+</context>
+<context>
+    <name>CameraExport</name>
+    <message>
+        <source>Cannot export</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>A %1 is not filmed on a turntable: choose a disc under Object, or export the drum&apos;s view.</source>
+        <translation>Nur eine Scheibe wird auf dem Plattenspieler gefilmt (hier: %1): Wähle unter Objekt eine Scheibe oder exportiere den Blick in die Trommel.</translation>
+    </message>
+    <message>
+        <source>This disc cannot be made: %1</source>
+        <translation>Diese Scheibe lässt sich nicht bauen: %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>%1 wird exportiert…</translation>
+    </message>
+</context>
+<context>
     <name>CameraViewer</name>
     <message>
         <source>Camera film</source>
@@ -205,6 +235,237 @@
     </message>
 </context>
 <context>
+    <name>DesignFiles</name>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: leave out the registration marks, or give fewer rings.</source>
+        <translation>der Einstellungscode um die Scheibe hat keinen Platz für Anzahl und Lage von %1 Ringen: Lass die Passmarken weg oder nimm weniger Ringe.</translation>
+    </message>
+    <message>
+        <source>This %1 cannot be made: %2</source>
+        <translation>So nicht zu bauen (%1): %2</translation>
+    </message>
+    <message>
+        <source>Cannot export</source>
+        <translation>Export nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: a %2&apos;s strips are written as .pdf or .svg.</source>
+        <translation>„%1“ lässt sich nicht exportieren: Die Streifen (%2) werden als .pdf oder .svg geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: %2.</source>
+        <translation>„%1“ lässt sich nicht exportieren: %2.</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>%1 wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: name a .pdf, .svg or .png file.</source>
+        <translation>„%1“ lässt sich nicht exportieren: Nenne eine .pdf-, .svg- oder .png-Datei.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n picture(s)…</source>
+        <translation>
+            <numerusform>%n Bild wird gelesen…</numerusform>
+            <numerusform>%n Bilder werden gelesen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Reading the scan %1…</source>
+        <translation>Der Scan %1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Cannot open the scan</source>
+        <translation>Der Scan lässt sich nicht öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n Bild aus %1; die Marken passen auf %2 mm genau</numerusform>
+            <numerusform>%n Bilder aus %1; die Marken passen auf %2 mm genau</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the first of %1 discs in it, from the left (tessaline-render --scan writes each)</source>
+        <translation>; die erste von %1 Scheiben darauf, von links (tessaline-render --scan schreibt jede)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n disc(s) could not be read</source>
+        <translation>
+            <numerusform>; %n Scheibe ließ sich nicht lesen</numerusform>
+            <numerusform>; %n Scheiben ließen sich nicht lesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; page 1 of %1 (tessaline-render --scan writes every page)</source>
+        <translation>; Seite 1 von %1 (tessaline-render --scan schreibt jede Seite)</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>The strips cannot be printed on this paper: %1.</source>
+        <translation>Die Streifen lassen sich auf diesem Papier nicht drucken: %1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the job.</source>
+        <translation>Der Drucker „%1“ konnte den Auftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>The job for &quot;%1&quot; could not be finished.</source>
+        <translation>Der Druckauftrag für „%1“ ließ sich nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>Cannot print</source>
+        <translation>Drucken nicht möglich</translation>
+    </message>
+    <message>
+        <source>Scanning Back</source>
+        <translation>Wieder einscannen</translation>
+    </message>
+    <message>
+        <source>Print &amp;registration marks, so that the drawn or coloured disc can be scanned back</source>
+        <translation>&amp;Passmarken drucken, damit die bemalte Scheibe wieder eingescannt werden kann</translation>
+    </message>
+    <message>
+        <source>Zoetrope strips</source>
+        <translation>Zoetrop-Streifen</translation>
+    </message>
+    <message>
+        <source>Praxinoscope strips</source>
+        <translation>Praxinoskop-Streifen</translation>
+    </message>
+    <message>
+        <source>Phenakistiscope disc</source>
+        <translation>Phenakistiskop-Scheibe</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Druckvorschau: %1</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: the design has no pictures.</source>
+        <translation>„%1“ lässt sich nicht exportieren: Der Entwurf hat keine Bilder.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscFile</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the design file.</source>
+        <translation>„%1“ fehlt in der Entwurfsdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large.</source>
+        <translation>„%1“ ist zu groß.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be unpacked (%2).</source>
+        <translation>„%1“ lässt sich nicht entpacken (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged.</source>
+        <translation>„%1“ ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>frame &quot;%1&quot; is not a PNG picture of at most %2 pixels a side.</source>
+        <translation>Bild „%1“ ist kein PNG-Bild mit höchstens %2 Pixeln je Seite.</translation>
+    </message>
+    <message>
+        <source>the design is damaged (design.json holds no object).</source>
+        <translation>der Entwurf ist beschädigt (design.json enthält kein Objekt).</translation>
+    </message>
+    <message>
+        <source>the design is damaged (%1).</source>
+        <translation>der Entwurf ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>not a Tessaline design file.</source>
+        <translation>keine Tessaline-Entwurfsdatei.</translation>
+    </message>
+    <message>
+        <source>the design&apos;s version is damaged.</source>
+        <translation>die Version des Entwurfs ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>made by a newer Tessaline (design version %1; this one reads up to %2).</source>
+        <translation>mit einem neueren Tessaline gemacht (Entwurfsversion %1; dieses liest bis %2).</translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;discFrames&quot; must be a whole number from %1 to %2.</source>
+        <translation>der Entwurf ist beschädigt: „discFrames“ muss eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>the design must list 1 to %1 frames.</source>
+        <translation>der Entwurf muss 1 bis %1 Bilder nennen.</translation>
+    </message>
+    <message>
+        <source>the design&apos;s list of frames is damaged.</source>
+        <translation>die Bilderliste des Entwurfs ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>frame &quot;%1&quot; is listed twice.</source>
+        <translation>Bild „%1“ steht doppelt in der Liste.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: a ring&apos;s &quot;%1&quot; must be 0 to %2 mm.</source>
+        <translation>der Entwurf ist beschädigt: „%1“ eines Rings muss 0 bis %2 mm betragen.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;ringSize&quot; holds no object.</source>
+        <translation>der Entwurf ist beschädigt: „ringSize“ enthält kein Objekt.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: &quot;rings&quot; must list at most %1 rings inside the first.</source>
+        <translation>der Entwurf ist beschädigt: „rings“ darf höchstens %1 Ringe innerhalb des ersten nennen.</translation>
+    </message>
+    <message>
+        <source>the design is damaged: a ring holds no object.</source>
+        <translation>der Entwurf ist beschädigt: Ein Ring enthält kein Objekt.</translation>
+    </message>
+    <message>
+        <source>The design could not be packed: %1</source>
+        <translation>Der Entwurf ließ sich nicht packen: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be packed.</source>
+        <translation>Der Entwurf ließ sich nicht packen.</translation>
+    </message>
+    <message>
+        <source>the design file is damaged or cut short (%1).</source>
+        <translation>die Entwurfsdatei ist beschädigt oder abgeschnitten (%1).</translation>
+    </message>
+    <message>
+        <source>not a Tessaline design file (%1).</source>
+        <translation>keine Tessaline-Entwurfsdatei (%1).</translation>
+    </message>
+    <message>
+        <source>the design is damaged: %1</source>
+        <translation>der Entwurf ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode its frames.</source>
+        <translation>der Speicher reicht nicht, um seine Bilder zu lesen.</translation>
+    </message>
+    <message>
+        <source>too large for a design file.</source>
+        <translation>zu groß für eine Entwurfsdatei.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>DiscOptionKinds</name>
     <message>
         <source>%1 %2: give a length from %3 mm to %4 mm, such as %5, %6 or %7</source>
@@ -307,6 +568,17 @@
     <message>
         <source>--output %1: name a .pdf, .svg, .png or .tessaline file, or give --format</source>
         <translation>--output %1: Nenne eine .pdf-, .svg-, .png- oder .tessaline-Datei oder gib --format an</translation>
+    </message>
+</context>
+<context>
+    <name>DiscOutputs</name>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>Nicht genug Speicher für ein Bild von %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The PNG could not be encoded: %1</source>
+        <translation>Das PNG ließ sich nicht schreiben: %1</translation>
     </message>
 </context>
 <context>
@@ -565,6 +837,102 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
 </context>
 <context>
+    <name>FindDisc</name>
+    <message>
+        <source>the marks do not fit a disc page (largest residual %1 mm)</source>
+        <translation>die Marken passen zu keiner Scheibenseite (größte Abweichung %1 mm)</translation>
+    </message>
+    <message>
+        <source>the page does not lie flat: smooth the page and photograph it again</source>
+        <translation>die Seite liegt nicht flach: Streich sie glatt und fotografiere sie noch einmal</translation>
+    </message>
+    <message>
+        <source>%1; %2: photograph the whole page</source>
+        <comment>a problem; the hidden marks</comment>
+        <translation>%1; %2: Fotografiere die ganze Seite</translation>
+    </message>
+    <message>
+        <source>the settings code is cut off by the photo&apos;s edge: photograph the whole page</source>
+        <translation>der Einstellungscode wird vom Fotorand abgeschnitten: Fotografiere die ganze Seite</translation>
+    </message>
+    <message>
+        <source>the settings code is cut off by the photo&apos;s edge</source>
+        <translation>der Einstellungscode wird vom Fotorand abgeschnitten</translation>
+    </message>
+    <message>
+        <source>this is not a disc page of ours</source>
+        <translation>das ist keine Scheibenseite von Tessaline</translation>
+    </message>
+    <message>
+        <source>the settings code cannot be read</source>
+        <translation>der Einstellungscode lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>its settings code asks for a disc that cannot be made: %1</source>
+        <translation>ihr Einstellungscode verlangt eine Scheibe, die sich nicht bauen lässt: %1</translation>
+    </message>
+    <message>
+        <source>the marks do not fit a disc page</source>
+        <translation>die Marken passen zu keiner Scheibenseite</translation>
+    </message>
+    <message>
+        <source>no registration marks found: print the page with them (tessaline-render --blank, or --marks with a disc; in the designer, New Blank Disc, or Print with its registration marks)</source>
+        <translation>keine Passmarken gefunden: Drucke die Seite mit ihnen (tessaline-render --blank oder --marks mit einer Scheibe; im Designer Neue leere Scheibe oder Drucken mit Passmarken)</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 registration marks found: photograph the whole page, with its six squares</source>
+        <translation>nur %1 der %2 Passmarken gefunden: Fotografiere die ganze Seite mit ihren sechs Quadraten</translation>
+    </message>
+    <message>
+        <source>only %1 of the %2 registration marks found: %3; photograph the whole page</source>
+        <translation>nur %1 der %2 Passmarken gefunden: %3; fotografiere die ganze Seite</translation>
+    </message>
+    <message>
+        <source>the top-left square</source>
+        <translation>das Quadrat oben links</translation>
+    </message>
+    <message>
+        <source>the top-right square</source>
+        <translation>das Quadrat oben rechts</translation>
+    </message>
+    <message>
+        <source>the bottom-left square</source>
+        <translation>das Quadrat unten links</translation>
+    </message>
+    <message>
+        <source>the bottom-right square</source>
+        <translation>das Quadrat unten rechts</translation>
+    </message>
+    <message>
+        <source>the square left of the code</source>
+        <translation>das Quadrat links vom Code</translation>
+    </message>
+    <message>
+        <source>the square right of the code</source>
+        <translation>das Quadrat rechts vom Code</translation>
+    </message>
+    <message>
+        <source>%1 is hidden</source>
+        <comment>a registration mark</comment>
+        <translation>%1 ist verdeckt</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are hidden</source>
+        <comment>two registration marks</comment>
+        <translation>%1 und %2 sind verdeckt</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 are hidden</source>
+        <comment>three registration marks or more</comment>
+        <translation>%1, %2 und %3 sind verdeckt</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between registration marks in a list</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -669,6 +1037,17 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
 </context>
 <context>
+    <name>GifWriter</name>
+    <message>
+        <source>The GIF could not be written: %1</source>
+        <translation>Das GIF ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The GIF could not be written: no frames.</source>
+        <translation>Das GIF ließ sich nicht schreiben: keine Bilder.</translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>There was not enough memory for the last step; it was not done.</source>
@@ -757,6 +1136,158 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
         <source>%1[*] (%2)</source>
         <translation>%1[*] (%2)</translation>
     </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>The &amp;View Beside the Disc</source>
+        <translation>&amp;Blick neben der Scheibe</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Disc</source>
+        <translation>Scheibe ein&amp;passen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>&amp;Anordnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zuletzt geöffne&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Öffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>&amp;Ordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Open S&amp;can…</source>
+        <translation>S&amp;can öffnen…</translation>
+    </message>
+    <message>
+        <source>New &amp;Blank Disc</source>
+        <translation>Neue &amp;leere Scheibe</translation>
+    </message>
+    <message>
+        <source>New &amp;Drawing</source>
+        <translation>Neue &amp;Zeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Disc…</source>
+        <translation>Scheibe &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;View as GIF…</source>
+        <translation>Bl&amp;ick als GIF exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;tures as GIF…</source>
+        <translation>Bilder als &amp;GIF exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;mera Film as GIF…</source>
+        <translation>&amp;Kamerafilm als GIF exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Tessaline</translation>
+    </message>
+    <message>
+        <source>About Tessaline Disc Designer</source>
+        <translation>Über Tessaline Disc Designer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tessaline Disc Designer&lt;/b&gt; %1&lt;br&gt;Turns an animation into a phenakistiscope disc, shows it through the slits and prints it at its exact size.</source>
+        <translation>&lt;b&gt;Tessaline Disc Designer&lt;/b&gt; %1&lt;br&gt;Macht aus einer Animation eine Phenakistiskop-Scheibe, zeigt sie durch die Schlitze und druckt sie in genau ihrer Größe.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>
@@ -802,6 +1333,58 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
         <source>%1 %2: give %3 or %4</source>
         <comment>%3 is a list such as &quot;a4, letter&quot;</comment>
         <translation>%1 %2: Gib %3 oder %4 an</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPage</name>
+    <message>
+        <source>PDF scans cannot be read: this installation lacks its PDF module (%1).</source>
+        <translation>PDF-Scans lassen sich nicht lesen: Dieser Installation fehlt ihr PDF-Modul (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPageModule</name>
+    <message>
+        <source>the PDF file is damaged or not a PDF.</source>
+        <translation>die PDF-Datei ist beschädigt oder kein PDF.</translation>
+    </message>
+    <message>
+        <source>the PDF file is protected by a password.</source>
+        <translation>die PDF-Datei ist mit einem Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>the PDF file has no pages.</source>
+        <translation>die PDF-Datei hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>the PDF file has no page %1.</source>
+        <translation>die PDF-Datei hat keine Seite %1.</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be read.</source>
+        <translation>ihre Seite %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>its page %1 cannot be drawn.</source>
+        <translation>ihre Seite %1 lässt sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to draw its page %1.</source>
+        <translation>der Speicher reicht nicht, um ihre Seite %1 zu zeichnen.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPagesInMm</name>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF ließ sich nicht beginnen.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewerPreferences</name>
+    <message>
+        <source>The PDF could not be marked for printing at 100 %: %1.</source>
+        <translation>Das PDF ließ sich nicht für den Druck in 100 % kennzeichnen: %1.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +2042,45 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>ScanFile</name>
+    <message>
+        <source>%1 x %2 pixels is too large (at most %3 million pixels: scan at 600 dpi or less).</source>
+        <translation>%1 x %2 Pixel sind zu groß (höchstens %3 Millionen Pixel: scanne mit 600 dpi oder weniger).</translation>
+    </message>
+    <message>
+        <source>the picture could not be read (%1).</source>
+        <translation>das Bild ließ sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>it has no page %1.</source>
+        <translation>sie hat keine Seite %1.</translation>
+    </message>
+    <message>
+        <source>not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file.</source>
+        <translation>kein Scan, den dieses Programm lesen kann: Nimm eine PNG-, JPEG-, HEIC-, TIFF- oder PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size cannot be read.</source>
+        <translation>die Größe des Bildes lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it.</source>
+        <translation>der Speicher reicht nicht, um sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB; no scan of a page is.</source>
+        <translation>die Datei ist größer als %1 MB; so groß ist kein Scan einer Seite.</translation>
+    </message>
+</context>
+<context>
     <name>ScanOptions</name>
     <message>
         <source>--scan needs a scan or photo to read, such as --scan scan.jpg</source>
@@ -1479,6 +2101,58 @@ schmaler wirken lassen</translation>
     <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
         <translation>--format %1: Gib für eine Scheibe pdf, svg, png oder tessaline an</translation>
+    </message>
+</context>
+<context>
+    <name>ScanQuality</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of boxes</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between boxes in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>printed at %1 %: print blanks at 100 % (&quot;actual size&quot;)</source>
+        <translation>mit %1 % gedruckt: Drucke leere Scheiben mit 100 % („Originalgröße“)</translation>
+    </message>
+    <message>
+        <source>pictures at %1 dpi: photograph closer for sharp prints</source>
+        <translation>Bilder mit %1 dpi: Fotografiere näher für scharfe Drucke</translation>
+    </message>
+    <message>
+        <source>the photo is dark: photograph in more light</source>
+        <translation>das Foto ist dunkel: Fotografiere bei mehr Licht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) were in shadow: photograph the page in even light</source>
+        <translation>
+            <numerusform>%n Kästchen lag im Schatten: Fotografiere die Seite in gleichmäßigem Licht</numerusform>
+            <numerusform>%n Kästchen lagen im Schatten: Fotografiere die Seite in gleichmäßigem Licht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scanned in grey: the blue guides stay in the pictures; scan in colour</source>
+        <translation>in Grau gescannt: Die blauen Hilfslinien bleiben in den Bildern; scanne in Farbe</translation>
+    </message>
+    <message>
+        <source>%1 may be %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
+        <translation>%1 kann %2 mm danebenliegen: Fotografiere die Seite schärfer oder schick das Foto unkomprimiert</translation>
+    </message>
+    <message>
+        <source>%1 may be up to %2 mm off: photograph the page sharper, or send the photo uncompressed</source>
+        <translation>%1 kann bis zu %2 mm danebenliegen: Fotografiere die Seite schärfer oder schick das Foto unkomprimiert</translation>
+    </message>
+    <message>
+        <source>%1 is cut by the photo&apos;s edge: photograph the whole page</source>
+        <translation>%1 wird vom Fotorand abgeschnitten: Fotografiere die ganze Seite</translation>
+    </message>
+    <message>
+        <source>%1 are cut by the photo&apos;s edge: photograph the whole page</source>
+        <translation>%1 werden vom Fotorand abgeschnitten: Fotografiere die ganze Seite</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2789,13 @@ schmaler wirken lassen</translation>
     <message>
         <source>%1 %2: give a length above 0 mm to %3 mm, such as 200mm or 8in</source>
         <translation>%1 %2: Gib eine Länge über 0 mm bis %3 mm an, etwa 200mm oder 8in</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeOutputs</name>
+    <message>
+        <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
+        <translation>ein Streifen von %1 mm Höhe passt nicht quer aufs Papier (höchstens %2 mm): Gib eine kleinere --drum-height oder größeres --paper an, oder schreib ein SVG</translation>
     </message>
 </context>
 </TS>
