@@ -615,7 +615,7 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message>
         <source>&amp;Eraser</source>
-        <translation>&amp;Radierer</translation>
+        <translation>&amp;Gummi</translation>
     </message>
     <message>
         <source>&amp;Line</source>
@@ -631,7 +631,7 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message>
         <source>Pen width</source>
-        <translation>Stiftbreite</translation>
+        <translation>Strichdicke</translation>
     </message>
     <message>
         <source> px</source>
@@ -639,7 +639,7 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message>
         <source>Width:</source>
-        <translation>Breite:</translation>
+        <translation>Dicke:</translation>
     </message>
     <message>
         <source>Onion skin</source>
@@ -663,7 +663,7 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message>
         <source>Any Colour…</source>
-        <translation>Andere Farbe…</translation>
+        <translation>Farbe…</translation>
     </message>
     <message>
         <source>Pen Colour</source>
@@ -1471,7 +1471,7 @@ Möchtest du es ersetzen?</translation>
     </message>
     <message>
         <source>Frame %1, the kept frame nearest %2</source>
-        <translation>Bild %1, das behaltene Bild nächst %2</translation>
+        <translation>Bild %1, das behaltene Bild, das %2 am nächsten ist</translation>
     </message>
 </context>
 <context>
@@ -1966,7 +1966,7 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>The ring to change</source>
-        <translation>Der Ring, der sich ändern soll</translation>
+        <translation>Ring zum Ändern</translation>
     </message>
     <message>
         <source>Add Ring…</source>
@@ -2026,7 +2026,7 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>1, the design&apos;s own (%1)</source>
-        <translation>1, der eigene des Entwurfs (%1)</translation>
+        <translation>1, eigene Bilder des Entwurfs (%1)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -2641,7 +2641,7 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation>Andere</translation>
+        <translation>Weitere</translation>
     </message>
     <message>
         <source>Other loops found</source>
