@@ -133,6 +133,29 @@
     </message>
 </context>
 <context>
+    <name>DecoderBudget</name>
+    <message>
+        <source>%1 x %2 pixels is too large for a progressive JPEG, which is decoded whole (it would take %3 MB; at most %4 MB).</source>
+        <translation>%1 x %2 Pixel sind zu groß für ein progressives JPEG, das ganz gelesen wird (es bräuchte %3 MB; höchstens %4 MB).</translation>
+    </message>
+    <message>
+        <source>the file is cut short.</source>
+        <translation>die Datei ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the TIFF file is damaged (%1).</source>
+        <translation>die TIFF-Datei ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>the TIFF file&apos;s strips or tiles are too large (%1 MB each; at most %2 MB).</source>
+        <translation>die Streifen oder Kacheln der TIFF-Datei sind zu groß (je %1 MB; höchstens %2 MB).</translation>
+    </message>
+    <message>
+        <source>the PDF file holds a picture of %1 x %2 pixels, too large to draw (at most %3 million pixels).</source>
+        <translation>die PDF-Datei enthält ein Bild von %1 x %2 Pixeln, zu groß zum Zeichnen (höchstens %3 Millionen Pixel).</translation>
+    </message>
+</context>
+<context>
     <name>DesignDocument</name>
     <message numerus="yes">
         <source>There is not enough memory for %n frame(s).</source>
@@ -359,6 +382,36 @@
     </message>
 </context>
 <context>
+    <name>DesignGate</name>
+    <message>
+        <source>Pictures are 1:%1 to %1:1 (width to height), not %2:1.</source>
+        <translation>Bilder sind 1:%1 bis %1:1 (Breite zu Höhe), nicht %2:1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscDesign</name>
+    <message>
+        <source>1 turn a second</source>
+        <translation>1 Umdrehung pro Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 turns a second</source>
+        <translation>%1 Umdrehungen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>auf der Stelle</translation>
+    </message>
+    <message>
+        <source>walks forward at %1 (once round in %2 s)</source>
+        <translation>läuft vorwärts mit %1 (einmal herum in %2 s)</translation>
+    </message>
+    <message>
+        <source>walks back at %1 (once round in %2 s)</source>
+        <translation>läuft rückwärts mit %1 (einmal herum in %2 s)</translation>
+    </message>
+</context>
+<context>
     <name>DiscFile</name>
     <message>
         <source>&quot;%1&quot; is missing from the design file.</source>
@@ -582,6 +635,103 @@
     </message>
 </context>
 <context>
+    <name>DiscProblem</name>
+    <message>
+        <source>The camera films %1 to %2 frames a second.</source>
+        <translation>Die Kamera filmt %1 bis %2 Bilder pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>The shutter is open 1/%1 s to %2 s.</source>
+        <translation>Der Verschluss ist 1/%1 s bis %2 s offen.</translation>
+    </message>
+    <message>
+        <source>The rolling shutter reads out in 0 to %1 ms.</source>
+        <translation>Der Rollverschluss liest in 0 bis %1 ms aus.</translation>
+    </message>
+    <message>
+        <source>A strobe ring is for mains light of 50 or 60 Hz.</source>
+        <translation>Ein Stroboskopring ist für Netzlicht mit 50 oder 60 Hz.</translation>
+    </message>
+    <message>
+        <source>A sync mark takes 0.1 % to 99.9 % of a picture&apos;s angle, at a phase of 0 to 100 %.</source>
+        <translation>Eine Sync-Marke nimmt 0,1 % bis 99,9 % vom Winkel eines Bildes ein, bei einer Phase von 0 bis 100 %.</translation>
+    </message>
+    <message>
+        <source>The rings at the rim leave no room for pictures on a %1 mm disc with a %2 mm hole.</source>
+        <translation>Die Ringe am Rand lassen auf einer Scheibe von %1 mm mit einem Loch von %2 mm keinen Platz für Bilder.</translation>
+    </message>
+    <message>
+        <source>At %1 rpm a %2 Hz strobe ring would need more than %3 bars.</source>
+        <translation>Bei %1 rpm bräuchte ein Stroboskopring für %2 Hz mehr als %3 Striche.</translation>
+    </message>
+    <message>
+        <source>A disc has %1 to %2 frames, not %3.</source>
+        <translation>Eine Scheibe hat %1 bis %2 Bilder, nicht %3.</translation>
+    </message>
+    <message>
+        <source>The diameter must be %1 to %2 mm.</source>
+        <translation>Der Durchmesser muss %1 bis %2 mm betragen.</translation>
+    </message>
+    <message>
+        <source>A disc has 1 to %1 slits.</source>
+        <translation>Eine Scheibe hat 1 bis %1 Schlitze.</translation>
+    </message>
+    <message>
+        <source>Slit width, slit length and hole must be positive lengths in millimetres.</source>
+        <translation>Schlitzbreite, Schlitzlänge und Loch müssen positive Längen in Millimetern sein.</translation>
+    </message>
+    <message>
+        <source>The disc turns %1 to %2 times a second.</source>
+        <translation>Die Scheibe dreht sich %1- bis %2-mal pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Slits of %1 are wider than the disc allows.</source>
+        <translation>Schlitze von %1 sind breiter, als die Scheibe erlaubt.</translation>
+    </message>
+    <message>
+        <source>Slits of %1 are longer than the picture band allows: at most %2 on a %3 disc with a %4 hole.</source>
+        <translation>Schlitze von %1 sind länger, als der Bildring erlaubt: höchstens %2 auf einer Scheibe von %3 mit einem Loch von %4.</translation>
+    </message>
+    <message>
+        <source>A hole of %1 is bigger than the picture band allows: at most %2 with slits of %3.</source>
+        <translation>Ein Loch von %1 ist größer, als der Bildring erlaubt: höchstens %2 bei Schlitzen von %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s) of %1 overlap: their inner ends are only %2 apart; at most %3 fit.</source>
+        <translation>
+            <numerusform>%n Schlitz von %1 überlappt: Die inneren Enden liegen nur %2 auseinander; höchstens %3 passen.</numerusform>
+            <numerusform>%n Schlitze von %1 überlappen: Ihre inneren Enden liegen nur %2 auseinander; höchstens %3 passen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.</source>
+        <translation>Eine Kamera mit %1 Bildern pro Sekunde braucht bei %3 rpm %2 Bilder, und eine Scheibe fasst höchstens %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSettingsJson</name>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>„%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number.</source>
+        <translation>„%1“ muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be from %2 to %3, not %4.</source>
+        <translation>„%1“ muss von %2 bis %3 reichen, nicht %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>„%1“ muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number.</source>
+        <translation>„%1“ muss eine ganze Zahl sein.</translation>
+    </message>
+</context>
+<context>
     <name>DiscView</name>
     <message>
         <source>Disc</source>
@@ -676,6 +826,26 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <message>
         <source>Picture %1 of %2</source>
         <translation>Bild %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>DrumJson</name>
+    <message>
+        <source>&quot;%1&quot; must be a length from %2 to %3 mm.</source>
+        <translation>„%1“ muss eine Länge von %2 bis %3 mm sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot;.</source>
+        <extracomment>The design file&apos;s key, then its three values, kept in English.</extracomment>
+        <translation>„%1“ muss „%2“, „%3“ oder „%4“ sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>„%1“ muss ein Objekt sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>„%1“ muss true oder false sein.</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1103,77 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
 </context>
 <context>
+    <name>FrameDecoding</name>
+    <message>
+        <source>%1: frame %2 is not a PNG picture of at most %3 pixels a side.</source>
+        <translation>%1: Bild %2 ist kein PNG-Bild mit höchstens %3 Pixeln je Seite.</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 is damaged (%3).</source>
+        <translation>%1: Bild %2 ist beschädigt (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>FrameImport</name>
+    <message>
+        <source>the inputs</source>
+        <extracomment>Stands for the file&apos;s name where a reason is given for several files at once.</extracomment>
+        <translation>die Eingaben</translation>
+    </message>
+    <message>
+        <source>No pictures were given.</source>
+        <translation>Es wurden keine Bilder angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSequence</name>
+    <message>
+        <source>the one frame on all %1 pictures</source>
+        <translation>das eine Bild auf allen %1 Bildern</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %1 frames go round %n time(s)</source>
+        <extracomment>&quot;once&quot; for one round, &quot;%n times&quot; for more.</extracomment>
+        <translation>
+            <numerusform>die %1 Bilder laufen %n-mal herum</numerusform>
+            <numerusform>die %1 Bilder laufen %n-mal herum</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, frame %2 shown twice in a row</source>
+        <extracomment>The rounds (&quot;the 12 frames go round once&quot;), then the frame that repeats.</extracomment>
+        <translation>%1, Bild %2 zweimal hintereinander gezeigt</translation>
+    </message>
+    <message>
+        <source>%1, frames %2 and %3 shown twice in a row</source>
+        <extracomment>The rounds (&quot;the 12 frames go round 3 times&quot;), then the frames that repeat (&quot;1, 4, 7&quot; and &quot;10&quot;).</extracomment>
+        <translation>%1, Bilder %2 und %3 zweimal hintereinander gezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them shown twice in a row, spread evenly</source>
+        <extracomment>The rounds (&quot;the 10 frames go round once&quot;), then how many frames repeat.</extracomment>
+        <translation>
+            <numerusform>%1, davon %n zweimal hintereinander gezeigt, gleichmäßig verteilt</numerusform>
+            <numerusform>%1, davon %n zweimal hintereinander gezeigt, gleichmäßig verteilt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FrameTaker</name>
+    <message>
+        <source>a frame of %1 x %2 pixels cannot be converted (not enough memory).</source>
+        <translation>ein Bild von %1 x %2 Pixeln lässt sich nicht umwandeln (nicht genug Speicher).</translation>
+    </message>
+    <message>
+        <source>the video&apos;s frames stop at %1 s, though it claims to last %2 s (it may have been cut short): trim it to end by %1 s.</source>
+        <translation>die Bilder des Videos enden bei %1 s, obwohl es %2 s lang sein soll (vielleicht wurde es abgeschnitten): Schneide es so zu, dass es bis %1 s endet.</translation>
+    </message>
+    <message>
+        <source>the video has no frames that can be decoded.</source>
+        <translation>das Video hat keine Bilder, die sich lesen lassen.</translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -1037,6 +1278,42 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
 </context>
 <context>
+    <name>GifAnimation</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the GIF is cut short (it has no end mark).</source>
+        <translation>das GIF ist abgeschnitten (es hat kein Endezeichen).</translation>
+    </message>
+    <message>
+        <source>the GIF is damaged (%1).</source>
+        <translation>das GIF ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>bad image data</source>
+        <translation>fehlerhafte Bilddaten</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>mehr als %1 Bilder.</translation>
+    </message>
+    <message>
+        <source>the animation has no frames.</source>
+        <translation>die Animation hat keine Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 Pixel sind zu groß zum Lesen (höchstens %3 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>frame %1 is %2 x %3 pixels: too large to decode (at most %4 million pixels).</source>
+        <translation>Bild %1 hat %2 x %3 Pixel: zu groß zum Lesen (höchstens %4 Millionen Pixel).</translation>
+    </message>
+</context>
+<context>
     <name>GifWriter</name>
     <message>
         <source>The GIF could not be written: %1</source>
@@ -1056,6 +1333,96 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <message>
         <source>An unknown error stopped the last step.</source>
         <translation>Ein unbekannter Fehler hat den letzten Schritt abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>HeifPicture</name>
+    <message>
+        <source>HEIC photos cannot be read: this installation lacks its HEIC module (%1).</source>
+        <translation>HEIC-Fotos lassen sich nicht lesen: Dieser Installation fehlt ihr HEIC-Modul (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>HeifPictureModule</name>
+    <message>
+        <source>the HEIC photo cannot be read (%1).</source>
+        <translation>das HEIC-Foto lässt sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 Pixel sind zu groß zum Lesen (höchstens %3 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>the HEIC photo cannot be read (it decodes to no picture).</source>
+        <translation>das HEIC-Foto lässt sich nicht lesen (es ergibt kein Bild).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode the HEIC photo.</source>
+        <translation>der Speicher reicht nicht, um das HEIC-Foto zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDecoding</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>die Datei hat sich beim Lesen verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInputs</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 Pixel sind zu groß zum Lesen (höchstens %3 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>a video is read from a file only.</source>
+        <translation>ein Video wird nur aus einer Datei gelesen.</translation>
+    </message>
+    <message>
+        <source>a folder can only be given alone.</source>
+        <translation>ein Ordner kann nur allein angegeben werden.</translation>
+    </message>
+    <message>
+        <source>the picture could not be read (%1).</source>
+        <translation>das Bild ließ sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read (%1).</source>
+        <translation>kein Bild, das dieses Programm lesen kann (%1).</translation>
+    </message>
+    <message>
+        <source>the folder holds no pictures.</source>
+        <translation>der Ordner enthält keine Bilder.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but they have %n frame(s).</source>
+        <translation>
+            <numerusform>die Bilder %1 bis %2 wurden verlangt, aber zusammen gibt es nur %n Bild.</numerusform>
+            <numerusform>die Bilder %1 bis %2 wurden verlangt, aber zusammen gibt es nur %n Bilder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>die Bilder %1 bis %2 wurden verlangt, aber es gibt nur %n Bild.</numerusform>
+            <numerusform>die Bilder %1 bis %2 wurden verlangt, aber es gibt nur %n Bilder.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1787,13 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <message>
         <source>Move the picture one place later</source>
         <translation>Das Bild einen Platz nach hinten schieben</translation>
+    </message>
+</context>
+<context>
+    <name>PngPicture</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +2278,69 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>RingGeometry</name>
+    <message>
+        <source>Ring %1 has no room left between %2 and the centre hole (its pictures would be %3 tall).</source>
+        <translation>Ring %1 hat keinen Platz mehr zwischen %2 und dem Mittelloch (seine Bilder wären %3 hoch).</translation>
+    </message>
+    <message>
+        <source>Ring 1 has no room left between the slits and the centre hole (its pictures would be %1 tall).</source>
+        <translation>Ring 1 hat keinen Platz mehr zwischen den Schlitzen und dem Mittelloch (seine Bilder wären %1 hoch).</translation>
+    </message>
+    <message>
+        <source>Ring %1 has no room left between ring %2 and the centre hole (its pictures would be %3 tall).</source>
+        <translation>Ring %1 hat keinen Platz mehr zwischen Ring %2 und dem Mittelloch (seine Bilder wären %3 hoch).</translation>
+    </message>
+    <message>
+        <source>A disc has 1 to %1 rings of pictures, not %2.</source>
+        <translation>Eine Scheibe hat 1 bis %1 Bilderringe, nicht %2.</translation>
+    </message>
+    <message>
+        <source>A zoetrope&apos;s strip holds one ring of pictures, not %1: remove the rings inside the first, or make a disc.</source>
+        <translation>Der Streifen eines Zoetrops hat einen Bilderring, nicht %1: Entferne die Ringe innerhalb des ersten oder mach eine Scheibe.</translation>
+    </message>
+    <message>
+        <source>A praxinoscope&apos;s strip holds one ring of pictures, not %1: remove the rings inside the first, or make a disc.</source>
+        <translation>Der Streifen eines Praxinoskops hat einen Bilderring, nicht %1: Entferne die Ringe innerhalb des ersten oder mach eine Scheibe.</translation>
+    </message>
+    <message>
+        <source>Ring 1: %1</source>
+        <extracomment>The first ring&apos;s problem, a sentence of its own.</extracomment>
+        <translation>Ring 1: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring %1 has %n frame(s); a ring has %2 to %3.</source>
+        <translation>
+            <numerusform>Ring %1 hat %n Bild; ein Ring hat %2 bis %3.</numerusform>
+            <numerusform>Ring %1 hat %n Bilder; ein Ring hat %2 bis %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s radius and picture height must be lengths in millimetres.</source>
+        <translation>Radius und Bildhöhe von Ring %1 müssen Längen in Millimetern sein.</translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s pictures are too narrow or too flat.</source>
+        <translation>Die Bilder von Ring %1 sind zu schmal oder zu flach.</translation>
+    </message>
+    <message>
+        <source>Ring %1 reaches out to %2, into the slits: on this disc pictures end at %3.</source>
+        <translation>Ring %1 reicht bis %2 nach außen, in die Schlitze: Auf dieser Scheibe enden die Bilder bei %3.</translation>
+    </message>
+    <message>
+        <source>Ring %1 (out to %2) overlaps ring %3, whose pictures reach in to %4; give ring %1 a radius of at most %5.</source>
+        <translation>Ring %1 (außen bis %2) überlappt Ring %3, dessen Bilder innen bis %4 reichen; gib Ring %1 einen Radius von höchstens %5.</translation>
+    </message>
+    <message>
+        <source>Ring %1 at %2 lies in the centre hole and its margin (out to %3).</source>
+        <translation>Ring %1 bei %2 liegt im Mittelloch und seinem Rand (außen bis %3).</translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s pictures of %2 do not fit between %3 and the centre hole: at most %4 tall.</source>
+        <translation>Die Bilder von Ring %1 mit %2 passen nicht zwischen %3 und das Mittelloch: höchstens %4 hoch.</translation>
+    </message>
+</context>
+<context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
@@ -2364,6 +2801,18 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>TiffLayout</name>
+    <message>
+        <source>its page %1 cannot be read</source>
+        <extracomment>Why a TIFF file is damaged, said in brackets after it.</extracomment>
+        <translation>ihre Seite %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>ihr Kopf lässt sich nicht lesen</translation>
+    </message>
+</context>
+<context>
     <name>TimingHelper</name>
     <message>
         <source>picture</source>
@@ -2676,6 +3125,25 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>TurntableJson</name>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3.</source>
+        <translation>„%1“ muss eine Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>„%1“ muss true oder false sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>„%1“ muss ein Objekt sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be 0, 50 or 60.</source>
+        <translation>„%1“ muss 0, 50 oder 60 sein.</translation>
+    </message>
+</context>
+<context>
     <name>TurntableOptions</name>
     <message>
         <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
@@ -2778,10 +3246,230 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>VideoCrop</name>
+    <message>
+        <source>cropped to %1</source>
+        <extracomment>The rectangle as the option writes it: 640x480+0+0.</extracomment>
+        <translation>zugeschnitten auf %1</translation>
+    </message>
+    <message>
+        <source>cropped to %1, round what moves</source>
+        <translation>zugeschnitten auf %1, um das Bewegte</translation>
+    </message>
+    <message>
+        <source>cropped to %1, the centre square, as nothing moves</source>
+        <translation>zugeschnitten auf %1, das Quadrat in der Mitte, da sich nichts bewegt</translation>
+    </message>
+    <message>
+        <source>cropped to %1, the centre square</source>
+        <translation>zugeschnitten auf %1, das Quadrat in der Mitte</translation>
+    </message>
+    <message>
+        <source>the crop %1 lies outside the picture, which is %2x%3.</source>
+        <translation>der Ausschnitt %1 liegt außerhalb des Bildes, das %2x%3 groß ist.</translation>
+    </message>
+</context>
+<context>
     <name>VideoCut</name>
     <message>
         <source>%1 to %2 (%3 s)</source>
         <translation>%1 bis %2 (%3 s)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFrames</name>
+    <message>
+        <source>videos cannot be read: this installation lacks its video module (%1).</source>
+        <translation>Videos lassen sich nicht lesen: Dieser Installation fehlt ihr Videomodul (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFramesModule</name>
+    <message>
+        <source>there is not enough memory to read the video.</source>
+        <translation>der Speicher reicht nicht, um das Video zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoop</name>
+    <message>
+        <source>a loop of %1 s from %2, clean: the motion carries on over the join (%3 % apart)</source>
+        <extracomment>The loop&apos;s length in seconds, where it starts (0:01.50), and how far apart its two ends are in per cent.</extracomment>
+        <translation>eine Schleife von %1 s ab %2, sauber: Die Bewegung läuft über die Nahtstelle weiter (%3 % Unterschied)</translation>
+    </message>
+    <message>
+        <source>a loop of %1 s from %2, a slight jump at the join (%3 % apart)</source>
+        <translation>eine Schleife von %1 s ab %2, ein kleiner Sprung an der Nahtstelle (%3 % Unterschied)</translation>
+    </message>
+    <message>
+        <source>a loop of %1 s from %2, the motion jumps at the join (%3 % apart)</source>
+        <translation>eine Schleife von %1 s ab %2, die Bewegung springt an der Nahtstelle (%3 % Unterschied)</translation>
+    </message>
+    <message>
+        <source>a loop needs at least %1 s of the clip and the frame after it, but the stretch is %2 s.</source>
+        <translation>eine Schleife braucht mindestens %1 s des Videos und das Bild danach, aber der Abschnitt ist %2 s lang.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettling</name>
+    <message>
+        <source>only a video is trimmed in seconds.</source>
+        <translation>nur ein Video wird in Sekunden zugeschnitten.</translation>
+    </message>
+    <message>
+        <source>the trim starts at %1, after the clip&apos;s end (it is %2 long).</source>
+        <translation>der Zuschnitt beginnt bei %1, nach dem Ende des Videos (es ist %2 lang).</translation>
+    </message>
+    <message>
+        <source>the trim ends at %1, after the clip&apos;s end (it is %2 long).</source>
+        <translation>der Zuschnitt endet bei %1, nach dem Ende des Videos (es ist %2 lang).</translation>
+    </message>
+    <message>
+        <source>the trim %1 to %2 holds nothing of the clip.</source>
+        <translation>der Zuschnitt %1 bis %2 enthält nichts vom Video.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>only a video&apos;s loop is looked for.</source>
+        <translation>nur in einem Video wird eine Schleife gesucht.</translation>
+    </message>
+    <message>
+        <source>only a video is cropped.</source>
+        <translation>nur ein Video wird zugeschnitten.</translation>
+    </message>
+    <message>
+        <source>A disc has %1 to %2 frames.</source>
+        <translation>Eine Scheibe hat %1 bis %2 Bilder.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>mehr als %1 Bilder.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames in all.</source>
+        <translation>mehr als %1 Bilder insgesamt.</translation>
+    </message>
+    <message>
+        <source>the part kept has more than %1 frames.</source>
+        <translation>der behaltene Teil hat mehr als %1 Bilder.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoStream</name>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 Pixel sind zu groß zum Lesen (höchstens %3 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>the MP4 file has no index (its recording was cut short).</source>
+        <translation>die MP4-Datei hat keinen Index (ihre Aufnahme wurde abgebrochen).</translation>
+    </message>
+    <message>
+        <source>the video cannot be read (%1).</source>
+        <translation>das Video lässt sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>the video cannot be read again.</source>
+        <translation>das Video lässt sich nicht noch einmal lesen.</translation>
+    </message>
+    <message>
+        <source>the file has no video stream.</source>
+        <translation>die Datei hat keinen Videostrom.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>a codec&apos;s name</comment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>the video&apos;s codec (%1) cannot be decoded by this installation&apos;s FFmpeg libraries.</source>
+        <translation>der Codec des Videos (%1) lässt sich mit den FFmpeg-Bibliotheken dieser Installation nicht lesen.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the video.</source>
+        <translation>der Speicher reicht nicht, um das Video zu lesen.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s decoder cannot start (%1).</source>
+        <translation>der Decoder des Videos startet nicht (%1).</translation>
+    </message>
+    <message>
+        <source>the video has no frame rate.</source>
+        <translation>das Video hat keine Bildrate.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s length is not known.</source>
+        <translation>die Länge des Videos ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s picture size is not known.</source>
+        <translation>die Bildgröße des Videos ist nicht bekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPAnimation</name>
+    <message>
+        <source>the WebP picture is damaged or cut short.</source>
+        <translation>das WebP-Bild ist beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the animation has no frames.</source>
+        <translation>die Animation hat keine Bilder.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>mehr als %1 Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 Pixel sind zu groß zum Lesen (höchstens %3 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is damaged.</source>
+        <translation>Bild %1 von %2 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zoetrope</name>
+    <message>
+        <source>A zoetrope&apos;s drum is %1 mm to %2 mm across.</source>
+        <translation>Die Trommel eines Zoetrops misst %1 mm bis %2 mm im Durchmesser.</translation>
+    </message>
+    <message>
+        <source>A zoetrope has %1 to %2 frames, not %3.</source>
+        <translation>Ein Zoetrop hat %1 bis %2 Bilder, nicht %3.</translation>
+    </message>
+    <message>
+        <source>A zoetrope&apos;s lengths are above 0 mm.</source>
+        <translation>Die Längen eines Zoetrops liegen über 0 mm.</translation>
+    </message>
+    <message>
+        <source>A praxinoscope&apos;s mirrors make a prism: give 3 frames or more.</source>
+        <translation>Die Spiegel eines Praxinoskops bilden ein Prisma: Nimm 3 Bilder oder mehr.</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s wall (%1 mm) is at most twice the drum&apos;s diameter.</source>
+        <translation>Die Wand der Trommel (%1 mm) ist höchstens doppelt so hoch wie der Durchmesser der Trommel.</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s wall (%1 mm) is at least 10 mm tall.</source>
+        <translation>Die Wand der Trommel (%1 mm) ist mindestens 10 mm hoch.</translation>
+    </message>
+    <message>
+        <source>The slits (%1 mm) leave the pictures less than 10 mm of the wall (%2 mm): give a taller drum or shorter slits.</source>
+        <translation>Die Schlitze (%1 mm) lassen den Bildern weniger als 10 mm der Wand (%2 mm): Nimm eine höhere Trommel oder kürzere Schlitze.</translation>
+    </message>
+    <message>
+        <source>Slits %1 mm wide take half of each picture&apos;s %2 mm: give fewer frames or narrower slits.</source>
+        <translation>Schlitze von %1 mm Breite nehmen die Hälfte der %2 mm jedes Bildes ein: Nimm weniger Bilder oder schmalere Schlitze.</translation>
     </message>
 </context>
 <context>
