@@ -389,6 +389,49 @@
     </message>
 </context>
 <context>
+    <name>DiscChecks</name>
+    <message>
+        <source>%1 Give --slits %2 or fewer, or narrower (--slit-width) or shorter (--slit-length) slits.</source>
+        <translation>%1 Gib --slits %2 oder weniger an, oder schmalere (--slit-width) oder kürzere (--slit-length) Schlitze.</translation>
+    </message>
+    <message>
+        <source>%1 Keep fewer frames with --frames %2 (or fewer) or --range, or give narrower (--slit-width) or shorter (--slit-length) slits.</source>
+        <translation>%1 Behalte weniger Bilder mit --frames %2 (oder weniger) oder --range, oder gib schmalere (--slit-width) oder kürzere (--slit-length) Schlitze an.</translation>
+    </message>
+    <message>
+        <source>a %1 mm disc with registration marks does not fit on one A3 page, and a scan needs the page whole: give a smaller --diameter</source>
+        <translation>eine Scheibe von %1 mm mit Passmarken passt nicht auf eine A3-Seite, und ein Scan braucht die ganze Seite: Gib einen kleineren --diameter an</translation>
+    </message>
+    <message>
+        <source>a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the page whole: give --paper a3 or a smaller --diameter</source>
+        <translation>eine Scheibe von %1 mm mit Passmarken passt nicht auf eine %2-Seite, und ein Scan braucht die ganze Seite: Gib --paper a3 oder einen kleineren --diameter an</translation>
+    </message>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings</source>
+        <translation>der Einstellungscode um die Scheibe hat keinen Platz für Anzahl und Lage von %1 Ringen: Gib weniger Ringe an</translation>
+    </message>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings, or leave out --marks</source>
+        <translation>der Einstellungscode um die Scheibe hat keinen Platz für Anzahl und Lage von %1 Ringen: Gib weniger Ringe an oder lass --marks weg</translation>
+    </message>
+    <message>
+        <source>a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi</source>
+        <translation>eine Scheibe von %1 mm bei %2 dpi hat mehr als %3 Pixel: Nimm eine kleinere --dpi</translation>
+    </message>
+    <message>
+        <source>%1: the disc would overwrite an input; give another -o</source>
+        <translation>%1: Die Scheibe würde eine Eingabe überschreiben; gib ein anderes -o an</translation>
+    </message>
+    <message>
+        <source>%1: the view would overwrite an input; give --view another name</source>
+        <translation>%1: Der Blick würde eine Eingabe überschreiben; gib --view einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>%1: the view and the disc cannot be the same file</source>
+        <translation>%1: Blick und Scheibe können nicht dieselbe Datei sein</translation>
+    </message>
+</context>
+<context>
     <name>DiscDesign</name>
     <message>
         <source>1 turn a second</source>
@@ -706,6 +749,33 @@
     <message>
         <source>A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.</source>
         <translation>Eine Kamera mit %1 Bildern pro Sekunde braucht bei %3 rpm %2 Bilder, und eine Scheibe fasst höchstens %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscRender</name>
+    <message>
+        <source>%1: only a video is trimmed in seconds; give --range for a design&apos;s frames.</source>
+        <translation>%1: Nur ein Video wird in Sekunden zugeschnitten; gib --range für die Bilder eines Entwurfs an.</translation>
+    </message>
+    <message>
+        <source>%1: only a video&apos;s loop is looked for.</source>
+        <translation>%1: Nur in einem Video wird eine Schleife gesucht.</translation>
+    </message>
+    <message>
+        <source>%1: only a video is cropped.</source>
+        <translation>%1: Nur ein Video wird zugeschnitten.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation>nicht genug Speicher, um %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>nicht genug Speicher für %1</translation>
     </message>
 </context>
 <context>
@@ -2278,6 +2348,65 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>RingChecks</name>
+    <message>
+        <source>ring %1: %2</source>
+        <translation>Ring %1: %2</translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --blank</source>
+        <translation>--range ist für Animationen, nicht für --blank</translation>
+    </message>
+    <message>
+        <source>--start and --end are for videos, not for --blank</source>
+        <translation>--start und --end sind für Videos, nicht für --blank</translation>
+    </message>
+    <message>
+        <source>--loop is for videos, not for --blank</source>
+        <translation>--loop ist für Videos, nicht für --blank</translation>
+    </message>
+    <message>
+        <source>--crop is for videos, not for --blank</source>
+        <translation>--crop ist für Videos, nicht für --blank</translation>
+    </message>
+    <message>
+        <source>--blank takes no inputs, but %1 was given</source>
+        <translation>--blank nimmt keine Eingaben, aber %1 wurde angegeben</translation>
+    </message>
+    <message>
+        <source>ring %1 has no inputs: give its animation or pictures after its --ring</source>
+        <translation>Ring %1 hat keine Eingaben: Gib seine Animation oder Bilder nach seinem --ring an</translation>
+    </message>
+    <message>
+        <source>ring %1: %2 is a whole disc&apos;s design; give the ring&apos;s animation or pictures</source>
+        <translation>Ring %1: %2 ist der Entwurf einer ganzen Scheibe; gib die Animation oder Bilder des Rings an</translation>
+    </message>
+    <message>
+        <source>--drift %1 gives %2 pictures (%3 stand in place); a ring has %4 to %5</source>
+        <translation>--drift %1 ergibt %2 Bilder (%3 stehen auf der Stelle); ein Ring hat %4 bis %5</translation>
+    </message>
+    <message>
+        <source>--frames and --drift both give the count: give one</source>
+        <translation>--frames und --drift geben beide die Anzahl an: Gib nur eins davon an</translation>
+    </message>
+    <message>
+        <source>--ring makes a disc of rings; a scan&apos;s rings are read from its code: leave --ring out with --scan</source>
+        <translation>--ring macht eine Scheibe aus Ringen; die Ringe eines Scans werden aus seinem Code gelesen: Lass --ring bei --scan weg</translation>
+    </message>
+    <message>
+        <source>--ring is for discs: --toy strips take one animation</source>
+        <translation>--ring ist für Scheiben: Die Streifen von --toy nehmen eine Animation</translation>
+    </message>
+    <message>
+        <source>--drift: this disc has no slits to drift against; give --slits S or --turntable</source>
+        <translation>--drift: Diese Scheibe hat keine Schlitze, gegen die etwas wandern könnte; gib --slits S oder --turntable an</translation>
+    </message>
+    <message>
+        <source>--drift counts from the slits, which follow the first ring&apos;s count: give --slits S</source>
+        <translation>--drift zählt von den Schlitzen aus, die der Anzahl des ersten Rings folgen: Gib --slits S an</translation>
+    </message>
+</context>
+<context>
     <name>RingGeometry</name>
     <message>
         <source>Ring %1 has no room left between %2 and the centre hole (its pictures would be %3 tall).</source>
@@ -2338,6 +2467,29 @@ schmaler wirken lassen</translation>
     <message>
         <source>Ring %1&apos;s pictures of %2 do not fit between %3 and the centre hole: at most %4 tall.</source>
         <translation>Die Bilder von Ring %1 mit %2 passen nicht zwischen %3 und das Mittelloch: höchstens %4 hoch.</translation>
+    </message>
+</context>
+<context>
+    <name>RingOptions</name>
+    <message>
+        <source>%1 --ring groups were given; a disc holds at most %2 rings</source>
+        <translation>%1 --ring-Gruppen wurden angegeben; eine Scheibe fasst höchstens %2 Ringe</translation>
+    </message>
+    <message>
+        <source>--ring takes no value: give the ring&apos;s inputs after it, such as --ring walk.gif</source>
+        <translation>--ring nimmt keinen Wert: Gib die Eingaben des Rings danach an, etwa --ring walk.gif</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first --ring: give each ring&apos;s inputs after its --ring</source>
+        <translation>%1 steht vor dem ersten --ring: Gib die Eingaben jedes Rings nach seinem --ring an</translation>
+    </message>
+    <message>
+        <source>%1 goes with a ring: give it after the --ring it belongs to</source>
+        <translation>%1 gehört zu einem Ring: Gib es nach dem --ring an, zu dem es gehört</translation>
+    </message>
+    <message>
+        <source>%1 is the disc&apos;s, not ring %2&apos;s (every ring shares the disc and its slits): give it before the first --ring</source>
+        <translation>%1 gehört zur Scheibe, nicht zu Ring %2 (alle Ringe teilen sich die Scheibe und ihre Schlitze): Gib es vor dem ersten --ring an</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2742,49 @@ schmaler wirken lassen</translation>
     <message>
         <source>%1 are cut by the photo&apos;s edge: photograph the whole page</source>
         <translation>%1 werden vom Fotorand abgeschnitten: Fotografiere die ganze Seite</translation>
+    </message>
+</context>
+<context>
+    <name>ScanRender</name>
+    <message>
+        <source>%1 and %2 would both be written to %3: give them different names</source>
+        <translation>%1 und %2 würden beide nach %3 geschrieben: Gib ihnen verschiedene Namen</translation>
+    </message>
+    <message>
+        <source>; from %1, the marks fit within %2 mm</source>
+        <translation>; aus %1, die Marken passen auf %2 mm genau</translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 discs: give -o a file or a folder for them</source>
+        <translation>%1: Darauf sind %2 Scheiben: Gib -o eine Datei oder einen Ordner für sie</translation>
+    </message>
+    <message>
+        <source> (disc %1 of %2, from the left)</source>
+        <translation> (Scheibe %1 von %2, von links)</translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 pages: give -o a file or a folder for them</source>
+        <translation>%1: Sie hat %2 Seiten: Gib -o eine Datei oder einen Ordner für sie</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to read it</source>
+        <translation>%1: nicht genug Speicher zum Lesen</translation>
+    </message>
+    <message>
+        <source>%1: pages %2 to %3 are not read (at most %4 from one file): split it</source>
+        <translation>%1: Die Seiten %2 bis %3 werden nicht gelesen (höchstens %4 aus einer Datei): Teile sie auf</translation>
+    </message>
+    <message>
+        <source>%1: the batch&apos;s contact sheet is written to %2: give the scan another name</source>
+        <translation>%1: Der Übersichtsbogen des Stapels wird nach %2 geschrieben: Gib dem Scan einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>nicht genug Speicher für %1</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: Der Ordner lässt sich nicht anlegen</translation>
     </message>
 </context>
 <context>
@@ -2960,6 +3155,29 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>ToyChecks</name>
+    <message>
+        <source>%1 is for a disc, not for a praxinoscope&apos;s strips</source>
+        <translation>%1 ist für eine Scheibe, nicht für die Streifen eines Praxinoskops</translation>
+    </message>
+    <message>
+        <source>%1 is for a disc, not for a zoetrope&apos;s strips</source>
+        <translation>%1 ist für eine Scheibe, nicht für die Streifen eines Zoetrops</translation>
+    </message>
+    <message>
+        <source>%1 is for slits, and a praxinoscope has mirrors instead</source>
+        <translation>%1 ist für Schlitze, und ein Praxinoskop hat stattdessen Spiegel</translation>
+    </message>
+    <message>
+        <source>--rps source is for a disc; give a praxinoscope&apos;s view its turns a second with --rps X</source>
+        <translation>--rps source ist für eine Scheibe; gib dem Blick eines Praxinoskops seine Umdrehungen pro Sekunde mit --rps X</translation>
+    </message>
+    <message>
+        <source>--rps source is for a disc; give a zoetrope&apos;s view its turns a second with --rps X</source>
+        <translation>--rps source ist für eine Scheibe; gib dem Blick eines Zoetrops seine Umdrehungen pro Sekunde mit --rps X</translation>
+    </message>
+</context>
+<context>
     <name>ToySection</name>
     <message>
         <source>Phenakistiscope disc</source>
@@ -3184,6 +3402,21 @@ schmaler wirken lassen</translation>
     <message>
         <source>%1: give a lower --fps or --frames N</source>
         <translation>%1: Gib ein kleineres --fps oder --frames N an</translation>
+    </message>
+</context>
+<context>
+    <name>TurntableRender</name>
+    <message>
+        <source>--view %1: this disc has no slits to look through; film it with --camera instead, or give --slits</source>
+        <translation>--view %1: Diese Scheibe hat keine Schlitze zum Durchschauen; filme sie stattdessen mit --camera oder gib --slits an</translation>
+    </message>
+    <message>
+        <source>%1: the camera film would overwrite an input; give --camera another name</source>
+        <translation>%1: Der Kamerafilm würde eine Eingabe überschreiben; gib --camera einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>%1: the camera film must be a file of its own</source>
+        <translation>%1: Der Kamerafilm muss eine eigene Datei sein</translation>
     </message>
 </context>
 <context>
@@ -3484,6 +3717,37 @@ schmaler wirken lassen</translation>
     <message>
         <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
         <translation>ein Streifen von %1 mm Höhe passt nicht quer aufs Papier (höchstens %2 mm): Gib eine kleinere --drum-height oder größeres --paper an, oder schreib ein SVG</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeRender</name>
+    <message>
+        <source>%1: only a video is trimmed in seconds, looped or cropped; give --range for a design&apos;s frames.</source>
+        <translation>%1: Nur ein Video wird in Sekunden zugeschnitten, als Schleife genommen oder beschnitten; gib --range für die Bilder eines Entwurfs an.</translation>
+    </message>
+    <message>
+        <source>%1: a praxinoscope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
+        <translation>%1: Die Streifen eines Praxinoskops werden als .pdf oder .svg geschrieben (oder als .tessaline-Entwurf behalten)</translation>
+    </message>
+    <message>
+        <source>%1: a zoetrope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
+        <translation>%1: Die Streifen eines Zoetrops werden als .pdf oder .svg geschrieben (oder als .tessaline-Entwurf behalten)</translation>
+    </message>
+    <message>
+        <source>--toy %1 takes an animation or pictures</source>
+        <translation>--toy %1 nimmt eine Animation oder Bilder</translation>
+    </message>
+    <message>
+        <source>--widen is for a zoetrope&apos;s slits; a praxinoscope&apos;s mirrors show the pictures as drawn</source>
+        <translation>--widen ist für die Schlitze eines Zoetrops; die Spiegel eines Praxinoskops zeigen die Bilder so, wie sie gezeichnet sind</translation>
+    </message>
+    <message>
+        <source>--view is written beside a named file; give -o a name</source>
+        <translation>--view wird neben eine benannte Datei geschrieben; gib -o einen Namen</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation>nicht genug Speicher, um %1 zu lesen</translation>
     </message>
 </context>
 </TS>
