@@ -1725,6 +1725,10 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>Strips</source>
+        <translation>Streifen</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>
