@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTabWidget>
