@@ -36,6 +36,25 @@
     </message>
 </context>
 <context>
+    <name>CameraExport</name>
+    <message>
+        <source>Cannot export</source>
+        <translation>Impossible d’exporter</translation>
+    </message>
+    <message>
+        <source>A %1 is not filmed on a turntable: choose a disc under Object, or export the drum&apos;s view.</source>
+        <translation>Un %1 ne se filme pas sur une platine&#xa0;: choisissez un disque dans Objet, ou exportez la vue du tambour.</translation>
+    </message>
+    <message>
+        <source>This disc cannot be made: %1</source>
+        <translation>Ce disque ne peut pas être fait&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Export de %1…</translation>
+    </message>
+</context>
+<context>
     <name>CameraViewer</name>
     <message>
         <source>Camera film</source>
@@ -111,6 +130,29 @@
     <message>
         <source>Cannot crop</source>
         <translation>Impossible de recadrer</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderBudget</name>
+    <message>
+        <source>%1 x %2 pixels is too large for a progressive JPEG, which is decoded whole (it would take %3 MB; at most %4 MB).</source>
+        <translation>%1 x %2 pixels, c’est trop grand pour un JPEG progressif, qui est décodé en entier (il faudrait %3 Mo&#xa0;; au plus %4 Mo).</translation>
+    </message>
+    <message>
+        <source>the file is cut short.</source>
+        <translation>le fichier est incomplet.</translation>
+    </message>
+    <message>
+        <source>the TIFF file is damaged (%1).</source>
+        <translation>le fichier TIFF est abîmé (%1).</translation>
+    </message>
+    <message>
+        <source>the TIFF file&apos;s strips or tiles are too large (%1 MB each; at most %2 MB).</source>
+        <translation>les bandes ou les tuiles du fichier TIFF sont trop grandes (%1 Mo chacune&#xa0;; au plus %2 Mo).</translation>
+    </message>
+    <message>
+        <source>the PDF file holds a picture of %1 x %2 pixels, too large to draw (at most %3 million pixels).</source>
+        <translation>le fichier PDF contient une image de %1 x %2 pixels, trop grande pour être dessinée (au plus %3 millions de pixels).</translation>
     </message>
 </context>
 <context>
@@ -213,6 +255,203 @@
     <message>
         <source>Move picture %1 later</source>
         <translation>Reculer l’image %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFiles</name>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: leave out the registration marks, or give fewer rings.</source>
+        <translation>le code des réglages autour du disque n’a pas la place pour les nombres et les places de %1 anneaux&#xa0;: enlevez les repères de calage, ou mettez moins d’anneaux.</translation>
+    </message>
+    <message>
+        <source>This %1 cannot be made: %2</source>
+        <translation>Ce %1 ne peut pas être fait&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot export</source>
+        <translation>Impossible d’exporter</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: a %2&apos;s strips are written as .pdf or .svg.</source>
+        <translation>Impossible d’exporter «&#xa0;%1&#xa0;»&#xa0;: les bandes d’un %2&#xa0;s’écrivent en .pdf ou en .svg.</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’exporter «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Export de %1…</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: name a .pdf, .svg or .png file.</source>
+        <translation>Impossible d’exporter «&#xa0;%1&#xa0;»&#xa0;: nommez un fichier .pdf, .svg ou .png.</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n picture(s)…</source>
+        <translation>
+            <numerusform>Lecture de %n image…</numerusform>
+            <numerusform>Lecture de %n images…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Impossible d’ouvrir</translation>
+    </message>
+    <message>
+        <source>Reading the scan %1…</source>
+        <translation>Lecture du scan %1…</translation>
+    </message>
+    <message>
+        <source>Cannot open the scan</source>
+        <translation>Impossible d’ouvrir le scan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n image tirée de %1&#xa0;; les repères concordent à %2&#xa0;mm près</numerusform>
+            <numerusform>%n images tirées de %1&#xa0;; les repères concordent à %2&#xa0;mm près</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the first of %1 discs in it, from the left (tessaline-render --scan writes each)</source>
+        <translation>&#xa0;; le premier des %1 disques qu’il contient, depuis la gauche (tessaline-render --scan les écrit tous)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n disc(s) could not be read</source>
+        <translation>
+            <numerusform>&#xa0;; %n disque n’a pas pu être lu</numerusform>
+            <numerusform>&#xa0;; %n disques n’ont pas pu être lus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; page 1 of %1 (tessaline-render --scan writes every page)</source>
+        <translation>&#xa0;; page 1 sur %1 (tessaline-render --scan écrit toutes les pages)</translation>
+    </message>
+    <message>
+        <source>Cannot save</source>
+        <translation>Impossible d’enregistrer</translation>
+    </message>
+    <message>
+        <source>The strips cannot be printed on this paper: %1.</source>
+        <translation>Les bandes ne peuvent pas être imprimées sur ce papier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the job.</source>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas pu commencer l’impression.</translation>
+    </message>
+    <message>
+        <source>The job for &quot;%1&quot; could not be finished.</source>
+        <translation>L’impression sur «&#xa0;%1&#xa0;» n’a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>Cannot print</source>
+        <translation>Impossible d’imprimer</translation>
+    </message>
+    <message>
+        <source>Scanning Back</source>
+        <translation>Pour scanner</translation>
+    </message>
+    <message>
+        <source>Print &amp;registration marks, so that the drawn or coloured disc can be scanned back</source>
+        <translation>Imprimer les &amp;repères de calage, pour pouvoir scanner le disque dessiné ou colorié</translation>
+    </message>
+    <message>
+        <source>Zoetrope strips</source>
+        <translation>Bandes de zootrope</translation>
+    </message>
+    <message>
+        <source>Praxinoscope strips</source>
+        <translation>Bandes de praxinoscope</translation>
+    </message>
+    <message>
+        <source>Phenakistiscope disc</source>
+        <translation>Disque de phénakistiscope</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Aperçu avant impression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot export &quot;%1&quot;: the design has no pictures.</source>
+        <translation>Impossible d’exporter «&#xa0;%1&#xa0;»&#xa0;: le projet n’a pas d’images.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignGate</name>
+    <message>
+        <source>Pictures are 1:%1 to %1:1 (width to height), not %2:1.</source>
+        <translation>Les images font de 1:%1 à %1:1 (largeur sur hauteur), pas %2:1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscChecks</name>
+    <message>
+        <source>%1 Give --slits %2 or fewer, or narrower (--slit-width) or shorter (--slit-length) slits.</source>
+        <translation>%1 Donnez --slits %2 ou moins, ou des fentes plus étroites (--slit-width) ou plus courtes (--slit-length).</translation>
+    </message>
+    <message>
+        <source>%1 Keep fewer frames with --frames %2 (or fewer) or --range, or give narrower (--slit-width) or shorter (--slit-length) slits.</source>
+        <translation>%1 Gardez moins d’images avec --frames %2 (ou moins) ou --range, ou donnez des fentes plus étroites (--slit-width) ou plus courtes (--slit-length).</translation>
+    </message>
+    <message>
+        <source>a %1 mm disc with registration marks does not fit on one A3 page, and a scan needs the page whole: give a smaller --diameter</source>
+        <translation>un disque de %1&#xa0;mm avec repères de calage ne tient pas sur une page A3, et un scan demande la page entière&#xa0;: donnez un --diameter plus petit</translation>
+    </message>
+    <message>
+        <source>a %1 mm disc with registration marks does not fit on one %2 page, and a scan needs the page whole: give --paper a3 or a smaller --diameter</source>
+        <translation>un disque de %1&#xa0;mm avec repères de calage ne tient pas sur une page %2, et un scan demande la page entière&#xa0;: donnez --paper a3 ou un --diameter plus petit</translation>
+    </message>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings</source>
+        <translation>le code des réglages autour du disque n’a pas la place pour les nombres et les places de %1 anneaux&#xa0;: donnez moins d’anneaux</translation>
+    </message>
+    <message>
+        <source>the settings code round the disc has no room for %1 rings&apos; counts and places: give fewer rings, or leave out --marks</source>
+        <translation>le code des réglages autour du disque n’a pas la place pour les nombres et les places de %1 anneaux&#xa0;: donnez moins d’anneaux, ou enlevez --marks</translation>
+    </message>
+    <message>
+        <source>a %1 mm disc at %2 dpi is more than %3 pixels: lower --dpi</source>
+        <translation>un disque de %1&#xa0;mm à %2&#xa0;dpi fait plus de %3 pixels&#xa0;: baissez --dpi</translation>
+    </message>
+    <message>
+        <source>%1: the disc would overwrite an input; give another -o</source>
+        <translation>%1&#xa0;: le disque écraserait un fichier d’entrée&#xa0;; donnez un autre -o</translation>
+    </message>
+    <message>
+        <source>%1: the view would overwrite an input; give --view another name</source>
+        <translation>%1&#xa0;: la vue écraserait un fichier d’entrée&#xa0;; donnez un autre nom à --view</translation>
+    </message>
+    <message>
+        <source>%1: the view and the disc cannot be the same file</source>
+        <translation>%1&#xa0;: la vue et le disque ne peuvent pas être le même fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DiscDesign</name>
+    <message>
+        <source>1 turn a second</source>
+        <translation>1 tour par seconde</translation>
+    </message>
+    <message>
+        <source>%1 turns a second</source>
+        <translation>%1 tours par seconde</translation>
+    </message>
+    <message>
+        <source>in place</source>
+        <translation>sur place</translation>
+    </message>
+    <message>
+        <source>walks forward at %1 (once round in %2 s)</source>
+        <translation>avance à %1 (un tour en %2&#xa0;s)</translation>
+    </message>
+    <message>
+        <source>walks back at %1 (once round in %2 s)</source>
+        <translation>recule à %1 (un tour en %2&#xa0;s)</translation>
     </message>
 </context>
 <context>
@@ -439,6 +678,130 @@
     </message>
 </context>
 <context>
+    <name>DiscProblem</name>
+    <message>
+        <source>The camera films %1 to %2 frames a second.</source>
+        <translation>La caméra filme de %1 à %2 images par seconde.</translation>
+    </message>
+    <message>
+        <source>The shutter is open 1/%1 s to %2 s.</source>
+        <translation>L’obturateur reste ouvert de 1/%1&#xa0;s à %2&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>The rolling shutter reads out in 0 to %1 ms.</source>
+        <translation>L’obturateur déroulant se lit en 0 à %1&#xa0;ms.</translation>
+    </message>
+    <message>
+        <source>A strobe ring is for mains light of 50 or 60 Hz.</source>
+        <translation>Un anneau stroboscopique est fait pour la lumière du secteur à 50 ou 60&#xa0;Hz.</translation>
+    </message>
+    <message>
+        <source>A sync mark takes 0.1 % to 99.9 % of a picture&apos;s angle, at a phase of 0 to 100 %.</source>
+        <translation>Un repère de synchro prend de 0,1&#xa0;% à 99,9&#xa0;% de l’angle d’une image, avec une phase de 0 à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The rings at the rim leave no room for pictures on a %1 mm disc with a %2 mm hole.</source>
+        <translation>Les anneaux au bord ne laissent pas de place aux images sur un disque de %1&#xa0;mm avec un trou de %2&#xa0;mm.</translation>
+    </message>
+    <message>
+        <source>At %1 rpm a %2 Hz strobe ring would need more than %3 bars.</source>
+        <translation>À %1&#xa0;rpm, un anneau stroboscopique de %2&#xa0;Hz demanderait plus de %3 barres.</translation>
+    </message>
+    <message>
+        <source>A disc has %1 to %2 frames, not %3.</source>
+        <translation>Un disque a de %1 à %2 images, pas %3.</translation>
+    </message>
+    <message>
+        <source>The diameter must be %1 to %2 mm.</source>
+        <translation>Le diamètre doit être de %1 à %2&#xa0;mm.</translation>
+    </message>
+    <message>
+        <source>A disc has 1 to %1 slits.</source>
+        <translation>Un disque a de 1 à %1 fentes.</translation>
+    </message>
+    <message>
+        <source>Slit width, slit length and hole must be positive lengths in millimetres.</source>
+        <translation>La largeur et la longueur des fentes et le trou doivent être des longueurs positives en millimètres.</translation>
+    </message>
+    <message>
+        <source>The disc turns %1 to %2 times a second.</source>
+        <translation>Le disque fait de %1 à %2 tours par seconde.</translation>
+    </message>
+    <message>
+        <source>Slits of %1 are wider than the disc allows.</source>
+        <translation>Des fentes de %1 sont plus larges que le disque ne le permet.</translation>
+    </message>
+    <message>
+        <source>Slits of %1 are longer than the picture band allows: at most %2 on a %3 disc with a %4 hole.</source>
+        <translation>Des fentes de %1 sont plus longues que la bande d’images ne le permet&#xa0;: au plus %2 sur un disque de %3 avec un trou de %4.</translation>
+    </message>
+    <message>
+        <source>A hole of %1 is bigger than the picture band allows: at most %2 with slits of %3.</source>
+        <translation>Un trou de %1 est plus grand que la bande d’images ne le permet&#xa0;: au plus %2 avec des fentes de %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s) of %1 overlap: their inner ends are only %2 apart; at most %3 fit.</source>
+        <translation>
+            <numerusform>%n fente de %1 se chevauche&#xa0;: ses bouts intérieurs ne sont qu’à %2 l’un de l’autre&#xa0;; au plus %3 tiennent.</numerusform>
+            <numerusform>%n fentes de %1 se chevauchent&#xa0;: leurs bouts intérieurs ne sont qu’à %2 l’un de l’autre&#xa0;; au plus %3 tiennent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A camera at %1 frames a second needs %2 pictures at %3 rpm, and a disc takes at most %4.</source>
+        <translation>Une caméra à %1 images par seconde demande %2 images à %3&#xa0;rpm, et un disque en prend au plus %4.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscRender</name>
+    <message>
+        <source>%1: only a video is trimmed in seconds; give --range for a design&apos;s frames.</source>
+        <translation>%1&#xa0;: seule une vidéo se découpe en secondes&#xa0;; donnez --range pour les images d’un projet.</translation>
+    </message>
+    <message>
+        <source>%1: only a video&apos;s loop is looked for.</source>
+        <translation>%1&#xa0;: on ne cherche une boucle que dans une vidéo.</translation>
+    </message>
+    <message>
+        <source>%1: only a video is cropped.</source>
+        <translation>%1&#xa0;: seule une vidéo se recadre.</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation>pas assez de mémoire pour lire %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>pas assez de mémoire pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSettingsJson</name>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>«&#xa0;%1&#xa0;» manque.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be from %2 to %3, not %4.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être de %2 à %3, pas %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être true ou false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a whole number.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être un nombre entier.</translation>
+    </message>
+</context>
+<context>
     <name>DiscView</name>
     <message>
         <source>Disc</source>
@@ -533,6 +896,26 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <message>
         <source>Picture %1 of %2</source>
         <translation>Image %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>DrumJson</name>
+    <message>
+        <source>&quot;%1&quot; must be a length from %2 to %3 mm.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être une longueur de %2 à %3&#xa0;mm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be &quot;%2&quot;, &quot;%3&quot; or &quot;%4&quot;.</source>
+        <extracomment>The design file&apos;s key, then its three values, kept in English.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» doit être «&#xa0;%2&#xa0;», «&#xa0;%3&#xa0;» ou «&#xa0;%4&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être un objet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être true ou false.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +1173,77 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
 </context>
 <context>
+    <name>FrameDecoding</name>
+    <message>
+        <source>%1: frame %2 is not a PNG picture of at most %3 pixels a side.</source>
+        <translation>%1&#xa0;: l’image %2 n’est pas une image PNG d’au plus %3 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>%1: frame %2 is damaged (%3).</source>
+        <translation>%1&#xa0;: l’image %2 est abîmée (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>FrameImport</name>
+    <message>
+        <source>the inputs</source>
+        <extracomment>Stands for the file&apos;s name where a reason is given for several files at once.</extracomment>
+        <translation>les fichiers d’entrée</translation>
+    </message>
+    <message>
+        <source>No pictures were given.</source>
+        <translation>Aucune image n’a été donnée.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameSequence</name>
+    <message>
+        <source>the one frame on all %1 pictures</source>
+        <translation>la seule image sur les %1 images</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %1 frames go round %n time(s)</source>
+        <extracomment>&quot;once&quot; for one round, &quot;%n times&quot; for more.</extracomment>
+        <translation>
+            <numerusform>les %1 images font le tour une fois</numerusform>
+            <numerusform>les %1 images font %n fois le tour</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, frame %2 shown twice in a row</source>
+        <extracomment>The rounds (&quot;the 12 frames go round once&quot;), then the frame that repeats.</extracomment>
+        <translation>%1, l’image %2 montrée deux fois de suite</translation>
+    </message>
+    <message>
+        <source>%1, frames %2 and %3 shown twice in a row</source>
+        <extracomment>The rounds (&quot;the 12 frames go round 3 times&quot;), then the frames that repeat (&quot;1, 4, 7&quot; and &quot;10&quot;).</extracomment>
+        <translation>%1, les images %2 et %3 montrées deux fois de suite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n of them shown twice in a row, spread evenly</source>
+        <extracomment>The rounds (&quot;the 10 frames go round once&quot;), then how many frames repeat.</extracomment>
+        <translation>
+            <numerusform>%1, %n d’entre elles montrée deux fois de suite, à intervalles réguliers</numerusform>
+            <numerusform>%1, %n d’entre elles montrées deux fois de suite, à intervalles réguliers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FrameTaker</name>
+    <message>
+        <source>a frame of %1 x %2 pixels cannot be converted (not enough memory).</source>
+        <translation>une image de %1 x %2 pixels ne peut pas être convertie (pas assez de mémoire).</translation>
+    </message>
+    <message>
+        <source>the video&apos;s frames stop at %1 s, though it claims to last %2 s (it may have been cut short): trim it to end by %1 s.</source>
+        <translation>les images de la vidéo s’arrêtent à %1&#xa0;s, alors qu’elle dit durer %2&#xa0;s (elle a peut-être été coupée)&#xa0;: découpez-la pour qu’elle finisse avant %1&#xa0;s.</translation>
+    </message>
+    <message>
+        <source>the video has no frames that can be decoded.</source>
+        <translation>la vidéo n’a aucune image qui puisse être décodée.</translation>
+    </message>
+</context>
+<context>
     <name>FramesFromClip</name>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -894,6 +1348,42 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
 </context>
 <context>
+    <name>GifAnimation</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the GIF is cut short (it has no end mark).</source>
+        <translation>le GIF est incomplet (il n’a pas de marque de fin).</translation>
+    </message>
+    <message>
+        <source>the GIF is damaged (%1).</source>
+        <translation>le GIF est abîmé (%1).</translation>
+    </message>
+    <message>
+        <source>bad image data</source>
+        <translation>données d’image incorrectes</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>plus de %1 images.</translation>
+    </message>
+    <message>
+        <source>the animation has no frames.</source>
+        <translation>l’animation n’a aucune image.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 pixels, c’est trop grand pour être décodé (au plus %3 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>frame %1 is %2 x %3 pixels: too large to decode (at most %4 million pixels).</source>
+        <translation>l’image %1 fait %2 x %3 pixels&#xa0;: trop grande pour être décodée (au plus %4 millions de pixels).</translation>
+    </message>
+</context>
+<context>
     <name>GifWriter</name>
     <message>
         <source>The GIF could not be written: %1</source>
@@ -913,6 +1403,96 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <message>
         <source>An unknown error stopped the last step.</source>
         <translation>Une erreur inconnue a arrêté la dernière action.</translation>
+    </message>
+</context>
+<context>
+    <name>HeifPicture</name>
+    <message>
+        <source>HEIC photos cannot be read: this installation lacks its HEIC module (%1).</source>
+        <translation>Les photos HEIC ne peuvent pas être lues&#xa0;: il manque à cette installation son module HEIC (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>HeifPictureModule</name>
+    <message>
+        <source>the HEIC photo cannot be read (%1).</source>
+        <translation>la photo HEIC ne peut pas être lue (%1).</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 pixels, c’est trop grand pour être décodé (au plus %3 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>the HEIC photo cannot be read (it decodes to no picture).</source>
+        <translation>la photo HEIC ne peut pas être lue (elle ne donne aucune image).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to decode the HEIC photo.</source>
+        <translation>il n’y a pas assez de mémoire pour décoder la photo HEIC.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDecoding</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>the file changed while it was read.</source>
+        <translation>le fichier a changé pendant sa lecture.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportInputs</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 pixels, c’est trop grand pour être décodé (au plus %3 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>a video is read from a file only.</source>
+        <translation>une vidéo se lit seulement depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>a folder can only be given alone.</source>
+        <translation>un dossier ne peut être donné que seul.</translation>
+    </message>
+    <message>
+        <source>the picture could not be read (%1).</source>
+        <translation>l’image n’a pas pu être lue (%1).</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>not a picture this program can read (%1).</source>
+        <translation>ce n’est pas une image que ce programme sait lire (%1).</translation>
+    </message>
+    <message>
+        <source>the folder holds no pictures.</source>
+        <translation>le dossier ne contient aucune image.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlan</name>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but they have %n frame(s).</source>
+        <translation>
+            <numerusform>les images %1 à %2 ont été demandées, mais elles n’ont que %n image.</numerusform>
+            <numerusform>les images %1 à %2 ont été demandées, mais elles n’ont que %n images.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>frames %1 to %2 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>les images %1 à %2 ont été demandées, mais il n’y a que %n image.</numerusform>
+            <numerusform>les images %1 à %2 ont été demandées, mais il n’y a que %n images.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -992,6 +1572,162 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <message>
         <source>%1[*] (%2)</source>
         <translation>%1[*] (%2)</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Ré&amp;glages</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barre d’&amp;outils</translation>
+    </message>
+    <message>
+        <source>The &amp;View Beside the Disc</source>
+        <translation>La &amp;vue à côté du disque</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit the Disc</source>
+        <translation>A&amp;juster le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Layout</source>
+        <translation>Ré&amp;initialiser la disposition</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>Ouvrir un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>Open S&amp;can…</source>
+        <translation>Ouvrir un s&amp;can…</translation>
+    </message>
+    <message>
+        <source>New &amp;Blank Disc</source>
+        <translation>Nouveau disque &amp;vierge</translation>
+    </message>
+    <message>
+        <source>New &amp;Drawing</source>
+        <translation>Nouveau dess&amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Disc…</source>
+        <translation>E&amp;xporter le disque…</translation>
+    </message>
+    <message>
+        <source>Export &amp;View as GIF…</source>
+        <translation>Exporter la v&amp;ue en GIF…</translation>
+    </message>
+    <message>
+        <source>Export Pic&amp;tures as GIF…</source>
+        <translation>Exporter les ima&amp;ges en GIF…</translation>
+    </message>
+    <message>
+        <source>Export Ca&amp;mera Film as GIF…</source>
+        <translation>Exporter le fil&amp;m de la caméra en GIF…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About Tessaline Disc Designer</source>
+        <translation>À propos de Tessaline Création de disques</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tessaline Disc Designer&lt;/b&gt; %1&lt;br&gt;Turns an animation into a phenakistiscope disc, shows it through the slits and prints it at its exact size.</source>
+        <translation>&lt;b&gt;Tessaline Création de disques&lt;/b&gt; %1&lt;br&gt;Fait d’une animation un disque de phénakistiscope, le montre à travers les fentes et l’imprime à sa taille exacte.</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1861,13 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <message>
         <source>Move the picture one place later</source>
         <translation>Reculer l’image d’une place</translation>
+    </message>
+</context>
+<context>
+    <name>PngPicture</name>
+    <message>
+        <source>not enough memory</source>
+        <translation>pas assez de mémoire</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +2358,151 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>RingChecks</name>
+    <message>
+        <source>ring %1: %2</source>
+        <translation>anneau %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--range is for animations, not for --blank</source>
+        <translation>--range est pour les animations, pas pour --blank</translation>
+    </message>
+    <message>
+        <source>--start and --end are for videos, not for --blank</source>
+        <translation>--start et --end sont pour les vidéos, pas pour --blank</translation>
+    </message>
+    <message>
+        <source>--loop is for videos, not for --blank</source>
+        <translation>--loop est pour les vidéos, pas pour --blank</translation>
+    </message>
+    <message>
+        <source>--crop is for videos, not for --blank</source>
+        <translation>--crop est pour les vidéos, pas pour --blank</translation>
+    </message>
+    <message>
+        <source>--blank takes no inputs, but %1 was given</source>
+        <translation>--blank ne prend pas de fichier d’entrée, mais %1 a été donné</translation>
+    </message>
+    <message>
+        <source>ring %1 has no inputs: give its animation or pictures after its --ring</source>
+        <translation>l’anneau %1 n’a pas de fichier d’entrée&#xa0;: donnez son animation ou ses images après son --ring</translation>
+    </message>
+    <message>
+        <source>ring %1: %2 is a whole disc&apos;s design; give the ring&apos;s animation or pictures</source>
+        <translation>anneau %1&#xa0;: %2 est le projet d’un disque entier&#xa0;; donnez l’animation ou les images de l’anneau</translation>
+    </message>
+    <message>
+        <source>--drift %1 gives %2 pictures (%3 stand in place); a ring has %4 to %5</source>
+        <translation>--drift %1 donne %2 images (%3 restent sur place)&#xa0;; un anneau en a de %4 à %5</translation>
+    </message>
+    <message>
+        <source>--frames and --drift both give the count: give one</source>
+        <translation>--frames et --drift donnent tous deux le nombre&#xa0;: donnez-en un</translation>
+    </message>
+    <message>
+        <source>--ring makes a disc of rings; a scan&apos;s rings are read from its code: leave --ring out with --scan</source>
+        <translation>--ring fait un disque d’anneaux&#xa0;; les anneaux d’un scan sont lus dans son code&#xa0;: ne donnez pas --ring avec --scan</translation>
+    </message>
+    <message>
+        <source>--ring is for discs: --toy strips take one animation</source>
+        <translation>--ring est pour les disques&#xa0;: les bandes de --toy prennent une seule animation</translation>
+    </message>
+    <message>
+        <source>--drift: this disc has no slits to drift against; give --slits S or --turntable</source>
+        <translation>--drift&#xa0;: ce disque n’a pas de fentes par rapport auxquelles dériver&#xa0;; donnez --slits S ou --turntable</translation>
+    </message>
+    <message>
+        <source>--drift counts from the slits, which follow the first ring&apos;s count: give --slits S</source>
+        <translation>--drift compte à partir des fentes, qui suivent le nombre du premier anneau&#xa0;: donnez --slits S</translation>
+    </message>
+</context>
+<context>
+    <name>RingGeometry</name>
+    <message>
+        <source>Ring %1 has no room left between %2 and the centre hole (its pictures would be %3 tall).</source>
+        <translation>L’anneau %1 n’a plus de place entre %2 et le trou central (ses images auraient %3 de haut).</translation>
+    </message>
+    <message>
+        <source>Ring 1 has no room left between the slits and the centre hole (its pictures would be %1 tall).</source>
+        <translation>L’anneau 1 n’a plus de place entre les fentes et le trou central (ses images auraient %1 de haut).</translation>
+    </message>
+    <message>
+        <source>Ring %1 has no room left between ring %2 and the centre hole (its pictures would be %3 tall).</source>
+        <translation>L’anneau %1 n’a plus de place entre l’anneau %2 et le trou central (ses images auraient %3 de haut).</translation>
+    </message>
+    <message>
+        <source>A disc has 1 to %1 rings of pictures, not %2.</source>
+        <translation>Un disque a de 1 à %1 anneaux d’images, pas %2.</translation>
+    </message>
+    <message>
+        <source>A zoetrope&apos;s strip holds one ring of pictures, not %1: remove the rings inside the first, or make a disc.</source>
+        <translation>La bande d’un zootrope contient un seul anneau d’images, pas %1&#xa0;: retirez les anneaux à l’intérieur du premier, ou faites un disque.</translation>
+    </message>
+    <message>
+        <source>A praxinoscope&apos;s strip holds one ring of pictures, not %1: remove the rings inside the first, or make a disc.</source>
+        <translation>La bande d’un praxinoscope contient un seul anneau d’images, pas %1&#xa0;: retirez les anneaux à l’intérieur du premier, ou faites un disque.</translation>
+    </message>
+    <message>
+        <source>Ring 1: %1</source>
+        <extracomment>The first ring&apos;s problem, a sentence of its own.</extracomment>
+        <translation>Anneau 1&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ring %1 has %n frame(s); a ring has %2 to %3.</source>
+        <translation>
+            <numerusform>L’anneau %1 a %n image&#xa0;; un anneau en a de %2 à %3.</numerusform>
+            <numerusform>L’anneau %1 a %n images&#xa0;; un anneau en a de %2 à %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s radius and picture height must be lengths in millimetres.</source>
+        <translation>Le rayon et la hauteur des images de l’anneau %1 doivent être des longueurs en millimètres.</translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s pictures are too narrow or too flat.</source>
+        <translation>Les images de l’anneau %1 sont trop étroites ou trop plates.</translation>
+    </message>
+    <message>
+        <source>Ring %1 reaches out to %2, into the slits: on this disc pictures end at %3.</source>
+        <translation>L’anneau %1&#xa0;s’étend jusqu’à %2, dans les fentes&#xa0;: sur ce disque, les images s’arrêtent à %3.</translation>
+    </message>
+    <message>
+        <source>Ring %1 (out to %2) overlaps ring %3, whose pictures reach in to %4; give ring %1 a radius of at most %5.</source>
+        <translation>L’anneau %1 (jusqu’à %2) chevauche l’anneau %3, dont les images descendent jusqu’à %4&#xa0;; donnez à l’anneau %1 un rayon d’au plus %5.</translation>
+    </message>
+    <message>
+        <source>Ring %1 at %2 lies in the centre hole and its margin (out to %3).</source>
+        <translation>L’anneau %1 à %2 tombe dans le trou central et sa marge (jusqu’à %3).</translation>
+    </message>
+    <message>
+        <source>Ring %1&apos;s pictures of %2 do not fit between %3 and the centre hole: at most %4 tall.</source>
+        <translation>Les images de %2 de l’anneau %1 ne tiennent pas entre %3 et le trou central&#xa0;: au plus %4 de haut.</translation>
+    </message>
+</context>
+<context>
+    <name>RingOptions</name>
+    <message>
+        <source>%1 --ring groups were given; a disc holds at most %2 rings</source>
+        <translation>%1 groupes --ring ont été donnés&#xa0;; un disque a au plus %2 anneaux</translation>
+    </message>
+    <message>
+        <source>--ring takes no value: give the ring&apos;s inputs after it, such as --ring walk.gif</source>
+        <translation>--ring ne prend pas de valeur&#xa0;: donnez les fichiers d’entrée de l’anneau après, par exemple --ring walk.gif</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first --ring: give each ring&apos;s inputs after its --ring</source>
+        <translation>%1 vient avant le premier --ring&#xa0;: donnez les fichiers d’entrée de chaque anneau après son --ring</translation>
+    </message>
+    <message>
+        <source>%1 goes with a ring: give it after the --ring it belongs to</source>
+        <translation>%1 va avec un anneau&#xa0;: donnez-le après le --ring auquel il appartient</translation>
+    </message>
+    <message>
+        <source>%1 is the disc&apos;s, not ring %2&apos;s (every ring shares the disc and its slits): give it before the first --ring</source>
+        <translation>%1 est au disque, pas à l’anneau %2 (tous les anneaux partagent le disque et ses fentes)&#xa0;: donnez-le avant le premier --ring</translation>
+    </message>
+</context>
+<context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
@@ -1867,6 +2755,49 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>ScanRender</name>
+    <message>
+        <source>%1 and %2 would both be written to %3: give them different names</source>
+        <translation>%1 et %2 seraient tous deux écrits dans %3&#xa0;: donnez-leur des noms différents</translation>
+    </message>
+    <message>
+        <source>; from %1, the marks fit within %2 mm</source>
+        <translation>&#xa0;; depuis %1, les repères concordent à %2&#xa0;mm près</translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 discs: give -o a file or a folder for them</source>
+        <translation>%1&#xa0;: il contient %2 disques&#xa0;: donnez à -o un fichier ou un dossier pour eux</translation>
+    </message>
+    <message>
+        <source> (disc %1 of %2, from the left)</source>
+        <translation> (disque %1 sur %2, depuis la gauche)</translation>
+    </message>
+    <message>
+        <source>%1: it holds %2 pages: give -o a file or a folder for them</source>
+        <translation>%1&#xa0;: il contient %2 pages&#xa0;: donnez à -o un fichier ou un dossier pour elles</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to read it</source>
+        <translation>%1&#xa0;: pas assez de mémoire pour le lire</translation>
+    </message>
+    <message>
+        <source>%1: pages %2 to %3 are not read (at most %4 from one file): split it</source>
+        <translation>%1&#xa0;: les pages %2 à %3 ne sont pas lues (au plus %4 d’un même fichier)&#xa0;: divisez-le</translation>
+    </message>
+    <message>
+        <source>%1: the batch&apos;s contact sheet is written to %2: give the scan another name</source>
+        <translation>%1&#xa0;: la planche contact du lot est écrite dans %2&#xa0;: donnez un autre nom au scan</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>pas assez de mémoire pour %1</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1&#xa0;: le dossier ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>in place</source>
@@ -2075,6 +3006,18 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>TiffLayout</name>
+    <message>
+        <source>its page %1 cannot be read</source>
+        <extracomment>Why a TIFF file is damaged, said in brackets after it.</extracomment>
+        <translation>sa page %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>son en-tête ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
     <name>TimingHelper</name>
     <message>
         <source>picture</source>
@@ -2219,6 +3162,29 @@ font paraître plus étroites</translation>
     <message>
         <source>The figures below try slits instead.</source>
         <translation>Les chiffres ci-dessous essaient plutôt des fentes.</translation>
+    </message>
+</context>
+<context>
+    <name>ToyChecks</name>
+    <message>
+        <source>%1 is for a disc, not for a praxinoscope&apos;s strips</source>
+        <translation>%1 est pour un disque, pas pour les bandes d’un praxinoscope</translation>
+    </message>
+    <message>
+        <source>%1 is for a disc, not for a zoetrope&apos;s strips</source>
+        <translation>%1 est pour un disque, pas pour les bandes d’un zootrope</translation>
+    </message>
+    <message>
+        <source>%1 is for slits, and a praxinoscope has mirrors instead</source>
+        <translation>%1 est pour des fentes, et un praxinoscope a des miroirs à la place</translation>
+    </message>
+    <message>
+        <source>--rps source is for a disc; give a praxinoscope&apos;s view its turns a second with --rps X</source>
+        <translation>--rps source est pour un disque&#xa0;; donnez à la vue d’un praxinoscope ses tours par seconde avec --rps X</translation>
+    </message>
+    <message>
+        <source>--rps source is for a disc; give a zoetrope&apos;s view its turns a second with --rps X</source>
+        <translation>--rps source est pour un disque&#xa0;; donnez à la vue d’un zootrope ses tours par seconde avec --rps X</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +3353,25 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>TurntableJson</name>
+    <message>
+        <source>&quot;%1&quot; must be a number from %2 to %3.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être un nombre de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be true or false.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être true ou false.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an object.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être un objet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be 0, 50 or 60.</source>
+        <translation>«&#xa0;%1&#xa0;» doit être 0, 50 ou 60.</translation>
+    </message>
+</context>
+<context>
     <name>TurntableOptions</name>
     <message>
         <source>--turntable %1: give 33 (for 33 1/3), 45 or 78</source>
@@ -2427,6 +3412,21 @@ font paraître plus étroites</translation>
     <message>
         <source>%1: give a lower --fps or --frames N</source>
         <translation>%1&#xa0;: donnez un --fps plus bas ou --frames N</translation>
+    </message>
+</context>
+<context>
+    <name>TurntableRender</name>
+    <message>
+        <source>--view %1: this disc has no slits to look through; film it with --camera instead, or give --slits</source>
+        <translation>--view %1&#xa0;: ce disque n’a pas de fentes à travers lesquelles regarder&#xa0;; filmez-le plutôt avec --camera, ou donnez --slits</translation>
+    </message>
+    <message>
+        <source>%1: the camera film would overwrite an input; give --camera another name</source>
+        <translation>%1&#xa0;: le film de la caméra écraserait un fichier d’entrée&#xa0;; donnez un autre nom à --camera</translation>
+    </message>
+    <message>
+        <source>%1: the camera film must be a file of its own</source>
+        <translation>%1&#xa0;: le film de la caméra doit être un fichier à part</translation>
     </message>
 </context>
 <context>
@@ -2489,10 +3489,230 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>VideoCrop</name>
+    <message>
+        <source>cropped to %1</source>
+        <extracomment>The rectangle as the option writes it: 640x480+0+0.</extracomment>
+        <translation>recadré à %1</translation>
+    </message>
+    <message>
+        <source>cropped to %1, round what moves</source>
+        <translation>recadré à %1, autour de ce qui bouge</translation>
+    </message>
+    <message>
+        <source>cropped to %1, the centre square, as nothing moves</source>
+        <translation>recadré à %1, le carré du centre, car rien ne bouge</translation>
+    </message>
+    <message>
+        <source>cropped to %1, the centre square</source>
+        <translation>recadré à %1, le carré du centre</translation>
+    </message>
+    <message>
+        <source>the crop %1 lies outside the picture, which is %2x%3.</source>
+        <translation>le recadrage %1 sort de l’image, qui fait %2x%3.</translation>
+    </message>
+</context>
+<context>
     <name>VideoCut</name>
     <message>
         <source>%1 to %2 (%3 s)</source>
         <translation>%1 à %2 (%3&#xa0;s)</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFrames</name>
+    <message>
+        <source>videos cannot be read: this installation lacks its video module (%1).</source>
+        <translation>les vidéos ne peuvent pas être lues&#xa0;: il manque à cette installation son module vidéo (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoFramesModule</name>
+    <message>
+        <source>there is not enough memory to read the video.</source>
+        <translation>il n’y a pas assez de mémoire pour lire la vidéo.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoLoop</name>
+    <message>
+        <source>a loop of %1 s from %2, clean: the motion carries on over the join (%3 % apart)</source>
+        <extracomment>The loop&apos;s length in seconds, where it starts (0:01.50), and how far apart its two ends are in per cent.</extracomment>
+        <translation>une boucle de %1&#xa0;s depuis %2, nette&#xa0;: le mouvement continue à la jonction (écart de %3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>a loop of %1 s from %2, a slight jump at the join (%3 % apart)</source>
+        <translation>une boucle de %1&#xa0;s depuis %2, un léger saut à la jonction (écart de %3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>a loop of %1 s from %2, the motion jumps at the join (%3 % apart)</source>
+        <translation>une boucle de %1&#xa0;s depuis %2, le mouvement saute à la jonction (écart de %3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>a loop needs at least %1 s of the clip and the frame after it, but the stretch is %2 s.</source>
+        <translation>une boucle demande au moins %1&#xa0;s de la vidéo et l’image qui suit, mais le passage fait %2&#xa0;s.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettling</name>
+    <message>
+        <source>only a video is trimmed in seconds.</source>
+        <translation>seule une vidéo se découpe en secondes.</translation>
+    </message>
+    <message>
+        <source>the trim starts at %1, after the clip&apos;s end (it is %2 long).</source>
+        <translation>la découpe commence à %1, après la fin de la vidéo (qui dure %2).</translation>
+    </message>
+    <message>
+        <source>the trim ends at %1, after the clip&apos;s end (it is %2 long).</source>
+        <translation>la découpe finit à %1, après la fin de la vidéo (qui dure %2).</translation>
+    </message>
+    <message>
+        <source>the trim %1 to %2 holds nothing of the clip.</source>
+        <translation>la découpe de %1 à %2 ne contient rien de la vidéo.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>only a video&apos;s loop is looked for.</source>
+        <translation>on ne cherche une boucle que dans une vidéo.</translation>
+    </message>
+    <message>
+        <source>only a video is cropped.</source>
+        <translation>seule une vidéo se recadre.</translation>
+    </message>
+    <message>
+        <source>A disc has %1 to %2 frames.</source>
+        <translation>Un disque a de %1 à %2 images.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>plus de %1 images.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames in all.</source>
+        <translation>plus de %1 images en tout.</translation>
+    </message>
+    <message>
+        <source>the part kept has more than %1 frames.</source>
+        <translation>la partie gardée a plus de %1 images.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoStream</name>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 pixels, c’est trop grand pour être décodé (au plus %3 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>the MP4 file has no index (its recording was cut short).</source>
+        <translation>le fichier MP4 n’a pas d’index (son enregistrement a été interrompu).</translation>
+    </message>
+    <message>
+        <source>the video cannot be read (%1).</source>
+        <translation>la vidéo ne peut pas être lue (%1).</translation>
+    </message>
+    <message>
+        <source>the video cannot be read again.</source>
+        <translation>la vidéo ne peut pas être relue.</translation>
+    </message>
+    <message>
+        <source>the file has no video stream.</source>
+        <translation>le fichier n’a pas de flux vidéo.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <comment>a codec&apos;s name</comment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>the video&apos;s codec (%1) cannot be decoded by this installation&apos;s FFmpeg libraries.</source>
+        <translation>le codec de la vidéo (%1) ne peut pas être décodé par les bibliothèques FFmpeg de cette installation.</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the video.</source>
+        <translation>il n’y a pas assez de mémoire pour lire la vidéo.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s decoder cannot start (%1).</source>
+        <translation>le décodeur de la vidéo ne peut pas démarrer (%1).</translation>
+    </message>
+    <message>
+        <source>the video has no frame rate.</source>
+        <translation>la vidéo n’a pas de cadence d’images.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s length is not known.</source>
+        <translation>la durée de la vidéo est inconnue.</translation>
+    </message>
+    <message>
+        <source>the video&apos;s picture size is not known.</source>
+        <translation>la taille d’image de la vidéo est inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPAnimation</name>
+    <message>
+        <source>the WebP picture is damaged or cut short.</source>
+        <translation>l’image WebP est abîmée ou incomplète.</translation>
+    </message>
+    <message>
+        <source>the animation has no frames.</source>
+        <translation>l’animation n’a aucune image.</translation>
+    </message>
+    <message>
+        <source>more than %1 frames.</source>
+        <translation>plus de %1 images.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels is too large to decode (at most %3 million pixels).</source>
+        <translation>%1 x %2 pixels, c’est trop grand pour être décodé (au plus %3 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>frame %1 of %2 is damaged.</source>
+        <translation>l’image %1 sur %2 est abîmée.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then why it cannot be used (&quot;the file is cut short.&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zoetrope</name>
+    <message>
+        <source>A zoetrope&apos;s drum is %1 mm to %2 mm across.</source>
+        <translation>Le tambour d’un zootrope fait de %1&#xa0;mm à %2&#xa0;mm de diamètre.</translation>
+    </message>
+    <message>
+        <source>A zoetrope has %1 to %2 frames, not %3.</source>
+        <translation>Un zootrope a de %1 à %2 images, pas %3.</translation>
+    </message>
+    <message>
+        <source>A zoetrope&apos;s lengths are above 0 mm.</source>
+        <translation>Les longueurs d’un zootrope sont supérieures à 0&#xa0;mm.</translation>
+    </message>
+    <message>
+        <source>A praxinoscope&apos;s mirrors make a prism: give 3 frames or more.</source>
+        <translation>Les miroirs d’un praxinoscope forment un prisme&#xa0;: donnez 3 images ou plus.</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s wall (%1 mm) is at most twice the drum&apos;s diameter.</source>
+        <translation>La paroi du tambour (%1&#xa0;mm) fait au plus deux fois le diamètre du tambour.</translation>
+    </message>
+    <message>
+        <source>The drum&apos;s wall (%1 mm) is at least 10 mm tall.</source>
+        <translation>La paroi du tambour (%1&#xa0;mm) fait au moins 10&#xa0;mm de haut.</translation>
+    </message>
+    <message>
+        <source>The slits (%1 mm) leave the pictures less than 10 mm of the wall (%2 mm): give a taller drum or shorter slits.</source>
+        <translation>Les fentes (%1&#xa0;mm) laissent aux images moins de 10&#xa0;mm de la paroi (%2&#xa0;mm)&#xa0;: donnez un tambour plus haut ou des fentes plus courtes.</translation>
+    </message>
+    <message>
+        <source>Slits %1 mm wide take half of each picture&apos;s %2 mm: give fewer frames or narrower slits.</source>
+        <translation>Des fentes de %1&#xa0;mm de large prennent la moitié des %2&#xa0;mm de chaque image&#xa0;: donnez moins d’images ou des fentes plus étroites.</translation>
     </message>
 </context>
 <context>
@@ -2507,6 +3727,37 @@ font paraître plus étroites</translation>
     <message>
         <source>a strip %1 mm tall does not fit across the paper (%2 mm at most): give a shorter --drum-height, larger --paper, or write an SVG</source>
         <translation>une bande de %1&#xa0;mm de haut ne tient pas en travers du papier (%2&#xa0;mm au plus)&#xa0;: donnez un --drum-height plus petit, un --paper plus grand, ou écrivez un SVG</translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeRender</name>
+    <message>
+        <source>%1: only a video is trimmed in seconds, looped or cropped; give --range for a design&apos;s frames.</source>
+        <translation>%1&#xa0;: seule une vidéo se découpe en secondes, en boucle ou se recadre&#xa0;; donnez --range pour les images d’un projet.</translation>
+    </message>
+    <message>
+        <source>%1: a praxinoscope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
+        <translation>%1&#xa0;: les bandes d’un praxinoscope s’écrivent en .pdf ou en .svg (ou se gardent comme projet .tessaline)</translation>
+    </message>
+    <message>
+        <source>%1: a zoetrope&apos;s strips are written as .pdf or .svg (or kept as a .tessaline design)</source>
+        <translation>%1&#xa0;: les bandes d’un zootrope s’écrivent en .pdf ou en .svg (ou se gardent comme projet .tessaline)</translation>
+    </message>
+    <message>
+        <source>--toy %1 takes an animation or pictures</source>
+        <translation>--toy %1 prend une animation ou des images</translation>
+    </message>
+    <message>
+        <source>--widen is for a zoetrope&apos;s slits; a praxinoscope&apos;s mirrors show the pictures as drawn</source>
+        <translation>--widen est pour les fentes d’un zootrope&#xa0;; les miroirs d’un praxinoscope montrent les images telles qu’elles sont dessinées</translation>
+    </message>
+    <message>
+        <source>--view is written beside a named file; give -o a name</source>
+        <translation>--view s’écrit à côté d’un fichier nommé&#xa0;; donnez un nom à -o</translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation>pas assez de mémoire pour lire %1</translation>
     </message>
 </context>
 </TS>
