@@ -60,7 +60,7 @@ int SlitCount(const DiscSettings& settings, int frames);
 double SlitWidthMm(const DiscSettings& settings);
 double SlitLengthMm(const DiscSettings& settings);
 
-// "1 frame", "12 frames".
+// "1 frame", "12 frames", in English only: a text for translation counts through %n.
 QString Counted(int count, const QString& singular, const QString& plural);
 // `value` to at most `significant` significant digits, never in exponent
 // notation: 1834.2 to 3 is "1834", 0.25 to 2 is "0.25", 1.50 is "1.5".

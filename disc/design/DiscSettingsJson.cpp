@@ -40,6 +40,7 @@ bool Flag(const QJsonObject& json, const QString& key)
 {
     const QJsonValue value = json.value(key);
     if (!value.isBool())
+        //: "true" and "false" are the design file's own words, kept in English.
         Bad(QCoreApplication::translate("DiscSettingsJson", "\"%1\" must be true or false.").arg(key));
     return value.toBool();
 }

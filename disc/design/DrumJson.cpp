@@ -83,6 +83,7 @@ void ReadDrumJson(const QJsonObject& json, DiscSettings& s)
     out.slitWidthMm = DrumLength(d, QStringLiteral("slitWidthMm"), 0, 0);
     const QJsonValue widened = d.value(QStringLiteral("widened"));
     if (!widened.isUndefined() && !widened.isBool())
+        //: "true" and "false" are the design file's own words, kept in English.
         BadDrumValue(
             QCoreApplication::translate("DrumJson", "\"%1\" must be true or false.").arg(QStringLiteral("widened")));
     out.widened = widened.toBool(false);

@@ -33,6 +33,7 @@ bool FlagOr(const QJsonObject& json, const QString& key, bool fallback)
     if (value.isUndefined())
         return fallback;
     if (!value.isBool())
+        //: "true" and "false" are the design file's own words, kept in English.
         Bad(QCoreApplication::translate("TurntableJson", "\"%1\" must be true or false.").arg(key));
     return value.toBool();
 }
