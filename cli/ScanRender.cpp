@@ -7,6 +7,7 @@
 #include "disc/scan/ScanFile.h"
 #include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
+#include "language/EnglishForFiles.h"
 #include "platform/SafeFile.h"
 
 #include <QCoreApplication>
@@ -119,7 +120,8 @@ int WriteScannedDisc(const DiscOptions& o, const QImage& image, const FoundDisc&
     const int status = WriteDisc(o, design, design.FrameCount(), note, out, err);
     // WriteDisc said why on its line; the sheet's words are English whatever the locale, as it is a file.
     if (sheet)
-        sheet->append(status == 0 ? ContactEntry{where, ContactThumbnail(design), warnings, true}
+        sheet->append(status == 0 ? ContactEntry{where, ContactThumbnail(design),
+                                                 InEnglish([&] { return ScanWarnings(quality); }), true}
                                   : ContactEntry{where, {}, {QStringLiteral("its disc could not be written")}, false});
     return status;
 }
@@ -154,10 +156,10 @@ int RenderScanPage(const DiscOptions& o, const QString& scan, const QString& nam
                                       : Say(QT_TRANSLATE_NOOP("ScanRender", " (disc %1 of %2, from the left)"),
                                             QString::number(k + 1), QString::number(count));
         if (!pages[k].found) {
-            const QString problem = pages[k].problem;
             status = std::max(status, Unread(err, sheet, name + which.english, scan + which.english,
-                                             {QStringLiteral("%1%2: %3").arg(scan, which.shown, problem),
-                                              QStringLiteral("%1%2: %3").arg(scan, which.english, problem)}));
+                                             {QStringLiteral("%1%2: %3").arg(scan, which.shown, pages[k].problem),
+                                              QStringLiteral("%1%2: %3").arg(scan, which.english,
+                                                                            pages[k].problemInEnglish)}));
             continue;
         }
         if (pages[k].found->disc.IsStripPiece()) { // joined with the other pages once all are read
@@ -218,8 +220,12 @@ int RenderScan(const DiscOptions& options, const QString& scan, std::FILE* out, 
             }
             const QString pageScan = PageNamed(scan, page, pages), pageName = PageNamed(name, page, pages);
             if (loaded.image.isNull()) {
-                const QString reason = loaded.problem.startsWith(scan + u':') ? loaded.problem.mid(scan.size() + 1) : u' ' + loaded.problem;
-                status = std::max(status, Unread(err, sheet, pageName, pageScan, AsGiven(pageScan + u':' + reason)));
+                const auto reason = [&](const QString& problem) {
+                    return problem.startsWith(scan + u':') ? problem.mid(scan.size() + 1) : u' ' + problem;
+                };
+                status = std::max(status, Unread(err, sheet, pageName, pageScan,
+                                                 {pageScan + u':' + reason(loaded.problem),
+                                                  pageScan + u':' + reason(loaded.problemInEnglish)}));
                 continue;
             }
             DiscOptions one = o;

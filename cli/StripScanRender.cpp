@@ -4,6 +4,7 @@
 #include "cli/ZoetropeRender.h"
 #include "disc/scan/ScanQuality.h"
 #include "disc/scan/ScanToDesign.h"
+#include "language/EnglishForFiles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ void KeepStripPiece(const DiscOptions& o, const QImage& image, const FoundDisc& 
     for (const QString& warning : warnings)
         pile.note += QStringLiteral("; ") + warning;
     if (sheet)
-        sheet->append({where, PieceThumbnail(piece.frames), warnings, true});
+        sheet->append({where, PieceThumbnail(piece.frames), InEnglish([&] { return ScanWarnings(quality); }), true});
 }
 
 int WriteStrip(const DiscOptions& o, const StripPile& pile, std::FILE* out, std::FILE* err,

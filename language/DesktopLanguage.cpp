@@ -1,4 +1,5 @@
 #include "language/DesktopLanguage.h"
+#include "language/EnglishForFiles.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -24,9 +25,7 @@ QTranslator* Install(QCoreApplication& application, const QString& file, const Q
     return translator;
 }
 
-} // namespace
-
-void UseLanguage(QCoreApplication& application, const QLocale& locale)
+void InstallLanguage(QCoreApplication& application, const QLocale& locale)
 {
     for (QTranslator* earlier : application.findChildren<QTranslator*>(QLatin1String(InstalledName))) {
         QCoreApplication::removeTranslator(earlier);
@@ -44,6 +43,14 @@ void UseLanguage(QCoreApplication& application, const QLocale& locale)
     // gives German texts, so not Italian buttons beside them).
     Install(application, QStringLiteral("qtbase"), QLocale(own->language()),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+} // namespace
+
+void UseLanguage(QCoreApplication& application, const QLocale& locale)
+{
+    InstallLanguage(application, locale);
+    InstallEnglishForFiles(application); // asked before the language's own
 }
 
 void UseDesktopLanguage(QCoreApplication& application)

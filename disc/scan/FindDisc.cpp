@@ -5,6 +5,7 @@
 #include "disc/scan/MarkPattern.h"
 #include "disc/scan/ThreeMarks.h"
 #include "disc/scan/ReducedGrey.h"
+#include "language/EnglishForFiles.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -28,6 +29,13 @@ QString Clause(QString sentence)
     if (!sentence.isEmpty())
         sentence[0] = sentence[0].toLower();
     return sentence;
+}
+
+// The problem said to a person, and in English for files (a batch's contact sheet).
+template <class Say> void SetProblem(FindDiscResult& result, const Say& problem)
+{
+    result.problem = problem();
+    result.problemInEnglish = InEnglish(problem);
 }
 
 QString NotFitting(double largestMm)
@@ -115,49 +123,58 @@ FindDiscResult ReadPage(const ReducedGrey& grey, const QList<MarkCandidate>& mar
     if (!disc) {
         if (CodeOutside(grey, marks, guess)) {
             result.codeCutOff = true;
-            result.problem =
-                Hidden(guess.roles).isEmpty()
-                    ? QCoreApplication::translate(
-                          "FindDisc", "the settings code is cut off by the photo's edge: photograph the whole page")
-                    : WithHidden(
-                          QCoreApplication::translate("FindDisc", "the settings code is cut off by the photo's edge"),
-                          guess.roles);
+            SetProblem(result, [&] {
+                return Hidden(guess.roles).isEmpty()
+                           ? QCoreApplication::translate(
+                                 "FindDisc",
+                                 "the settings code is cut off by the photo's edge: photograph the whole page")
+                           : WithHidden(QCoreApplication::translate("FindDisc",
+                                                                    "the settings code is cut off by the photo's edge"),
+                                        guess.roles);
+            });
         } else if (another)
-            result.problem =
-                WithHidden(QCoreApplication::translate("FindDisc", "this is not a disc page of ours"), guess.roles);
+            SetProblem(result, [&] {
+                return WithHidden(QCoreApplication::translate("FindDisc", "this is not a disc page of ours"),
+                                  guess.roles);
+            });
         else if (bent.covered)
-            result.problem =
-                WithHidden(QCoreApplication::translate("FindDisc", "the settings code cannot be read"), guess.roles);
-        else // a mark the wave moved off the plane is not hidden, only out of place
-            result.problem = MisplacedMm(marks, guess.roles, guess.discToScan, guess.diameterMm) > 0
-                                 ? NotFlat()
-                                 : WithHidden(NotFlat(), guess.roles);
+            SetProblem(result, [&] {
+                return WithHidden(QCoreApplication::translate("FindDisc", "the settings code cannot be read"),
+                                  guess.roles);
+            });
+        else { // a mark the wave moved off the plane is not hidden, only out of place
+            const bool misplaced = MisplacedMm(marks, guess.roles, guess.discToScan, guess.diameterMm) > 0;
+            SetProblem(result, [&] { return misplaced ? NotFlat() : WithHidden(NotFlat(), guess.roles); });
+        }
         return result;
     }
-    if (const QString problem = PrintedDiscProblem(*disc); !problem.isEmpty()) {
-        result.problem =
-            QCoreApplication::translate("FindDisc", "its settings code asks for a disc that cannot be made: %1")
-                .arg(Clause(problem));
+    if (!PrintedDiscProblem(*disc).isEmpty()) {
+        SetProblem(result, [&] {
+            return QCoreApplication::translate("FindDisc", "its settings code asks for a disc that cannot be made: %1")
+                .arg(Clause(PrintedDiscProblem(*disc)));
+        });
         result.cannotBeMade = true;
         return result;
     }
     const auto fit = FitPattern(marks, guess.roles, disc->settings.diameterMm, affine);
     if (!fit || fit->largestMm > (bent.disc ? MostBentResidualMm : MostResidualMm)) {
-        result.problem = !fit        ? QCoreApplication::translate("FindDisc", "the marks do not fit a disc page")
-                         : bent.disc ? NotFlat()
-                                     : NotFitting(fit->largestMm);
+        SetProblem(result, [&] {
+            return !fit        ? QCoreApplication::translate("FindDisc", "the marks do not fit a disc page")
+                   : bent.disc ? NotFlat()
+                               : NotFitting(fit->largestMm);
+        });
         return result;
     }
     if (const double off = MisplacedMm(marks, guess.roles, fit->discToScan, disc->settings.diameterMm); off > 0) {
-        result.problem = NotFitting(off);
+        SetProblem(result, [&] { return NotFitting(off); });
         return result;
     }
     result.found = FoundDisc{*disc, fit->discToScan, fit->largestMm, Hidden(guess.roles), {}};
     return result;
 }
 
-// Too few marks for a page, said with what to do.
-QString TooFew(const QList<MarkCandidate>& marks, const ReducedGrey& grey)
+// Too few marks for a page, said with what to do; `hidden`: those hidden when three are seen.
+QString TooFew(const QList<MarkCandidate>& marks, const QList<int>& hidden)
 {
     if (marks.isEmpty())
         return QCoreApplication::translate(
@@ -165,7 +182,6 @@ QString TooFew(const QList<MarkCandidate>& marks, const ReducedGrey& grey)
                         "with a disc; in the designer, New Blank Disc, or Print with its registration marks)");
     if (marks.size() >= LeastMarks)
         return QCoreApplication::translate("FindDisc", "the marks do not fit a disc page");
-    const QList<int> hidden = marks.size() == 3 ? HiddenOfThree(marks, grey) : QList<int>();
     if (hidden.isEmpty())
         return QCoreApplication::translate(
                    "FindDisc",
@@ -244,7 +260,7 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
         if (result.found) { // the boxes placed by their own guides; too bent to place, the page is refused
             result.found->places = PlaceBoxes(scan, result.found->disc, result.found->discToScan);
             if (!result.found->places.liesFlat) {
-                result.found.reset(), result.problem = NotFlat(), use(guess, result); // said once, not for each guess
+                result.found.reset(), SetProblem(result, NotFlat), use(guess, result); // said once, not for each guess
                 continue;
             }
         }
@@ -272,7 +288,8 @@ QList<FindDiscResult> FindDiscs(const QImage& scan)
             use(guess, result);
     if (pages.isEmpty()) {
         FindDiscResult none;
-        none.problem = TooFew(marks, grey);
+        const QList<int> hidden = marks.size() == 3 ? HiddenOfThree(marks, grey) : QList<int>();
+        SetProblem(none, [&] { return TooFew(marks, hidden); });
         return {none};
     }
     std::stable_sort(pages.begin(), pages.end(), [](const Page& a, const Page& b) { return a.x < b.x; });

@@ -29,6 +29,7 @@ struct FoundDisc {
 struct FindDiscResult {
     std::optional<FoundDisc> found;
     QString problem; // one lowercase clause when nothing was found, e.g. "no registration marks found"
+    QString problemInEnglish;  // the same in English whatever the language, for files (a batch's contact sheet)
     bool cannotBeMade = false; // a page of ours whose code asks for a disc that cannot be made (DiscProblem)
     bool codeCutOff = false;   // its settings code lies beyond the photo's edge
     int marksSeen = 0;         // of the page's six registration marks

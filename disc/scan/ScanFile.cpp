@@ -5,6 +5,7 @@
 #include "disc/frames/PngPicture.h"
 #include "disc/frames/QuietDecoding.h"
 #include "disc/scan/PdfPage.h"
+#include "language/EnglishForFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,9 +19,18 @@ namespace {
 
 constexpr long long MaxPdfScanPixels = 25'000'000;
 
+// A reason from elsewhere (a decoder's, the system's), in its own words for files too.
 LoadedScan Problem(const QString& name, const QString& reason)
 {
-    return {QImage(), QStringLiteral("%1: %2").arg(name, reason)};
+    const QString line = QStringLiteral("%1: %2").arg(name, reason);
+    return {QImage(), line, 1, line};
+}
+
+// A reason of ours, `say()`: in the person's language, and in English for files.
+template <class Say> LoadedScan OurProblem(const QString& name, const Say& say)
+{
+    const auto line = [&] { return QStringLiteral("%1: %2").arg(name, say()); };
+    return {QImage(), line(), 1, InEnglish(line)};
 }
 
 // PDF readers accept the header anywhere in the first kilobyte.
@@ -83,11 +93,12 @@ LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
 {
     const PngPicture header = ReadPngHeader(data);
     if (header.problem.isEmpty() && qint64(header.size.width()) * header.size.height() > MaxScanPixels)
-        return Problem(name, TooLarge(header.size, MaxScanPixels));
+        return OurProblem(name, [&] { return TooLarge(header.size, MaxScanPixels); });
     PngPicture png = header.problem.isEmpty() ? ReadPng(data) : header;
     if (!png.problem.isEmpty())
-        return Problem(name,
-                       QCoreApplication::translate("ScanFile", "the picture could not be read (%1).").arg(png.problem));
+        return OurProblem(name, [&] {
+            return QCoreApplication::translate("ScanFile", "the picture could not be read (%1).").arg(png.problem);
+        });
     return {std::move(png.image).convertToFormat(QImage::Format_RGB32), QString()};
 }
 
@@ -95,12 +106,13 @@ LoadedScan ReadPngScan(const QByteArray& data, const QString& name)
 LoadedScan ReadHeifScan(const QByteArray& data, const QString& name, int page)
 {
     if (page > 0)
-        return Problem(name, QCoreApplication::translate("ScanFile", "it has no page %1.").arg(page + 1));
+        return OurProblem(name,
+                          [&] { return QCoreApplication::translate("ScanFile", "it has no page %1.").arg(page + 1); });
     const HeifPicture header = ReadHeifHeader(data);
     if (!header.problem.isEmpty())
         return Problem(name, header.problem);
     if (qint64(header.size.width()) * header.size.height() > MaxScanPixels)
-        return Problem(name, TooLarge(header.size, MaxScanPixels));
+        return OurProblem(name, [&] { return TooLarge(header.size, MaxScanPixels); });
     HeifPicture photo = ReadHeif(data, MaxScanPixels);
     if (!photo.problem.isEmpty())
         return Problem(name, photo.problem);
@@ -119,32 +131,36 @@ LoadedScan ReadPicture(const QByteArray& data, const QString& name, const ScanCa
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true); // a phone's photo turned as it was taken
     if (!reader.canRead())
-        return Problem(name,
-                       QCoreApplication::translate(
-                           "ScanFile", "not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file."));
+        return OurProblem(name, [&] {
+            return QCoreApplication::translate(
+                "ScanFile", "not a scan this program can read: give a PNG, JPEG, HEIC, TIFF or PDF file.");
+        });
     const QByteArray format = reader.format();
     // Only a TIFF holds pages; its directories are counted without decoding.
     const int pages = format == "tiff" ? std::max(1, reader.imageCount()) : 1;
     if (page >= pages || (page > 0 && !reader.jumpToImage(page)))
-        return Problem(name, QCoreApplication::translate("ScanFile", "it has no page %1.").arg(page + 1));
+        return OurProblem(name,
+                          [&] { return QCoreApplication::translate("ScanFile", "it has no page %1.").arg(page + 1); });
     const QSize size = reader.size();
     if (!size.isValid() || size.width() < 1 || size.height() < 1)
-        return Problem(name, QCoreApplication::translate("ScanFile", "the picture's size cannot be read."));
+        return OurProblem(
+            name, [&] { return QCoreApplication::translate("ScanFile", "the picture's size cannot be read."); });
     if (DecodeSize(size) != size) {
         // JPEG decoders reduce while decoding; others would decode everything first.
         if (format != "jpeg")
-            return Problem(name, TooLarge(size, MaxScanPixels));
+            return OurProblem(name, [&] { return TooLarge(size, MaxScanPixels); });
         if (qint64(size.width()) * size.height() > MaxJpegScanPixels)
-            return Problem(name, TooLarge(size, MaxJpegScanPixels));
+            return OurProblem(name, [&] { return TooLarge(size, MaxJpegScanPixels); });
         reader.setScaledSize(DecodeSize(size));
     }
     if (const QString problem = DecoderProblem(data, page); !problem.isEmpty())
         return Problem(name, problem);
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return Problem(
-            name,
-            QCoreApplication::translate("ScanFile", "the picture could not be read (%1).").arg(reader.errorString()));
+        return OurProblem(name, [&] {
+            return QCoreApplication::translate("ScanFile", "the picture could not be read (%1).")
+                .arg(reader.errorString());
+        });
     if (reader.scaledSize().isValid()) {
         // Read reduced: its resolution is the file's, reduced as much (the print's scale is read from it).
         const double reduced = double(reader.scaledSize().width()) / size.width();
@@ -163,7 +179,8 @@ LoadedScan ReadPdf(const QByteArray& data, const QString& name, int number)
     const QuietDecoding quiet;
     RenderedPdfPage page = RenderPdfPage(data, number, MaxPdfScanPixels);
     if (!page.problem.isEmpty())
-        return {QImage(), QStringLiteral("%1: %2").arg(name, page.problem), std::max(1, page.pageCount)};
+        return {QImage(), QStringLiteral("%1: %2").arg(name, page.problem), std::max(1, page.pageCount),
+                QStringLiteral("%1: %2").arg(name, page.problem)};
     return {std::move(page.image).convertToFormat(QImage::Format_RGB32), QString(), page.pageCount};
 }
 
@@ -172,14 +189,15 @@ LoadedScan ReadPdf(const QByteArray& data, const QString& name, int number)
 LoadedScan LoadScanFromData(const QByteArray& data, const QString& name, const ScanCancelled& cancelled, int page)
 {
     if (data.isEmpty())
-        return Problem(name, QCoreApplication::translate("ScanFile", "the file is empty."));
+        return OurProblem(name, [&] { return QCoreApplication::translate("ScanFile", "the file is empty."); });
     try {
         LoadedScan scan = IsPdf(data) ? ReadPdf(data, name, page) : ReadPicture(data, name, cancelled, page);
         if (cancelled && cancelled()) // what was read may have been cut off
             return {QImage(), QCoreApplication::translate("ScanFile", "Cancelled.")};
         return scan;
     } catch (const std::bad_alloc&) {
-        return Problem(name, QCoreApplication::translate("ScanFile", "there is not enough memory to read it."));
+        return OurProblem(
+            name, [&] { return QCoreApplication::translate("ScanFile", "there is not enough memory to read it."); });
     }
 }
 
@@ -189,9 +207,10 @@ LoadedScan LoadScan(const QString& path, const ScanCancelled& cancelled, int pag
     if (!file.open(QIODevice::ReadOnly))
         return Problem(path, file.errorString() + u'.');
     if (file.size() > MaxScanFileBytes)
-        return Problem(path,
-                       QCoreApplication::translate("ScanFile", "the file is larger than %1 MB; no scan of a page is.")
-                           .arg(MaxScanFileBytes / (1024 * 1024)));
+        return OurProblem(path, [&] {
+            return QCoreApplication::translate("ScanFile", "the file is larger than %1 MB; no scan of a page is.")
+                .arg(MaxScanFileBytes / (1024 * 1024));
+        });
     // Mapped, not copied: a large scan is only read once, by the decoder.
     const uchar* mapped = file.map(0, file.size());
     if (!mapped)

@@ -12,6 +12,7 @@ struct LoadedScan {
     QImage image;      // Format_RGB32; null when `problem` says why
     QString problem;   // one line: "<file>: <reason>"
     int pageCount = 1; // the file's pages, when more than one page was read of it or could be
+    QString problemInEnglish = {}; // the same in English whatever the language, for files (a batch's contact sheet)
 };
 
 // Asked while the scan is decoded: once it returns true the decoder is given

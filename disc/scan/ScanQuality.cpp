@@ -85,6 +85,14 @@ QString Listed(QStringList names)
                           last);
 }
 
+QStringList Named(const QList<PrintedBox>& boxes)
+{
+    QStringList names;
+    for (const PrintedBox& box : boxes)
+        names << BoxName(box);
+    return names;
+}
+
 } // namespace
 
 ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const PagePlaces& places,
@@ -95,9 +103,9 @@ ScanQuality MeasureScanQuality(const QImage& scan, const FoundDisc& found, const
     quality.grey = found.disc.settings.drawingGuides && InGrey(scan, found);
     for (const BoxPlace& place : places.boxes) {
         if (place.cut)
-            quality.cutBoxes << BoxName(place.box);
+            quality.cutBoxes << place.box;
         else if (place.uncertainMm > MostUncertainMm)
-            quality.uncertainBoxes.append({BoxName(place.box), place.uncertainMm});
+            quality.uncertainBoxes.append({place.box, place.uncertainMm});
     }
     QList<double> levels;
     for (const PrintedBox& box : PrintedBoxes(found.disc)) {
@@ -140,8 +148,8 @@ QStringList ScanWarnings(const ScanQuality& quality)
     if (!quality.uncertainBoxes.isEmpty()) {
         QStringList names;
         double most = 0;
-        for (const auto& [name, mm] : quality.uncertainBoxes)
-            names << name, most = std::max(most, mm);
+        for (const auto& [box, mm] : quality.uncertainBoxes)
+            names << BoxName(box), most = std::max(most, mm);
         const QString off =
             names.size() == 1
                 ? QCoreApplication::translate(
@@ -157,6 +165,6 @@ QStringList ScanWarnings(const ScanQuality& quality)
                                                        "%1 is cut by the photo's edge: photograph the whole page")
                          : QCoreApplication::translate("ScanQuality",
                                                        "%1 are cut by the photo's edge: photograph the whole page"))
-                        .arg(Listed(quality.cutBoxes));
+                        .arg(Listed(Named(quality.cutBoxes)));
     return warnings;
 }

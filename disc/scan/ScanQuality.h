@@ -5,6 +5,7 @@
 // that a teacher learns what to do better next time.
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/PaperLight.h"
+#include "disc/scan/PrintedBoxes.h"
 
 #include <QImage>
 #include <QStringList>
@@ -16,9 +17,10 @@ struct ScanQuality {
     int boxesInShadow = 0;      // boxes in much less light than the best-lit one
     double paperLevel = 255;    // the paper's brightness over the boxes (the median), 0..255
     bool grey = false;          // scanned or photographed in grey: the blue guides cannot be told from pencil
-    // Boxes whose place is unsure beyond MostUncertainMm, by name, and how far off they may be.
-    QList<std::pair<QString, double>> uncertainBoxes;
-    QStringList cutBoxes;       // boxes the photo's edge cuts through, by name
+    // Boxes whose place is unsure beyond MostUncertainMm, and how far off they may be;
+    // named only when said, so that they can be said in any language.
+    QList<std::pair<PrintedBox, double>> uncertainBoxes;
+    QList<PrintedBox> cutBoxes; // boxes the photo's edge cuts through
 };
 
 constexpr double ScaleTolerance = 0.015; // a printer within 1.5 % of 100 % printed it as it is

@@ -55,6 +55,14 @@ QImage ThroughFile(const ScanLook& look, const QString& path)
     return LoadScan(path).image;
 }
 
+// Box `index` of ring `ring`, both from 0.
+PrintedBox Box(int ring, int index)
+{
+    PrintedBox box;
+    box.ring = ring, box.index = index;
+    return box;
+}
+
 } // namespace
 
 TEST(ScanQuality, EachPoorScanGetsItsWarningAndACleanOneNone)
@@ -159,13 +167,13 @@ TEST(ScanQuality, WarningsAreSaidInWords)
     EXPECT_EQ(ScanWarnings(quality), QStringList({"the photo is dark: photograph in more light"}));
     // Boxes unsure of their place or cut by the photo's edge, by name.
     quality = ScanQuality{};
-    quality.uncertainBoxes = {{"box 3", 1.54}};
-    quality.cutBoxes = {"box 11"};
+    quality.uncertainBoxes = {{Box(0, 2), 1.54}};
+    quality.cutBoxes = {Box(0, 10)};
     EXPECT_EQ(ScanWarnings(quality),
               QStringList({"box 3 may be 1.5 mm off: photograph the page sharper, or send the photo uncompressed",
                            "box 11 is cut by the photo's edge: photograph the whole page"}));
-    quality.uncertainBoxes = {{"box 3", 0.7}, {"box 5", 1.2}, {"box 2 of ring 2", 0.6}};
-    quality.cutBoxes = {"box 10", "box 11"};
+    quality.uncertainBoxes = {{Box(0, 2), 0.7}, {Box(0, 4), 1.2}, {Box(1, 1), 0.6}};
+    quality.cutBoxes = {Box(0, 9), Box(0, 10)};
     EXPECT_EQ(ScanWarnings(quality),
               QStringList({"box 3, box 5 and box 2 of ring 2 may be up to 1.2 mm off: photograph the page sharper, or "
                            "send the photo uncompressed",
