@@ -650,10 +650,6 @@
 <context>
     <name>DiscOutputName</name>
     <message>
-        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
-        <translation>--output %1: Mehrere Scans schreiben je einen Entwurf; nenne einen Ordner, etwa -o out/</translation>
-    </message>
-    <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
         <translation>--format %1: Gib für eine Scheibe pdf, svg, png oder tessaline an</translation>
     </message>
@@ -2684,10 +2680,6 @@ schmaler wirken lassen</translation>
         <translation>--range ist für Animationen, nicht für --scan</translation>
     </message>
     <message>
-        <source>--view writes one view: give it with one scan</source>
-        <translation>--view schreibt einen Blick: Gib es mit einem einzigen Scan an</translation>
-    </message>
-    <message>
         <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
         <translation>--frames wird aus dem Code des Scans gelesen; lass es bei --scan weg</translation>
     </message>
@@ -2789,6 +2781,14 @@ schmaler wirken lassen</translation>
     <message>
         <source>%1: the folder cannot be made</source>
         <translation>%1: Der Ordner lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>--view writes one view: give it with one scan</source>
+        <translation>--view schreibt einen Blick: Gib es mit einem einzigen Scan an</translation>
+    </message>
+    <message>
+        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
+        <translation>--output %1: Mehrere Scans schreiben je einen Entwurf; nenne einen Ordner, etwa -o out/</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +2997,62 @@ schmaler wirken lassen</translation>
     <message>
         <source>Open %1</source>
         <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>StripBlank</name>
+    <message>
+        <source>Pictures %1 mm wide do not fit across a page of the blank (%2 mm at most): give more frames, a smaller drum or larger paper.</source>
+        <translation>Bilder von %1 mm Breite passen nicht quer auf eine Seite der Vorlage (höchstens %2 mm): Nimm mehr Bilder, eine kleinere Trommel oder größeres Papier.</translation>
+    </message>
+    <message>
+        <source>Pictures %1 mm tall do not fit on a page of the blank (%2 mm at most): give a lower drum wall or larger paper.</source>
+        <translation>Bilder von %1 mm Höhe passen nicht auf eine Seite der Vorlage (höchstens %2 mm): Nimm eine niedrigere Trommelwand oder größeres Papier.</translation>
+    </message>
+    <message>
+        <source>A strip&apos;s page has no rings of a disc.</source>
+        <translation>Die Seite eines Streifens hat keine Ringe einer Scheibe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This strip&apos;s blank has %n piece(s), not %1.</source>
+        <translation>
+            <numerusform>Die Vorlage dieses Streifens hat %n Teil, nicht %1.</numerusform>
+            <numerusform>Die Vorlage dieses Streifens hat %n Teile, nicht %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StripBlankRender</name>
+    <message>
+        <source>%1: a praxinoscope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
+        <translation>%1: leere Streifen eines Praxinoskops für eine Trommel von %2 mm: %3 Bilder, %4 mm breit und %5 mm hoch, ein Teil pro Seite, Seiten: %6</translation>
+    </message>
+    <message>
+        <source>%1: a zoetrope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
+        <translation>%1: leere Streifen eines Zoetrops für eine Trommel von %2 mm: %3 Bilder, %4 mm breit und %5 mm hoch, ein Teil pro Seite, Seiten: %6</translation>
+    </message>
+    <message>
+        <source>--view shows pictures, and a blank has none yet: give --view with --scan of the drawn pages</source>
+        <translation>--view zeigt Bilder, und eine leere Vorlage hat noch keine: Gib --view mit --scan der bemalten Seiten an</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>nicht genug Speicher für %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripScans</name>
+    <message>
+        <source>%1 is a page of another blank than %2: read each blank&apos;s pages on their own</source>
+        <translation>%1 ist eine Seite einer anderen Vorlage als %2: Lies die Seiten jeder Vorlage für sich ein</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2 is given twice (%3 and %4): give each piece once</source>
+        <translation>Teil %1 von %2 ist doppelt angegeben (%3 und %4): Gib jedes Teil nur einmal an</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2 is missing: scan it too</source>
+        <translation>Teil %1 von %2 fehlt: Scanne es auch</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +3808,14 @@ schmaler wirken lassen</translation>
     <message>
         <source>not enough memory to read %1</source>
         <translation>nicht genug Speicher, um %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>nicht genug Speicher für %1</translation>
+    </message>
+    <message>
+        <source>%1: a strip blank is printed from a .pdf (its pages are read back by --scan)</source>
+        <translation>%1: Leere Streifen werden aus einem .pdf gedruckt (ihre Seiten liest --scan wieder ein)</translation>
     </message>
 </context>
 </TS>
