@@ -790,6 +790,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>„%1“ muss true oder false sein.</translation>
     </message>
     <message>
@@ -911,6 +912,7 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>„%1“ muss true oder false sein.</translation>
     </message>
 </context>
@@ -3410,6 +3412,7 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>„%1“ muss true oder false sein.</translation>
     </message>
     <message>
