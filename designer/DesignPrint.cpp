@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -73,14 +74,30 @@ void PrintPages(QPrinter& printer, const DiscDesign& design)
 
 namespace {
 
-void PrintShowingErrors(QWidget* parent, QPrinter& printer, const DiscDesign& design)
+bool PrintShowingErrors(QWidget* parent, QPrinter& printer, const DiscDesign& design)
 {
     try {
         PrintPages(printer, design);
+        return true;
     } catch (const std::exception& error) {
         ShowFileError(parent, QCoreApplication::translate("DesignFiles", "Cannot print"),
                       QString::fromStdString(error.what()));
+        return false;
     }
+}
+
+// "Printed walk on Office", or into the PDF file the dialog was given.
+QString PrintedWhere(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QCoreApplication::translate("DesignFiles", "Printed %1 into %2")
+            .arg(printer.docName(), QFileInfo(printer.outputFileName()).fileName());
+    return QCoreApplication::translate("DesignFiles", "Printed %1 on %2").arg(printer.docName(), printer.printerName());
+}
+
+QString PrintedShowingErrors(QWidget* parent, QPrinter& printer, const DiscDesign& design)
+{
+    return PrintShowingErrors(parent, printer, design) ? PrintedWhere(printer) : QString();
 }
 
 // The print dialog with a tab of its own: registration marks around the disc.
@@ -104,10 +121,10 @@ std::optional<DiscDesign> AskToPrint(QWidget* parent, QPrinter& printer, const D
 
 } // namespace
 
-void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview)
+QString PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, bool preview)
 {
     if (!CanBeMade(parent, QCoreApplication::translate("DesignFiles", "Cannot print"), design))
-        return;
+        return QString();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     const QString unnamed =
@@ -118,18 +135,18 @@ void PrintDisc(QWidget* parent, const DiscDesign& design, const QString& name, b
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(QCoreApplication::translate("DesignFiles", "Print Preview: %1").arg(printer.docName()));
+        bool painted = false; // the last painting, the preview's or the printing's
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
-                         [&](QPrinter* target) { PrintShowingErrors(parent, *target, design); });
-        dialog.exec();
-        return;
+                         [&](QPrinter* target) { painted = PrintShowingErrors(parent, *target, design); });
+        // Accepted once its Print button has printed.
+        return dialog.exec() == QDialog::Accepted && painted ? PrintedWhere(printer) : QString();
     }
     if (design.settings.toy != Toy::Disc) { // strips carry no registration marks to ask about
         QPrintDialog dialog(&printer, parent);
-        if (dialog.exec() == QDialog::Accepted)
-            PrintShowingErrors(parent, printer, design);
-        return;
+        return dialog.exec() == QDialog::Accepted ? PrintedShowingErrors(parent, printer, design) : QString();
     }
     const std::optional<DiscDesign> printed = AskToPrint(parent, printer, design);
-    if (printed && CanBeMade(parent, QCoreApplication::translate("DesignFiles", "Cannot print"), *printed))
-        PrintShowingErrors(parent, printer, *printed);
+    if (!printed || !CanBeMade(parent, QCoreApplication::translate("DesignFiles", "Cannot print"), *printed))
+        return QString();
+    return PrintedShowingErrors(parent, printer, *printed);
 }

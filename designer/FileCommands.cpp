@@ -276,5 +276,7 @@ void FileCommands::AddRecent(const QString& path)
 
 void FileCommands::Print(bool preview)
 {
-    PrintDisc(Window, Doc->Design(), Name(), preview);
+    const QString printed = PrintDisc(Window, Doc->Design(), Name(), preview);
+    if (!printed.isEmpty())
+        emit Told(printed);
 }

@@ -25,9 +25,12 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -477,6 +480,35 @@ TEST_F(Designer, OpenDialogsStartWhereTheLastFileWasOpened)
         EXPECT_EQ(cancel.Seen, 1);
         EXPECT_EQ(folder, dir.File("far"));
     }
+}
+
+TEST_F(Designer, PrintingIsToldUnderTheViewAndACancelledPrintTellsNothing)
+{
+    ASSERT_TRUE(window.OpenPaths({dir.File("ball.gif")}));
+    const QString before = window.Notice();
+    for (const bool accept : {false, true}) {
+        ModalDriver print([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            if (!dialog)
+                return false;
+            // The dialog's own choice of printer, as a person makes it: print to a PDF file.
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!printers || !file) {
+                ADD_FAILURE() << "the print dialog has no printer choice or file name";
+                dialog->reject();
+                return true;
+            }
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            file->setText(dir.File("printed.pdf"));
+            accept ? dialog->accept() : dialog->reject();
+            return true;
+        });
+        ActionNamed(window, "Print…")->trigger();
+        ASSERT_EQ(print.Seen, 1);
+        EXPECT_EQ(window.Notice(), accept ? QStringLiteral("Printed ball into printed.pdf") : before);
+    }
+    EXPECT_GT(QFileInfo(dir.File("printed.pdf")).size(), 1000);
 }
 
 TEST_F(Designer, PrintPreviewCarriesTheDesignsName)
