@@ -650,10 +650,6 @@
 <context>
     <name>DiscOutputName</name>
     <message>
-        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
-        <translation>--output %1&#xa0;: plusieurs scans écrivent chacun un projet&#xa0;; nommez un dossier, par exemple -o out/</translation>
-    </message>
-    <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
         <translation>--format %1&#xa0;: donnez pdf, svg, png ou tessaline pour un disque</translation>
     </message>
@@ -2126,10 +2122,11 @@ pictures on the disc, outermost first: its inputs, then its own options.
 
 </source>
         <comment>The command lines&apos; option names and values stay as they are</comment>
-        <translation>Utilisation&#xa0;: tessaline-render INPUT... [options]
-              tessaline-render [options] --ring INPUT... [options de l’anneau] --ring ...
-              tessaline-render --blank [--frames N] [options]
-              tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]
+        <translation>Usage&#xa0;: tessaline-render INPUT... [options]
+        tessaline-render [options] --ring INPUT... [options d’anneau]
+                         --ring ...
+        tessaline-render --blank [--frames N] [options]
+        tessaline-render --scan SCAN... [-o FILE | -o FOLDER/] [options]
 
 Fait un disque de phénakistiscope prêt à découper à partir d’une animation&#xa0;: un
 GIF ou un WebP animé, une vidéo (MP4, MOV, WebM, MKV, AVI), plusieurs images
@@ -2158,8 +2155,8 @@ Draws a phenakistiscope disc template: eight rings and N spokes.
 
 </source>
         <comment>The command lines&apos; option names and values stay as they are</comment>
-        <translation>Utilisation&#xa0;: tessaline-render [--frames N] [--size WxH | --diameter LENGTH] [--dpi D]
-                              [--output FILE] [--format bmp|png|svg|pdf]
+        <translation>Usage&#xa0;: tessaline-render [--frames N] [--size WxH | --diameter LENGTH]
+                         [--dpi D] [--output FILE] [--format bmp|png|svg|pdf]
 
 Dessine un gabarit de disque de phénakistiscope&#xa0;: huit anneaux et N rayons.
 
@@ -2243,8 +2240,8 @@ seconde (par défaut 30)</translation>
     <message>
         <source>the sensor&apos;s readout time in ms (default 20, as phones;
 0: a global shutter)</source>
-        <translation>le temps de lecture du capteur en ms (par défaut 20, comme
-les téléphones&#xa0;; 0&#xa0;: obturateur global)</translation>
+        <translation>le temps de lecture du capteur en ms (par défaut 20,
+comme les téléphones&#xa0;; 0&#xa0;: obturateur global)</translation>
     </message>
     <message>
         <source>a speed-check ring of bars at the rim that stands still
@@ -2690,10 +2687,6 @@ font paraître plus étroites</translation>
         <translation>--range est pour les animations, pas pour --scan</translation>
     </message>
     <message>
-        <source>--view writes one view: give it with one scan</source>
-        <translation>--view écrit une seule vue&#xa0;: donnez-le avec un seul scan</translation>
-    </message>
-    <message>
         <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
         <translation>--frames est lu dans le code du scan&#xa0;; ne le donnez pas avec --scan</translation>
     </message>
@@ -2795,6 +2788,14 @@ font paraître plus étroites</translation>
     <message>
         <source>%1: the folder cannot be made</source>
         <translation>%1&#xa0;: le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>--view writes one view: give it with one scan</source>
+        <translation>--view écrit une seule vue&#xa0;: donnez-le avec un seul scan</translation>
+    </message>
+    <message>
+        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
+        <translation>--output %1&#xa0;: plusieurs scans écrivent chacun un projet&#xa0;; nommez un dossier, par exemple -o out/</translation>
     </message>
 </context>
 <context>
@@ -3003,6 +3004,62 @@ font paraître plus étroites</translation>
     <message>
         <source>Open %1</source>
         <translation>Ouvrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripBlank</name>
+    <message>
+        <source>Pictures %1 mm wide do not fit across a page of the blank (%2 mm at most): give more frames, a smaller drum or larger paper.</source>
+        <translation>Des images de %1&#xa0;mm de large ne tiennent pas en travers d’une page de la bande vierge (%2&#xa0;mm au plus)&#xa0;: donnez plus d’images, un tambour plus petit ou un papier plus grand.</translation>
+    </message>
+    <message>
+        <source>Pictures %1 mm tall do not fit on a page of the blank (%2 mm at most): give a lower drum wall or larger paper.</source>
+        <translation>Des images de %1&#xa0;mm de haut ne tiennent pas sur une page de la bande vierge (%2&#xa0;mm au plus)&#xa0;: donnez une paroi de tambour plus basse ou un papier plus grand.</translation>
+    </message>
+    <message>
+        <source>A strip&apos;s page has no rings of a disc.</source>
+        <translation>La page d’une bande n’a pas d’anneaux de disque.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This strip&apos;s blank has %n piece(s), not %1.</source>
+        <translation>
+            <numerusform>Cette bande vierge a %n morceau, pas %1.</numerusform>
+            <numerusform>Cette bande vierge a %n morceaux, pas %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StripBlankRender</name>
+    <message>
+        <source>%1: a praxinoscope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
+        <translation>%1&#xa0;: une bande vierge de praxinoscope pour un tambour de %2&#xa0;mm&#xa0;: %3 images de %4&#xa0;mm de large et %5&#xa0;mm de haut, un morceau par page, pages&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>%1: a zoetrope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
+        <translation>%1&#xa0;: une bande vierge de zootrope pour un tambour de %2&#xa0;mm&#xa0;: %3 images de %4&#xa0;mm de large et %5&#xa0;mm de haut, un morceau par page, pages&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>--view shows pictures, and a blank has none yet: give --view with --scan of the drawn pages</source>
+        <translation>--view montre des images, et un modèle vierge n’en a pas encore&#xa0;: donnez --view avec --scan des pages dessinées</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>pas assez de mémoire pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripScans</name>
+    <message>
+        <source>%1 is a page of another blank than %2: read each blank&apos;s pages on their own</source>
+        <translation>%1 est une page d’une autre bande vierge que %2&#xa0;: lisez les pages de chaque bande vierge à part</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2 is given twice (%3 and %4): give each piece once</source>
+        <translation>le morceau %1 sur %2 est donné deux fois (%3 et %4)&#xa0;: donnez chaque morceau une seule fois</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2 is missing: scan it too</source>
+        <translation>le morceau %1 sur %2 manque&#xa0;: scannez-le aussi</translation>
     </message>
 </context>
 <context>
@@ -3239,7 +3296,7 @@ font paraître plus étroites</translation>
     </message>
     <message>
         <source>Toy</source>
-        <translation>Jouet</translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>Drum&apos;s diameter</source>
@@ -3758,6 +3815,14 @@ font paraître plus étroites</translation>
     <message>
         <source>not enough memory to read %1</source>
         <translation>pas assez de mémoire pour lire %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>pas assez de mémoire pour %1</translation>
+    </message>
+    <message>
+        <source>%1: a strip blank is printed from a .pdf (its pages are read back by --scan)</source>
+        <translation>%1&#xa0;: une bande vierge s’imprime depuis un .pdf (ses pages sont relues par --scan)</translation>
     </message>
 </context>
 </TS>
