@@ -650,10 +650,6 @@
 <context>
     <name>DiscOutputName</name>
     <message>
-        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
-        <translation>--output %1: varios escaneos escriben un diseño cada uno; indica una carpeta, como -o out/</translation>
-    </message>
-    <message>
         <source>--format %1: give pdf, svg, png or tessaline for a disc</source>
         <translation>--format %1: indica pdf, svg, png o tessaline para un disco</translation>
     </message>
@@ -794,6 +790,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>«%1» tiene que ser true o false.</translation>
     </message>
     <message>
@@ -915,6 +912,7 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>«%1» tiene que ser true o false.</translation>
     </message>
 </context>
@@ -2686,10 +2684,6 @@ hacen parecer más estrechas</translation>
         <translation>--range es para animaciones, no para --scan</translation>
     </message>
     <message>
-        <source>--view writes one view: give it with one scan</source>
-        <translation>--view escribe una sola vista: úsalo con un solo escaneo</translation>
-    </message>
-    <message>
         <source>--frames is read from the scan&apos;s code; leave it out with --scan</source>
         <translation>--frames se lee del código del escaneo; no lo pongas con --scan</translation>
     </message>
@@ -2791,6 +2785,14 @@ hacen parecer más estrechas</translation>
     <message>
         <source>%1: the folder cannot be made</source>
         <translation>%1: no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>--view writes one view: give it with one scan</source>
+        <translation>--view escribe una sola vista: úsalo con un solo escaneo</translation>
+    </message>
+    <message>
+        <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
+        <translation>--output %1: varios escaneos escriben un diseño cada uno; indica una carpeta, como -o out/</translation>
     </message>
 </context>
 <context>
@@ -2994,11 +2996,67 @@ hacen parecer más estrechas</translation>
     </message>
     <message>
         <source>Opened lately</source>
-        <translation>Abiertos hace poco</translation>
+        <translation>Abiertos recientemente</translation>
     </message>
     <message>
         <source>Open %1</source>
         <translation>Abrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripBlank</name>
+    <message>
+        <source>Pictures %1 mm wide do not fit across a page of the blank (%2 mm at most): give more frames, a smaller drum or larger paper.</source>
+        <translation>Unas imágenes de %1 mm de ancho no caben a lo ancho de una página de la tira en blanco (%2 mm como máximo): usa más fotogramas, un tambor más pequeño o un papel más grande.</translation>
+    </message>
+    <message>
+        <source>Pictures %1 mm tall do not fit on a page of the blank (%2 mm at most): give a lower drum wall or larger paper.</source>
+        <translation>Unas imágenes de %1 mm de alto no caben en una página de la tira en blanco (%2 mm como máximo): usa una pared de tambor más baja o un papel más grande.</translation>
+    </message>
+    <message>
+        <source>A strip&apos;s page has no rings of a disc.</source>
+        <translation>La página de una tira no tiene anillos de disco.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This strip&apos;s blank has %n piece(s), not %1.</source>
+        <translation>
+            <numerusform>Esta tira en blanco tiene %n pieza, no %1.</numerusform>
+            <numerusform>Esta tira en blanco tiene %n piezas, no %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StripBlankRender</name>
+    <message>
+        <source>%1: a praxinoscope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
+        <translation>%1: una tira en blanco de praxinoscopio para un tambor de %2 mm: %3 imágenes de %4 mm de ancho y %5 mm de alto, una pieza por página, páginas: %6</translation>
+    </message>
+    <message>
+        <source>%1: a zoetrope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
+        <translation>%1: una tira en blanco de zoótropo para un tambor de %2 mm: %3 imágenes de %4 mm de ancho y %5 mm de alto, una pieza por página, páginas: %6</translation>
+    </message>
+    <message>
+        <source>--view shows pictures, and a blank has none yet: give --view with --scan of the drawn pages</source>
+        <translation>--view muestra imágenes y una tira en blanco aún no tiene: usa --view con --scan de las páginas dibujadas</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>no hay memoria suficiente para %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripScans</name>
+    <message>
+        <source>%1 is a page of another blank than %2: read each blank&apos;s pages on their own</source>
+        <translation>%1 es una página de otra tira en blanco distinta de %2: lee por separado las páginas de cada una</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2 is given twice (%3 and %4): give each piece once</source>
+        <translation>la pieza %1 de %2 aparece dos veces (%3 y %4): indica cada pieza una sola vez</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2 is missing: scan it too</source>
+        <translation>falta la pieza %1 de %2: escanéala también</translation>
     </message>
 </context>
 <context>
@@ -3356,6 +3414,7 @@ hacen parecer más estrechas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>«%1» tiene que ser true o false.</translation>
     </message>
     <message>
@@ -3754,6 +3813,14 @@ hacen parecer más estrechas</translation>
     <message>
         <source>not enough memory to read %1</source>
         <translation>no hay memoria suficiente para leer %1</translation>
+    </message>
+    <message>
+        <source>not enough memory for %1</source>
+        <translation>no hay memoria suficiente para %1</translation>
+    </message>
+    <message>
+        <source>%1: a strip blank is printed from a .pdf (its pages are read back by --scan)</source>
+        <translation>%1: una tira en blanco se imprime desde un .pdf (--scan vuelve a leer sus páginas)</translation>
     </message>
 </context>
 </TS>
