@@ -380,6 +380,14 @@
         <source>Cannot export &quot;%1&quot;: the design has no pictures.</source>
         <translation>No se puede exportar «%1»: el diseño no tiene imágenes.</translation>
     </message>
+    <message>
+        <source>Printed %1 into %2</source>
+        <translation>Impreso %1 en el archivo %2</translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>Impreso %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignGate</name>
