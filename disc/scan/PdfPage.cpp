@@ -1,5 +1,6 @@
 #include "disc/scan/PdfPage.h"
 #include "disc/frames/RunTimeModule.h"
+#include "language/EnglishForFiles.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -35,10 +36,14 @@ const Module& LoadedModule()
 RenderedPdfPage RenderPdfPage(const QByteArray& pdf, int page, long long maxPixels)
 {
     const Module& module = LoadedModule();
-    if (!module.function)
-        return {QImage(), QCoreApplication::translate(
-                              "PdfPage", "PDF scans cannot be read: this installation lacks its PDF module (%1).")
-                              .arg(module.problem)};
+    if (!module.function) {
+        const auto lacking = [&] {
+            return QCoreApplication::translate("PdfPage",
+                                               "PDF scans cannot be read: this installation lacks its PDF module (%1).")
+                .arg(module.problem);
+        };
+        return {QImage(), lacking(), 0, InEnglish(lacking)};
+    }
     RenderedPdfPage result;
     module.function(pdf, page, maxPixels, result);
     return result;

@@ -10,6 +10,7 @@ struct RenderedPdfPage {
     QImage image;
     QString problem;   // a reason in a few words, empty when the page was drawn
     int pageCount = 0; // the document's, whenever it could be opened
+    QString problemInEnglish = {}; // the same in English whatever the language, for files (a contact sheet)
 };
 
 // Page `page` (from 0) at most `maxPixels` pixels, at up to 300 dots per inch.

@@ -180,7 +180,7 @@ LoadedScan ReadPdf(const QByteArray& data, const QString& name, int number)
     RenderedPdfPage page = RenderPdfPage(data, number, MaxPdfScanPixels);
     if (!page.problem.isEmpty())
         return {QImage(), QStringLiteral("%1: %2").arg(name, page.problem), std::max(1, page.pageCount),
-                QStringLiteral("%1: %2").arg(name, page.problem)};
+                QStringLiteral("%1: %2").arg(name, page.problemInEnglish)};
     return {std::move(page.image).convertToFormat(QImage::Format_RGB32), QString(), page.pageCount};
 }
 

@@ -15,31 +15,40 @@ constexpr double MaxDpi = 300; // finer than any drawing needs to come back
 // Poppler reports a damaged file on stderr by default; the caller says it in one line instead.
 void Quiet(const QString&, const QVariant&) {}
 
+// The reason in the person's language and, for files, in English as written here;
+// `page` (from 0) fills its %1.
+void Refuse(RenderedPdfPage& result, const char* source, int page = -1)
+{
+    const auto filled = [page](const QString& text) { return page < 0 ? text : text.arg(page + 1); };
+    result.problem = filled(QCoreApplication::translate("PdfPageModule", source));
+    result.problemInEnglish = filled(QString::fromUtf8(source));
+}
+
 void Render(const QByteArray& pdf, int number, long long maxPixels, RenderedPdfPage& result)
 {
     Poppler::setDebugErrorFunction(Quiet, QVariant());
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
     if (!document) {
-        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file is damaged or not a PDF.");
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "the PDF file is damaged or not a PDF."));
         return;
     }
     if (document->isLocked()) {
-        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file is protected by a password.");
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "the PDF file is protected by a password."));
         return;
     }
     result.pageCount = document->numPages();
     if (result.pageCount < 1) {
-        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file has no pages.");
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "the PDF file has no pages."));
         return;
     }
     if (number < 0 || number >= result.pageCount) {
-        result.problem = QCoreApplication::translate("PdfPageModule", "the PDF file has no page %1.").arg(number + 1);
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "the PDF file has no page %1."), number);
         return;
     }
     const std::unique_ptr<Poppler::Page> page = document->page(number);
     const QSizeF inches = page ? page->pageSizeF() / 72.0 : QSizeF();
     if (!page || !(inches.width() > 0) || !(inches.height() > 0)) {
-        result.problem = QCoreApplication::translate("PdfPageModule", "its page %1 cannot be read.").arg(number + 1);
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "its page %1 cannot be read."), number);
         return;
     }
     const double dpi = std::min(MaxDpi, std::sqrt(double(maxPixels) / (inches.width() * inches.height())));
@@ -48,7 +57,7 @@ void Render(const QByteArray& pdf, int number, long long maxPixels, RenderedPdfP
     document->setPaperColor(Qt::white);
     result.image = page->renderToImage(dpi, dpi);
     if (result.image.isNull()) {
-        result.problem = QCoreApplication::translate("PdfPageModule", "its page %1 cannot be drawn.").arg(number + 1);
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "its page %1 cannot be drawn."), number);
         return;
     }
     // The page's own size is the paper's, so the drawing's resolution is the page's (a scanner's PDF).
@@ -65,7 +74,6 @@ extern "C" Q_DECL_EXPORT void tessaline_render_pdf_page(const QByteArray& pdf, i
         Render(pdf, page, maxPixels, result);
     } catch (const std::bad_alloc&) {
         result.image = QImage();
-        result.problem = QCoreApplication::translate("PdfPageModule", "there is not enough memory to draw its page %1.")
-                             .arg(page + 1);
+        Refuse(result, QT_TRANSLATE_NOOP("PdfPageModule", "there is not enough memory to draw its page %1."), page);
     }
 }

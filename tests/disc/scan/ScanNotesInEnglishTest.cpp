@@ -23,6 +23,11 @@ TEST(ScanNotesInEnglish, AProblemIsSaidInTheLanguageAndKeptInEnglish)
     const LoadedScan empty = LoadScanFromData({}, QStringLiteral("pupil.png"));
     EXPECT_EQ(empty.problem, "pupil.png: [xx] the file is empty.");
     EXPECT_EQ(empty.problemInEnglish, "pupil.png: the file is empty.");
+
+    // The PDF module's words too, though they are made in a library of their own.
+    const LoadedScan damaged = LoadScanFromData("%PDF-1.4\nno objects here\n", QStringLiteral("pile.pdf"));
+    EXPECT_EQ(damaged.problem, "pile.pdf: [xx] the PDF file is damaged or not a PDF.");
+    EXPECT_EQ(damaged.problemInEnglish, "pile.pdf: the PDF file is damaged or not a PDF.");
 }
 
 TEST(ScanNotesInEnglish, WarningsInEnglishHaveEnglishsPluralsAndBoxNames)
