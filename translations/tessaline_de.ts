@@ -380,6 +380,14 @@
         <source>Cannot export &quot;%1&quot;: the design has no pictures.</source>
         <translation>„%1“ lässt sich nicht exportieren: Der Entwurf hat keine Bilder.</translation>
     </message>
+    <message>
+        <source>Printed %1 into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignGate</name>
