@@ -382,11 +382,11 @@
     </message>
     <message>
         <source>Printed %1 into %2</source>
-        <translation>%1 gedruckt in %2</translation>
+        <translation>%1 in %2 gedruckt</translation>
     </message>
     <message>
         <source>Printed %1 on %2</source>
-        <translation>%1 gedruckt auf %2</translation>
+        <translation>%1 auf %2 gedruckt</translation>
     </message>
 </context>
 <context>
