@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <cstdio>
 #include <new>
 
@@ -62,6 +63,9 @@ int main(int argc, char** argv)
     int qtArgumentCount = 1; // the options are the program's own, none of them Qt's (-platform, -reverse)
     QGuiApplication app(qtArgumentCount, argv);
     UseDesktopLanguage(app);
+    // Numbers in its texts as its options take them ("--drum 150.5mm"): C's,
+    // whatever the desktop's locale; the words are the desktop's language.
+    QLocale::setDefault(QLocale::c());
     const ParsedDiscArguments disc = ParseDiscArguments(arguments);
     if (!disc.isDisc) {
         qInstallMessageHandler(nullptr); // the template says what Qt says, as it always has

@@ -1,6 +1,7 @@
 #include "disc/design/DiscDesign.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -42,17 +43,25 @@ QString Counted(int count, const QString& singular, const QString& plural)
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
 }
 
+QString NumberText(double value, char format, int precision)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, format, precision);
+}
+
 QString PlainNumber(double value, int significant)
 {
     if (!std::isfinite(value) || value == 0)
-        return QString::number(value);
+        return NumberText(value, 'g', 6);
     const int before = int(std::floor(std::log10(std::abs(value)))) + 1; // digits before the point
-    QString text = QString::number(value, 'f', std::clamp(significant - before, 0, 12));
-    if (text.contains(u'.')) {
+    QString text = NumberText(value, 'f', std::clamp(significant - before, 0, 12));
+    const QString point = QLocale().decimalPoint();
+    if (text.contains(point)) {
         while (text.endsWith(u'0'))
             text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
     }
     return text == u"-0" ? QStringLiteral("0") : text;
 }
@@ -89,5 +98,5 @@ QString RingMotionText(int slits, int frames, double turnsPerSecond)
     const QString text = slits > frames
                              ? QCoreApplication::translate("DiscDesign", "walks forward at %1 (once round in %2 s)")
                              : QCoreApplication::translate("DiscDesign", "walks back at %1 (once round in %2 s)");
-    return text.arg(TurnsASecond(turns, 3)).arg(1 / turns, 0, 'f', 1);
+    return text.arg(TurnsASecond(turns, 3)).arg(NumberText(1 / turns, 'f', 1));
 }

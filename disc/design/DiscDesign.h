@@ -64,7 +64,13 @@ double SlitLengthMm(const DiscSettings& settings);
 QString Counted(int count, const QString& singular, const QString& plural);
 // `value` to at most `significant` significant digits, never in exponent
 // notation: 1834.2 to 3 is "1834", 0.25 to 2 is "0.25", 1.50 is "1.5".
+// In the default locale's way, as NumberText.
 QString PlainNumber(double value, int significant);
+// A number for a shown text, as QLocale::toString in the default locale
+// without thousands separators: the designer's is the desktop's ("2,7" in
+// German), tessaline-render's is C, as its options are read. Never for what
+// goes into a file.
+QString NumberText(double value, char format, int precision);
 // "1 turn a second", "1.5 turns a second", to `significant` digits.
 QString TurnsASecond(double turns, int significant = 4);
 

@@ -14,7 +14,7 @@ namespace {
 
 QString Mm(double value)
 {
-    return QString::number(value, 'f', 1) + QStringLiteral(" mm");
+    return NumberText(value, 'f', 1) + QStringLiteral(" mm");
 }
 
 bool Finite(double value)
@@ -53,7 +53,7 @@ QString TurntableProblem(const DiscSettings& s)
     if (HasRimRings(s) && !RimRingsLeaveRoom(s))
         return QCoreApplication::translate("DiscProblem", "The rings at the rim leave no room for pictures on a %1 mm "
                                                           "disc with a %2 mm hole.")
-            .arg(s.diameterMm, 0, 'g', 6).arg(s.holeMm, 0, 'g', 4);
+            .arg(NumberText(s.diameterMm, 'g', 6), NumberText(s.holeMm, 'g', 4));
     if (t.strobeMainsHz != 0 && StrobeBarCount(TurntableRpm(s), t.strobeMainsHz) > MaxStrobeBars)
         return QCoreApplication::translate("DiscProblem", "At %1 rpm a %2 Hz strobe ring would need more than %3 bars.")
             .arg(RpmText(TurntableRpm(s))).arg(t.strobeMainsHz).arg(MaxStrobeBars);
@@ -79,7 +79,7 @@ QString DiscProblem(const DiscSettings& s, int frames)
                                                           "in millimetres.");
     if (!Finite(s.turnsPerSecond) || s.turnsPerSecond < MinTurnsPerSecond || s.turnsPerSecond > MaxTurnsPerSecond)
         return QCoreApplication::translate("DiscProblem", "The disc turns %1 to %2 times a second.")
-            .arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
+            .arg(NumberText(MinTurnsPerSecond, 'g', 6), NumberText(MaxTurnsPerSecond, 'g', 6));
     if (const QString problem = TurntableProblem(s); !problem.isEmpty())
         return problem;
     // A drum's strips have no disc to lay out: only the drum is checked.

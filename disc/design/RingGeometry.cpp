@@ -18,7 +18,7 @@ double AspectOf(const QList<QImage>& frames)
 
 QString RingMm(double value)
 {
-    return QString::number(value, 'f', 1) + QStringLiteral(" mm");
+    return NumberText(value, 'f', 1) + QStringLiteral(" mm");
 }
 
 bool UsableLength(double mm)

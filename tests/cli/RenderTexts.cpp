@@ -3,6 +3,7 @@
 #include "cli/Render.h"
 #include "cli/RenderOptions.h"
 
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -22,6 +23,7 @@ QString ReadBack(std::FILE* file)
 
 QString HelpText()
 {
+    QLocale::setDefault(QLocale::c()); // as main() sets it
     return RenderUsage() + DiscUsage();
 }
 
@@ -29,6 +31,7 @@ QString HelpText()
 // options, or the disc made (its summary, or its refusal on the way).
 QString RunOf(const QStringList& arguments)
 {
+    QLocale::setDefault(QLocale::c()); // as main() sets it
     const ParsedDiscArguments disc = ParseDiscArguments(arguments);
     if (!disc.isDisc || !disc.error.isEmpty())
         return QStringLiteral("tessaline-render: %1\n").arg(disc.isDisc ? disc.error : ParseRenderArguments(arguments).Error);

@@ -1,6 +1,7 @@
 #pragma once
 // tessaline-render's texts made in the tests' program, as it makes them: run
-// them through InLanguageOf for what its translation says.
+// them through InLanguageOf for what its translation says. Each sets the
+// default locale to C, as the program's main does.
 #include "tests/support/Translations.h"
 
 #include <QStringList>

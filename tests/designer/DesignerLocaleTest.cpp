@@ -13,6 +13,8 @@
 #include "tests/support/ZipEntries.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -71,6 +73,10 @@ TEST(DesignerLocale, ADesignMadeInGermanOpensInEnglishWithItsValuesAndSavesTheSa
         EXPECT_EQ(made.diameterMm, 162.5);
         EXPECT_EQ(made.slitWidthMm, 2.25);
         EXPECT_EQ(settings->SlitWidth->cleanText(), "2,25");
+        settings->Slits->setValue(200); // refused, its lengths in German's way too
+        const QString refusal = settings->Problem->text();
+        EXPECT_TRUE(refusal.contains(QRegularExpression("[0-9],[0-9] mm"))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QRegularExpression("[0-9]\\.[0-9]"))) << refusal.toStdString();
         settings->Slits->setValue(13); // 19.5 pictures a second at 1.5 turns
         EXPECT_TRUE(window.Viewer()->Description().contains("19,5")) << window.Viewer()->Description().toStdString();
         EXPECT_FALSE(window.Viewer()->Description().contains("19.5")) << window.Viewer()->Description().toStdString();
