@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Choose frames from 1 to %1, the first no later than the last.</source>
-        <translation>Choisissez des images de 1 à %1, la première avant la dernière ou égale à elle.</translation>
+        <translation>Choisissez des images de 1 à %1, la première ne venant pas après la dernière.</translation>
     </message>
     <message>
         <source>A video&apos;s part is chosen between the handles of the trim bar, under the view.</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
         <source>Move picture %1 earlier</source>
-        <translation>Avancer l’image %1</translation>
+        <translation>Placer l’image %1 plus tôt</translation>
     </message>
     <message>
         <source>Move picture %1 later</source>
-        <translation>Reculer l’image %1</translation>
+        <translation>Placer l’image %1 plus tard</translation>
     </message>
 </context>
 <context>
@@ -379,6 +379,14 @@
     <message>
         <source>Cannot export &quot;%1&quot;: the design has no pictures.</source>
         <translation>Impossible d’exporter «&#xa0;%1&#xa0;»&#xa0;: le projet n’a pas d’images.</translation>
+    </message>
+    <message>
+        <source>Printed %1 into %2</source>
+        <translation>%1 imprimé dans %2</translation>
+    </message>
+    <message>
+        <source>Printed %1 on %2</source>
+        <translation>%1 imprimé sur %2</translation>
     </message>
 </context>
 <context>
@@ -790,6 +798,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>«&#xa0;%1&#xa0;» doit être true ou false.</translation>
     </message>
     <message>
@@ -911,6 +920,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>«&#xa0;%1&#xa0;» doit être true ou false.</translation>
     </message>
 </context>
@@ -1852,11 +1862,11 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>Move the picture one place earlier</source>
-        <translation>Avancer l’image d’une place</translation>
+        <translation>Place l’image un rang plus tôt</translation>
     </message>
     <message>
         <source>Move the picture one place later</source>
-        <translation>Reculer l’image d’une place</translation>
+        <translation>Place l’image un rang plus tard</translation>
     </message>
 </context>
 <context>
@@ -3040,7 +3050,7 @@ font paraître plus étroites</translation>
     </message>
     <message>
         <source>--view shows pictures, and a blank has none yet: give --view with --scan of the drawn pages</source>
-        <translation>--view montre des images, et un modèle vierge n’en a pas encore&#xa0;: donnez --view avec --scan des pages dessinées</translation>
+        <translation>--view montre des images, et une bande vierge n’en a pas encore&#xa0;: donnez --view avec --scan des pages dessinées</translation>
     </message>
     <message>
         <source>not enough memory for %1</source>
@@ -3218,7 +3228,7 @@ font paraître plus étroites</translation>
     </message>
     <message>
         <source>The figures below try slits instead.</source>
-        <translation>Les chiffres ci-dessous essaient plutôt des fentes.</translation>
+        <translation>Les valeurs ci-dessous essaient plutôt des fentes.</translation>
     </message>
 </context>
 <context>
@@ -3417,6 +3427,7 @@ font paraître plus étroites</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be true or false.</source>
+        <extracomment>&quot;true&quot; and &quot;false&quot; are the design file&apos;s own words, kept in English.</extracomment>
         <translation>«&#xa0;%1&#xa0;» doit être true ou false.</translation>
     </message>
     <message>
