@@ -59,10 +59,12 @@ Loaded LoadFromDesignFile(const DiscOptions& o)
     loaded.sourceFrames = design.FrameCount(); // as the design shows it, unless resampled below
     if (!o.range.IsAll()) {
         if (o.range.last > design.sequence.Count())
-            throw FrameImportError(QStringLiteral("%1: frames %2 to %3 were asked for, but it has %4.")
-                                       .arg(o.inputs[0]).arg(o.range.first).arg(o.range.last)
-                                       .arg(Counted(design.sequence.Count(), QStringLiteral("frame"),
-                                                    QStringLiteral("frames"))));
+            throw FrameImportError(
+                QCoreApplication::translate("DiscRender",
+                                            "%1: frames %2 to %3 were asked for, but it has %n "
+                                            "frame(s).",
+                                            nullptr, design.sequence.Count())
+                    .arg(o.inputs[0], QString::number(o.range.first), QString::number(o.range.last)));
         FrameSequence range;
         for (int i = o.range.first - 1; i < o.range.last; ++i)
             range.Append(design.sequence.Png(i));

@@ -5,22 +5,58 @@
 #include "disc/output/ViewGifPlan.h"
 #include "disc/paint/SpinArrow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// "the GIF's", "the WebP's", "the video's", or the animations' when there are several.
-QString SourceName(const DiscOptions& o, const SourceTiming& source)
+// What the disc's speed is said against, each kind of source in sentences of its own.
+struct SourceWords {
+    const char* ownSpeed;   // "; plays at the GIF's own speed"
+    const char* timesSpeed; // "; plays at %1 x the GIF's speed"
+    const char* needs;      // --rps source out of range
+};
+
+const SourceWords& WordsFor(const DiscOptions& o, const SourceTiming& source)
 {
+    static const SourceWords video = {
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at the video's own speed"),
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at %1 x the video's speed"),
+        QT_TRANSLATE_NOOP("DiscSummary",
+                          "--rps source: the video's own speed needs %1 turns a second, outside %2 to %3")};
+    static const SourceWords several = {
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at the animations' own speed"),
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at %1 x the animations' speed"),
+        QT_TRANSLATE_NOOP("DiscSummary",
+                          "--rps source: the animations' own speed needs %1 turns a second, outside %2 to %3")};
+    static const SourceWords gif = {
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at the GIF's own speed"),
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at %1 x the GIF's speed"),
+        QT_TRANSLATE_NOOP("DiscSummary",
+                          "--rps source: the GIF's own speed needs %1 turns a second, outside %2 to %3")};
+    static const SourceWords webp = {
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at the WebP's own speed"),
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at %1 x the WebP's speed"),
+        QT_TRANSLATE_NOOP("DiscSummary",
+                          "--rps source: the WebP's own speed needs %1 turns a second, outside %2 to %3")};
+    static const SourceWords animation = {
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at the animation's own speed"),
+        QT_TRANSLATE_NOOP("DiscSummary", "; plays at %1 x the animation's speed"),
+        QT_TRANSLATE_NOOP("DiscSummary",
+                          "--rps source: the animation's own speed needs %1 turns a second, outside %2 to %3")};
     if (source.video && o.inputs.size() == 1)
-        return QStringLiteral("the video's");
+        return video;
     if (o.inputs.size() != 1)
-        return QStringLiteral("the animations'");
+        return several;
     const QString suffix = QFileInfo(o.inputs[0]).suffix().toLower();
-    return suffix == u"gif" ? QStringLiteral("the GIF's") : suffix == u"webp" ? QStringLiteral("the WebP's")
-                                                                              : QStringLiteral("the animation's");
+    return suffix == u"gif" ? gif : suffix == u"webp" ? webp : animation;
+}
+
+QString SourceSentence(const char* source)
+{
+    return QCoreApplication::translate("DiscSummary", source);
 }
 
 int KeptFrames(int sourceFrames)
@@ -36,8 +72,8 @@ QString SpeedText(const DiscOptions& o, const DiscDesign& design, const SourceTi
     if (speed <= 0)
         return QString();
     if (std::abs(speed - 1) < 0.005)
-        return QStringLiteral("; plays at %1 own speed").arg(SourceName(o, source));
-    return QStringLiteral("; plays at %1 x %2 speed").arg(PlainNumber(speed, speed < 10 ? 2 : 3), SourceName(o, source));
+        return SourceSentence(WordsFor(o, source).ownSpeed);
+    return SourceSentence(WordsFor(o, source).timesSpeed).arg(PlainNumber(speed, speed < 10 ? 2 : 3));
 }
 
 // What every summary ends with: the view's sampling, the turntable's words, a missing arrow.
@@ -46,10 +82,10 @@ QString SummaryEnd(const DiscOptions& o, const DiscDesign& design)
     QString end;
     if (!o.view.isEmpty())
         if (const int step = ViewGifGlimpseStep(design); step > 1)
-            end += QStringLiteral("; the view shows 1 in %1 glimpses").arg(step);
+            end += QCoreApplication::translate("DiscSummary", "; the view shows 1 in %1 glimpses").arg(step);
     end += TurntableSummary(o, design);
     if (!SpinArrowFits(design))
-        end += QStringLiteral("; no room for the spin arrow");
+        end += QCoreApplication::translate("DiscSummary", "; no room for the spin arrow");
     return end;
 }
 
@@ -58,11 +94,11 @@ QString RingsSummary(const DiscOptions& o, const DiscDesign& design)
 {
     const DiscSettings& s = design.settings;
     const int slits = SlitCount(s, design.FrameCount());
-    QString line = QStringLiteral("%1: %2 rings, %3, %4 mm")
-                       .arg(o.output).arg(design.RingCount()).arg(SlitsText(s, design.FrameCount()))
-                       .arg(s.diameterMm, 0, 'g', 6);
+    QString line = QCoreApplication::translate("DiscSummary", "%1: %2 rings, %3, %4 mm")
+                       .arg(o.output, QString::number(design.RingCount()), SlitsText(s, design.FrameCount()),
+                            QString::number(s.diameterMm, 'g', 6));
     if (slits > 0)
-        line += QStringLiteral("; %1 glimpses a second at %2")
+        line += QCoreApplication::translate("DiscSummary", "; %1 glimpses a second at %2")
                     .arg(PlainNumber(PicturesPerSecond(s, design.FrameCount()), 4), TurnsASecond(s.turnsPerSecond));
     return line + SummaryEnd(o, design);
 }
@@ -75,26 +111,30 @@ QString DiscSummary(const DiscOptions& o, const DiscDesign& design, const Source
         return RingsSummary(o, design);
     const DiscSettings& s = design.settings;
     const int frames = design.FrameCount(), slits = SlitCount(s, frames);
-    QString frameText = source.sourceFrames > frames && o.frames == 0
-        ? QStringLiteral("%1, kept %2 evenly").arg(Counted(source.sourceFrames, QStringLiteral("frame"),
-                                                           QStringLiteral("frames"))).arg(frames)
-        : Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"));
+    QString frameText =
+        source.sourceFrames > frames && o.frames == 0
+            ? QCoreApplication::translate("DiscSummary", "%n frame(s), kept %1 evenly", nullptr, source.sourceFrames)
+                  .arg(frames)
+            : QCoreApplication::translate("DiscSummary", "%n frame(s)", nullptr, frames);
     if (const QString rounds = RoundsText(source.sourceFrames, frames); !rounds.isEmpty())
         frameText += QStringLiteral(" (%1)").arg(rounds);
     // A blank has boxes to draw in, not pictures yet: the slits give glimpses of whatever is drawn.
     const bool blank = o.source == DiscSource::Blank;
     if (blank)
-        frameText = Counted(frames, QStringLiteral("box to draw in"), QStringLiteral("boxes to draw in"));
-    QString line = QStringLiteral("%1: %2, %3, %4 mm")
-                       .arg(o.output, frameText, SlitsText(s, frames)).arg(s.diameterMm, 0, 'g', 6);
+        frameText = QCoreApplication::translate("DiscSummary", "%n box(es) to draw in", nullptr, frames);
+    QString line = QCoreApplication::translate("DiscSummary", "%1: %2, %3, %4 mm")
+                       .arg(o.output, frameText, SlitsText(s, frames), QString::number(s.diameterMm, 'g', 6));
+    const QString perSecond = PlainNumber(PicturesPerSecond(s, frames), 4), turns = TurnsASecond(s.turnsPerSecond);
     if (slits > 0)
-        line += QStringLiteral("; %1 %2 a second at %3")
-                    .arg(PlainNumber(PicturesPerSecond(s, frames), 4),
-                         blank ? QStringLiteral("glimpses") : QStringLiteral("pictures"), TurnsASecond(s.turnsPerSecond));
+        line += (blank ? QCoreApplication::translate("DiscSummary", "; %1 glimpses a second at %2")
+                       : QCoreApplication::translate("DiscSummary", "; %1 pictures a second at %2"))
+                    .arg(perSecond, turns);
+    const QString walk = QString::number(SecondsPerWalk(s, frames), 'f', 1);
     if (slits != frames && slits > 0)
-        line += QStringLiteral("; the figure walks %1 round the disc in %2 s")
-                    .arg(slits > frames ? QStringLiteral("forward") : QStringLiteral("backward"))
-                    .arg(SecondsPerWalk(s, frames), 0, 'f', 1);
+        line += (slits > frames
+                     ? QCoreApplication::translate("DiscSummary", "; the figure walks forward round the disc in %1 s")
+                     : QCoreApplication::translate("DiscSummary", "; the figure walks backward round the disc in %1 s"))
+                    .arg(walk);
     line += SpeedText(o, design, source);
     return line + SummaryEnd(o, design);
 }
@@ -104,15 +144,19 @@ QString ApplySourceSpeed(const DiscOptions& o, DiscDesign& design, const SourceT
 {
     DiscSettings& s = design.settings;
     if (source.sourceSeconds <= 0)
-        return QStringLiteral("--rps source: %1 has no frame timing (only animated GIFs and WebPs, and videos, have); give "
-                              "--rps X").arg(o.inputs.join(u' '));
+        return QCoreApplication::translate("DiscSummary",
+                                           "--rps source: %1 has no frame timing (only animated GIFs and "
+                                           "WebPs, and videos, have); give --rps X")
+            .arg(o.inputs.join(u' '));
     const double turns =
         SourceTurnsPerSecond(s, design.FrameCount(), KeptFrames(source.sourceFrames), source.sourceSeconds);
     if (turns <= 0)
-        return QStringLiteral("--rps source: a disc without slits turns at its turntable's speed");
+        return QCoreApplication::translate("DiscSummary",
+                                           "--rps source: a disc without slits turns at its turntable's speed");
     if (turns < MinTurnsPerSecond || turns > MaxTurnsPerSecond)
-        return QStringLiteral("--rps source: %1 own speed needs %2 turns a second, outside %3 to %4")
-            .arg(SourceName(o, source)).arg(turns, 0, 'g', 4).arg(MinTurnsPerSecond).arg(MaxTurnsPerSecond);
+        return SourceSentence(WordsFor(o, source).needs)
+            .arg(QString::number(turns, 'g', 4), QString::number(MinTurnsPerSecond),
+                 QString::number(MaxTurnsPerSecond));
     s.turnsPerSecond = turns;
     return QString();
 }

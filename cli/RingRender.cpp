@@ -4,6 +4,8 @@
 #include "disc/design/Turntable.h"
 #include "disc/paint/BlankDisc.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -45,9 +47,9 @@ QString MotionText(const DiscDesign& design, int frames)
     const int slits = SlitCount(s, design.FrameCount());
     if (slits > 0) {
         QString text = RingMotionText(slits, frames, s.turnsPerSecond);
-        if (slits != frames)
-            text += QStringLiteral(", %1 a turn")
-                        .arg(Counted(std::abs(frames - slits), QStringLiteral("picture"), QStringLiteral("pictures")));
+        const int passed = std::abs(frames - slits);
+        if (passed > 0)
+            text += QCoreApplication::translate("RingRender", ", %n picture(s) a turn", nullptr, passed);
         return text;
     }
     if (s.turntable.onTurntable)
@@ -57,10 +59,10 @@ QString MotionText(const DiscDesign& design, int frames)
 
 QString CountText(int frames, const RingSource& source)
 {
-    QString text = Counted(frames, QStringLiteral("picture"), QStringLiteral("pictures"));
     if (source.sourceFrames > frames)
-        text += QStringLiteral(" (%1 kept of %2)").arg(frames).arg(source.sourceFrames);
-    return text;
+        return QCoreApplication::translate("RingRender", "%n picture(s) (%1 kept of %2)", nullptr, frames)
+            .arg(QString::number(frames), QString::number(source.sourceFrames));
+    return QCoreApplication::translate("RingRender", "%n picture(s)", nullptr, frames);
 }
 
 // "; set to drift by --drift 1" for a ring whose count the command line set off the standing count.
@@ -69,7 +71,8 @@ QString OnPurposeText(const DiscOptions& o, int ring)
     if (ring > o.innerRings.size())
         return QString();
     const RingRequest request = ring == 0 ? o.FirstRing() : o.innerRings[ring - 1];
-    return request.drift ? QStringLiteral("; set to drift by --drift %1").arg(*request.drift) : QString();
+    return request.drift ? QCoreApplication::translate("RingRender", "; set to drift by --drift %1").arg(*request.drift)
+                         : QString();
 }
 
 } // namespace
@@ -97,10 +100,11 @@ QString RingLines(const DiscOptions& o, const DiscDesign& design, const QList<Ri
         const PicturePlace& place = places[ring].place;
         // Out to the pictures' outer corners, as --radius gives it.
         const double outer = std::hypot(place.bottomRadius + place.size.height(), place.size.width() / 2);
-        lines += QStringLiteral("\n  ring %1: %2, %3 to %4 from the centre")
-                     .arg(ring + 1)
-                     .arg(CountText(frames, ring < sources.size() ? sources[ring] : RingSource{}),
-                          Mm(place.bottomRadius), Mm(outer));
+        lines +=
+            QStringLiteral("\n  ") + QCoreApplication::translate("RingRender", "ring %1: %2, %3 to %4 from the centre")
+                                         .arg(QString::number(ring + 1),
+                                              CountText(frames, ring < sources.size() ? sources[ring] : RingSource{}),
+                                              Mm(place.bottomRadius), Mm(outer));
         lines += OnPurposeText(o, ring);
         if (const QString motion = MotionText(design, frames); !motion.isEmpty())
             lines += QStringLiteral("; ") + motion;

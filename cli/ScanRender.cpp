@@ -280,9 +280,13 @@ int WriteContactSheet(const DiscOptions& o, const QList<ContactEntry>& sheet, st
         return 1;
     }
     const int read = int(std::count_if(sheet.begin(), sheet.end(), [](const ContactEntry& e) { return e.read; }));
-    QString line = QStringLiteral("%1: the contact sheet, %2 read").arg(path, Counted(read, QStringLiteral("disc"), QStringLiteral("discs")));
-    if (read < sheet.size())
-        line += QStringLiteral(", %1 not read").arg(sheet.size() - read);
+    const int unread = int(sheet.size()) - read;
+    const QString line =
+        unread == 0 ? QCoreApplication::translate("ScanRender", "%1: the contact sheet, %n disc(s) read", nullptr, read)
+                          .arg(path)
+                    : QCoreApplication::translate("ScanRender", "%1: the contact sheet, %n disc(s) read, %2 not read",
+                                                  nullptr, read)
+                          .arg(path, QString::number(unread));
     std::fprintf(out, "%s\n", qPrintable(line));
     return 0;
 }

@@ -33,28 +33,36 @@ QString MmText(double mm)
 QString ZoetropeSummary(const DiscOptions& o, const ZoetropeSettings& settings, int sourceFrames, int frames)
 {
     const ZoetropeStrips z = ComputeZoetrope(settings, frames);
-    QString kept = sourceFrames == frames ? Counted(frames, QStringLiteral("frame"), QStringLiteral("frames"))
-                   : sourceFrames > frames
-                       ? QStringLiteral("%1 frames, kept %2").arg(sourceFrames).arg(frames)
-                       : QStringLiteral("%1 on %2 pictures (%3)")
-                             .arg(Counted(sourceFrames, QStringLiteral("frame"), QStringLiteral("frames")))
-                             .arg(frames).arg(RoundsText(sourceFrames, frames));
-    const QString pictures = QStringLiteral("%1: %2 on a %3 of %4 across: pictures' strip %5 long (and a %6 glue tab), "
-                                            "pictures %7 wide and %8 tall; ")
-                                 .arg(o.output, kept,
-                                      settings.toy == DrumToy::Praxinoscope ? QStringLiteral("praxinoscope")
-                                                                            : QStringLiteral("zoetrope"),
-                                      MmText(settings.drumDiameterMm), MmText(z.circumferenceMm), MmText(GlueTabMm),
-                                      MmText(z.frameWidthMm), MmText(z.pictureHeightMm));
-    if (settings.toy == DrumToy::Praxinoscope)
-        return pictures + QStringLiteral("a prism of %1 mirrors %2 wide at %3 from the centre")
-                              .arg(frames).arg(MmText(z.mirrorFaceMm), MmText(settings.drumDiameterMm / 4));
-    return pictures + QStringLiteral("drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through "
-                                     "the slits%5")
-                          .arg(MmText(z.wallHeightMm), MmText(z.slitWidthMm), MmText(z.slitHeightMm))
-                          .arg(std::lround(z.apparentWidth * 100))
-                          .arg(settings.widened ? QStringLiteral(", and are drawn that much wider")
-                                                : QStringLiteral(" (--widen makes up for it)"));
+    const QString kept =
+        sourceFrames == frames ? QCoreApplication::translate("ZoetropeRender", "%n frame(s)", nullptr, frames)
+        : sourceFrames > frames
+            ? QCoreApplication::translate("ZoetropeRender", "%1 frames, kept %2")
+                  .arg(QString::number(sourceFrames), QString::number(frames))
+            : QCoreApplication::translate("ZoetropeRender", "%n frame(s) on %1 pictures (%2)", nullptr, sourceFrames)
+                  .arg(QString::number(frames), RoundsText(sourceFrames, frames));
+    const bool praxinoscope = settings.toy == DrumToy::Praxinoscope;
+    const QString pictures =
+        (praxinoscope ? QCoreApplication::translate("ZoetropeRender",
+                                                    "%1: %2 on a praxinoscope of %3 across: pictures' strip %4 long "
+                                                    "(and a %5 glue tab), pictures %6 wide and %7 tall; ")
+                      : QCoreApplication::translate("ZoetropeRender",
+                                                    "%1: %2 on a zoetrope of %3 across: pictures' strip %4 long (and "
+                                                    "a %5 glue tab), pictures %6 wide and %7 tall; "))
+            .arg(o.output, kept, MmText(settings.drumDiameterMm), MmText(z.circumferenceMm), MmText(GlueTabMm),
+                 MmText(z.frameWidthMm), MmText(z.pictureHeightMm));
+    if (praxinoscope)
+        return pictures +
+               QCoreApplication::translate("ZoetropeRender", "a prism of %1 mirrors %2 wide at %3 from the centre")
+                   .arg(QString::number(frames), MmText(z.mirrorFaceMm), MmText(settings.drumDiameterMm / 4));
+    return pictures + (settings.widened
+                           ? QCoreApplication::translate("ZoetropeRender",
+                                                         "drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % "
+                                                         "as wide through the slits, and are drawn that much wider")
+                           : QCoreApplication::translate("ZoetropeRender",
+                                                         "drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % "
+                                                         "as wide through the slits (--widen makes up for it)"))
+                          .arg(MmText(z.wallHeightMm), MmText(z.slitWidthMm), MmText(z.slitHeightMm),
+                               QString::number(std::lround(z.apparentWidth * 100)));
 }
 
 constexpr int ViewWidth = 600;
@@ -66,16 +74,17 @@ TFileWriter BytesWriter(const QByteArray& bytes)
 
 QString ViewSummary(const ZoetropeSettings& settings, const QList<QImage>& pictures, double turnsPerSecond, int step)
 {
-    QString text = QStringLiteral("; the view: %1 pictures a second at %2")
+    QString text = QCoreApplication::translate("ZoetropeRender", "; the view: %1 pictures a second at %2")
                        .arg(PlainNumber(pictures.size() * turnsPerSecond, 4), TurnsASecond(turnsPerSecond));
-    if (settings.toy == DrumToy::Praxinoscope)
-        text += QStringLiteral(", the mirrors showing the middle %1 % of each picture")
+    const bool praxinoscope = settings.toy == DrumToy::Praxinoscope;
+    if (praxinoscope)
+        text += QCoreApplication::translate("ZoetropeRender", ", the mirrors showing the middle %1 % of each picture")
                     .arg(std::lround(100 * ComputeZoetrope(settings, int(pictures.size())).mirrorShareSeen));
     // A zoetrope's pictures are glimpsed through its slits; a praxinoscope's mirrors show them without a break.
     if (step > 1)
-        text += QStringLiteral(", 1 in %1 %2 shown")
-                    .arg(step)
-                    .arg(settings.toy == DrumToy::Praxinoscope ? QStringLiteral("pictures") : QStringLiteral("glimpses"));
+        text += (praxinoscope ? QCoreApplication::translate("ZoetropeRender", ", 1 in %1 pictures shown")
+                              : QCoreApplication::translate("ZoetropeRender", ", 1 in %1 glimpses shown"))
+                    .arg(step);
     return text;
 }
 
@@ -114,9 +123,10 @@ ToyFrames LoadToyFrames(const DiscOptions& o, const std::optional<DiscDesign>& f
     if (o.range.IsAll())
         return {file->sequence, file->sequence.Count(), file->FrameCount()};
     if (o.range.last > file->sequence.Count())
-        throw FrameImportError(QStringLiteral("%1: frames %2 to %3 were asked for, but it has %4.")
-                                   .arg(o.inputs[0]).arg(o.range.first).arg(o.range.last)
-                                   .arg(Counted(file->sequence.Count(), QStringLiteral("frame"), QStringLiteral("frames"))));
+        throw FrameImportError(
+            QCoreApplication::translate("ZoetropeRender", "%1: frames %2 to %3 were asked for, but it has %n frame(s).",
+                                        nullptr, file->sequence.Count())
+                .arg(o.inputs[0], QString::number(o.range.first), QString::number(o.range.last)));
     ToyFrames range;
     for (int i = o.range.first - 1; i < o.range.last; ++i)
         range.sequence.Append(file->sequence.Png(i));

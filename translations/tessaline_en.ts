@@ -46,6 +46,40 @@
     </message>
 </context>
 <context>
+    <name>DiscRender</name>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>%1: frames %2 to %3 were asked for, but it has %n frame.</numerusform>
+            <numerusform>%1: frames %2 to %3 were asked for, but it has %n frames.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DiscSummary</name>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n frame, kept %1 evenly</numerusform>
+            <numerusform>%n frames, kept %1 evenly</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) to draw in</source>
+        <translation>
+            <numerusform>%n box to draw in</numerusform>
+            <numerusform>%n boxes to draw in</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FrameSequence</name>
     <message numerus="yes">
         <source>the %1 frames go round %n time(s)</source>
@@ -123,6 +157,30 @@
     </message>
 </context>
 <context>
+    <name>RingRender</name>
+    <message numerus="yes">
+        <source>, %n picture(s) a turn</source>
+        <translation>
+            <numerusform>, %n picture a turn</numerusform>
+            <numerusform>, %n pictures a turn</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) (%1 kept of %2)</source>
+        <translation>
+            <numerusform>%n picture (%1 kept of %2)</numerusform>
+            <numerusform>%n pictures (%1 kept of %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n picture</numerusform>
+            <numerusform>%n pictures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ScanQuality</name>
     <message numerus="yes">
         <source>%n box(es) were in shadow: photograph the page in even light</source>
@@ -133,12 +191,70 @@
     </message>
 </context>
 <context>
+    <name>ScanRender</name>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read</source>
+        <translation>
+            <numerusform>%1: the contact sheet, %n disc read</numerusform>
+            <numerusform>%1: the contact sheet, %n discs read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read, %2 not read</source>
+        <translation>
+            <numerusform>%1: the contact sheet, %n disc read, %2 not read</numerusform>
+            <numerusform>%1: the contact sheet, %n discs read, %2 not read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StripBlank</name>
     <message numerus="yes">
         <source>This strip&apos;s blank has %n piece(s), not %1.</source>
         <translation>
             <numerusform>This strip&apos;s blank has %n piece, not %1.</numerusform>
             <numerusform>This strip&apos;s blank has %n pieces, not %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TurntableRender</name>
+    <message numerus="yes">
+        <source>moving on %n picture(s) a frame</source>
+        <translation>
+            <numerusform>moving on %n picture a frame</numerusform>
+            <numerusform>moving on %n pictures a frame</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s)</source>
+        <translation>
+            <numerusform>%n slit</numerusform>
+            <numerusform>%n slits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ZoetropeRender</name>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) on %1 pictures (%2)</source>
+        <translation>
+            <numerusform>%n frame on %1 pictures (%2)</numerusform>
+            <numerusform>%n frames on %1 pictures (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>%1: frames %2 to %3 were asked for, but it has %n frame.</numerusform>
+            <numerusform>%1: frames %2 to %3 were asked for, but it has %n frames.</numerusform>
         </translation>
     </message>
 </context>
