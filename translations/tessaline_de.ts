@@ -963,7 +963,7 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <name>FileCommands</name>
     <message>
         <source>%1 frames, kept %2 evenly</source>
-        <translation>%1 Bilder, %2 gleichmäßig behalten</translation>
+        <translation>%1 Bilder, %2 gleichmäßig verteilt behalten</translation>
     </message>
     <message>
         <source>frame</source>
@@ -1254,8 +1254,8 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
         <translation>
-            <numerusform>%n Bild, %1 gleichmäßig behalten</numerusform>
-            <numerusform>%n Bilder, %1 gleichmäßig behalten</numerusform>
+            <numerusform>%n Bild, %1 gleichmäßig verteilt behalten</numerusform>
+            <numerusform>%n Bilder, %1 gleichmäßig verteilt behalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
