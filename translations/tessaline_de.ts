@@ -3125,7 +3125,7 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>&amp;Use this slit count</source>
-        <translation>Diese Schlitzzahl &amp;übernehmen</translation>
+        <translation>Diese Schlitzzahl ver&amp;wenden</translation>
     </message>
     <message>
         <source>Puts these slits and turns a second on the disc, as one step</source>
@@ -3133,7 +3133,7 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>&amp;Use this speed</source>
-        <translation>Dieses Tempo &amp;übernehmen</translation>
+        <translation>Dieses Tempo ver&amp;wenden</translation>
     </message>
     <message>
         <source>Puts these turns a second on the drum</source>
