@@ -781,6 +781,13 @@
         <source>not enough memory for %1</source>
         <translation>nicht genug Speicher für %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DiscSettingsJson</name>
@@ -804,6 +811,130 @@
     <message>
         <source>&quot;%1&quot; must be a whole number.</source>
         <translation>„%1“ muss eine ganze Zahl sein.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSummary</name>
+    <message>
+        <source>; plays at the video&apos;s own speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the video&apos;s speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: the video&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at the animations&apos; own speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the animations&apos; speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: the animations&apos; own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at the GIF&apos;s own speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the GIF&apos;s speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: the GIF&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at the WebP&apos;s own speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the WebP&apos;s speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: the WebP&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at the animation&apos;s own speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the animation&apos;s speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: the animation&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the view shows 1 in %1 glimpses</source>
+        <translation>; der Blick zeigt 1 von %1 Durchblicken</translation>
+    </message>
+    <message>
+        <source>; no room for the spin arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 rings, %3, %4 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 glimpses a second at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n Bild, %1 gleichmäßig verteilt behalten</numerusform>
+            <numerusform>%n Bilder, %1 gleichmäßig verteilt behalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) to draw in</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 pictures a second at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the figure walks forward round the disc in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the figure walks backward round the disc in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: %1 has no frame timing (only animated GIFs and WebPs, and videos, have); give --rps X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rps source: a disc without slits turns at its turntable&apos;s speed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2634,38 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>RingRender</name>
+    <message numerus="yes">
+        <source>, %n picture(s) a turn</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) (%1 kept of %2)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; set to drift by --drift %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ring %1: %2, %3 to %4 from the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
@@ -2799,6 +2962,20 @@ schmaler wirken lassen</translation>
     <message>
         <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
         <translation>--output %1: Mehrere Scans schreiben je einen Entwurf; nenne einen Ordner, etwa -o out/</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read, %2 not read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3489,6 +3666,132 @@ schmaler wirken lassen</translation>
         <source>%1: the camera film must be a file of its own</source>
         <translation>%1: Der Kamerafilm muss eine eigene Datei sein</translation>
     </message>
+    <message>
+        <source>the figure walks round with the spin once every %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the figure walks round against the spin once every %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disc turns less than half a picture a frame: the figure does not animate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>moving on %n picture(s) a frame</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the figure animates in place</source>
+        <translation>die Figur bewegt sich auf der Stelle</translation>
+    </message>
+    <message>
+        <source>the figure animates in place, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 degrees a frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures would stand in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no whole count stands in place: 60 x %1 / %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the 1/%1 s shutter smears the rim %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the 1/%1 s shutter smears the rim %2 mm, the %3 ms readout leans the disc %4 degrees from top to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and drifts with the spin one bar every %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and drifts against the spin one bar every %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts with the spin one bar every %4 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts against the spin one bar every %4 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts with the spin one bar every %4 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts against the spin one bar every %4 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no slits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; at %1 rpm filmed at %2 fps %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at %1 rpm filmed at %2 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at %1 rpm the figure animates in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; at %1 rpm %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the sync ring has %1 marks of %2 % of a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the camera film shows 1 in %1 frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the camera film stops after %1 frames (%2 s): the disc comes back to where it was after %3 frames, %4 turns, %5 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the camera film stops after %1 frames (%2 s): the disc does not come back to where it was within %3 frames</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TurntableSection</name>
@@ -3827,6 +4130,67 @@ schmaler wirken lassen</translation>
     <message>
         <source>%1: a strip blank is printed from a .pdf (its pages are read back by --scan)</source>
         <translation>%1: Leere Streifen werden aus einem .pdf gedruckt (ihre Seiten liest --scan wieder ein)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 frames, kept %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) on %1 pictures (%2)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 on a praxinoscope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 on a zoetrope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a prism of %1 mirrors %2 wide at %3 from the centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits, and are drawn that much wider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits (--widen makes up for it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the view: %1 pictures a second at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, the mirrors showing the middle %1 % of each picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 1 in %1 pictures shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, 1 in %1 glimpses shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
