@@ -15,7 +15,7 @@ namespace {
 // The locales whose translations of these texts are finished: of the help and
 // the refusal, and of the summary (whose sentences are newer; a locale joins
 // the second list once they are translated).
-const char* const Translated[] = {"es_ES"};
+const char* const Translated[] = {"de_DE", "fr_FR", "es_ES"};
 const QStringList SummaryTranslated = {};
 
 QProcessEnvironment Desktop(const QString& variables)
@@ -44,7 +44,7 @@ TEST(RenderLanguage, HelpSummaryAndRefusalAreTheLanguagesOwnTranslation)
     CurrentTempDir dir;
     WriteGif(dir.File("ball.gif"), BouncingBall(12));
     const QStringList summary = {"ball.gif", "--slits", "13", "--rps", "1.25", "-o", "disc.svg"};
-    const QStringList refusal = {"ball.gif", "--range", "5-20"};
+    const QStringList refusal = {"ball.gif", "--slits", "200"};
     const QProcessEnvironment c = Desktop("LANG=C");
     const Outcome englishHelp = Render({"--help"}, c), englishSummary = Render(summary, c),
                   englishRefusal = Render(refusal, c);
@@ -58,8 +58,12 @@ TEST(RenderLanguage, HelpSummaryAndRefusalAreTheLanguagesOwnTranslation)
                       refused = Render(refusal, desktop);
         EXPECT_EQ(help.Out, Expected(locale, HelpText, "help"));
         EXPECT_NE(help.Out, englishHelp.Out);
+        // The program's summary is its translation's, whole or not yet.
+        const TranslatedTexts madeHere = InLanguageOf(locale, [&] { return RunOf(summary); });
+        EXPECT_EQ(made.Out, madeHere.Text);
         if (SummaryTranslated.contains(QLatin1String(locale))) {
-            EXPECT_EQ(made.Out, Expected(locale, [&] { return RunOf(summary); }, "summary"));
+            EXPECT_TRUE(madeHere.Missing.isEmpty()) << locale << " has no translation of these texts of the summary:\n"
+                                                    << madeHere.Missing.join(u'\n').toStdString();
             EXPECT_NE(made.Out, englishSummary.Out);
         }
         EXPECT_EQ(refused.Status, 2);
@@ -74,7 +78,12 @@ TEST(RenderLanguage, TheLanguageIsPickedAsGettextPicksIt)
         const char* desktop;
         const char* language; // the locale whose translation is expected
     } cases[] = {
+        {"LANG=de_DE.UTF-8", "de_DE"},
+        {"LANG=fr_FR.UTF-8", "fr_FR"},
         {"LANG=es_ES.UTF-8", "es_ES"},
+        {"LANG=de_AT.UTF-8", "de_DE"},
+        {"LANG=fr_FR.UTF-8 LANGUAGE=de", "de_DE"},              // as gettext: LANGUAGE over LANG
+        {"LC_ALL=C LANG=de_DE.UTF-8 LANGUAGE=de", "C"},
         {"LANG=es_MX.UTF-8", "es_ES"},                          // a country without a translation of its own
         {"LANG=fr_FR.UTF-8 LANGUAGE=es", "es_ES"},              // LANGUAGE comes first
         {"LANG=it_IT.UTF-8 LANGUAGE=it:es", "es_ES"},           // the first of its list with a translation

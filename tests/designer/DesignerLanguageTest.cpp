@@ -19,7 +19,7 @@
 namespace {
 
 // The locales whose translations of these texts are finished.
-const char* const Translated[] = {"es_ES"};
+const char* const Translated[] = {"de_DE", "fr_FR", "es_ES"};
 
 // What a pupil reads first: the menus and their commands, the settings' tabs,
 // labels and boxes, and the refusal of a disc with too many slits.
