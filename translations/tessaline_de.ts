@@ -783,9 +783,9 @@
     </message>
     <message numerus="yes">
         <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Die Bilder %2 bis %3 wurden verlangt, aber es gibt nur %n Bild.</numerusform>
+            <numerusform>%1: Die Bilder %2 bis %3 wurden verlangt, aber es gibt nur %n Bilder.</numerusform>
         </translation>
     </message>
 </context>
@@ -817,63 +817,63 @@
     <name>DiscSummary</name>
     <message>
         <source>; plays at the video&apos;s own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft im eigenen Tempo des Videos</translation>
     </message>
     <message>
         <source>; plays at %1 x the video&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft mit dem %1-fachen Tempo des Videos</translation>
     </message>
     <message>
         <source>--rps source: the video&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: Das eigene Tempo des Videos braucht %1 Umdrehungen pro Sekunde, außerhalb von %2 bis %3</translation>
     </message>
     <message>
         <source>; plays at the animations&apos; own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft im eigenen Tempo der Animationen</translation>
     </message>
     <message>
         <source>; plays at %1 x the animations&apos; speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft mit dem %1-fachen Tempo der Animationen</translation>
     </message>
     <message>
         <source>--rps source: the animations&apos; own speed needs %1 turns a second, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: Das eigene Tempo der Animationen braucht %1 Umdrehungen pro Sekunde, außerhalb von %2 bis %3</translation>
     </message>
     <message>
         <source>; plays at the GIF&apos;s own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft im eigenen Tempo des GIFs</translation>
     </message>
     <message>
         <source>; plays at %1 x the GIF&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft mit dem %1-fachen Tempo des GIFs</translation>
     </message>
     <message>
         <source>--rps source: the GIF&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: Das eigene Tempo des GIFs braucht %1 Umdrehungen pro Sekunde, außerhalb von %2 bis %3</translation>
     </message>
     <message>
         <source>; plays at the WebP&apos;s own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft im eigenen Tempo des WebP</translation>
     </message>
     <message>
         <source>; plays at %1 x the WebP&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft mit dem %1-fachen Tempo des WebP</translation>
     </message>
     <message>
         <source>--rps source: the WebP&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: Das eigene Tempo des WebP braucht %1 Umdrehungen pro Sekunde, außerhalb von %2 bis %3</translation>
     </message>
     <message>
         <source>; plays at the animation&apos;s own speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft im eigenen Tempo der Animation</translation>
     </message>
     <message>
         <source>; plays at %1 x the animation&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>; läuft mit dem %1-fachen Tempo der Animation</translation>
     </message>
     <message>
         <source>--rps source: the animation&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: Das eigene Tempo der Animation braucht %1 Umdrehungen pro Sekunde, außerhalb von %2 bis %3</translation>
     </message>
     <message>
         <source>; the view shows 1 in %1 glimpses</source>
@@ -881,15 +881,15 @@
     </message>
     <message>
         <source>; no room for the spin arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>; kein Platz für den Drehpfeil</translation>
     </message>
     <message>
         <source>%1: %2 rings, %3, %4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Ringe, %3, %4 mm</translation>
     </message>
     <message>
         <source>; %1 glimpses a second at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 Durchblicke pro Sekunde bei %2</translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s), kept %1 evenly</source>
@@ -907,34 +907,34 @@
     </message>
     <message numerus="yes">
         <source>%n box(es) to draw in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Kästchen zum Bemalen</numerusform>
+            <numerusform>%n Kästchen zum Bemalen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2, %3, %4 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3, %4 mm</translation>
     </message>
     <message>
         <source>; %1 pictures a second at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 Bilder pro Sekunde bei %2</translation>
     </message>
     <message>
         <source>; the figure walks forward round the disc in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Figur läuft in %1 s vorwärts um die Scheibe</translation>
     </message>
     <message>
         <source>; the figure walks backward round the disc in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Figur läuft in %1 s rückwärts um die Scheibe</translation>
     </message>
     <message>
         <source>--rps source: %1 has no frame timing (only animated GIFs and WebPs, and videos, have); give --rps X</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: %1 hat keine Bildzeiten (nur animierte GIFs und WebPs und Videos haben welche); gib --rps X an</translation>
     </message>
     <message>
         <source>--rps source: a disc without slits turns at its turntable&apos;s speed</source>
-        <translation type="unfinished"></translation>
+        <translation>--rps source: Eine Scheibe ohne Schlitze dreht sich im Tempo ihres Plattenspielers</translation>
     </message>
 </context>
 <context>
@@ -2637,32 +2637,32 @@ schmaler wirken lassen</translation>
     <name>RingRender</name>
     <message numerus="yes">
         <source>, %n picture(s) a turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n Bild pro Umdrehung</numerusform>
+            <numerusform>, %n Bilder pro Umdrehung</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) (%1 kept of %2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild (%1 von %2 behalten)</numerusform>
+            <numerusform>%n Bilder (%1 von %2 behalten)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
         </translation>
     </message>
     <message>
         <source>; set to drift by --drift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; mit --drift %1 zum Wandern gebracht</translation>
     </message>
     <message>
         <source>ring %1: %2, %3 to %4 from the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring %1: %2, %3 bis %4 von der Mitte</translation>
     </message>
 </context>
 <context>
@@ -2965,16 +2965,16 @@ schmaler wirken lassen</translation>
     </message>
     <message numerus="yes">
         <source>%1: the contact sheet, %n disc(s) read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: der Übersichtsbogen, %n Scheibe gelesen</numerusform>
+            <numerusform>%1: der Übersichtsbogen, %n Scheiben gelesen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: the contact sheet, %n disc(s) read, %2 not read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: der Übersichtsbogen, %n Scheibe gelesen, %2 nicht gelesen</numerusform>
+            <numerusform>%1: der Übersichtsbogen, %n Scheiben gelesen, %2 nicht gelesen</numerusform>
         </translation>
     </message>
 </context>
@@ -3668,21 +3668,21 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>the figure walks round with the spin once every %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Figur läuft alle %1 s einmal mit der Drehung herum</translation>
     </message>
     <message>
         <source>the figure walks round against the spin once every %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Figur läuft alle %1 s einmal gegen die Drehung herum</translation>
     </message>
     <message>
         <source>the disc turns less than half a picture a frame: the figure does not animate</source>
-        <translation type="unfinished"></translation>
+        <translation>die Scheibe dreht sich pro Kamerabild weniger als ein halbes Bild weiter: Die Figur bewegt sich nicht</translation>
     </message>
     <message numerus="yes">
         <source>moving on %n picture(s) a frame</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pro Kamerabild %n Bild weiter</numerusform>
+            <numerusform>pro Kamerabild %n Bilder weiter</numerusform>
         </translation>
     </message>
     <message>
@@ -3691,106 +3691,106 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>the figure animates in place, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Figur bewegt sich auf der Stelle, %1</translation>
     </message>
     <message>
         <source>%1 degrees a frame</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Grad pro Kamerabild</translation>
     </message>
     <message>
         <source>%1 pictures would stand in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder stünden auf der Stelle</translation>
     </message>
     <message>
         <source>no whole count stands in place: 60 x %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ganze Anzahl steht auf der Stelle: 60 x %1 / %2 = %3</translation>
     </message>
     <message>
         <source>; the 1/%1 s shutter smears the rim %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Verschluss von 1/%1 s verwischt den Rand um %2 mm</translation>
     </message>
     <message>
         <source>; the 1/%1 s shutter smears the rim %2 mm, the %3 ms readout leans the disc %4 degrees from top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Verschluss von 1/%1 s verwischt den Rand um %2 mm, das Auslesen in %3 ms neigt die Scheibe von oben nach unten um %4 Grad</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and stands still</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und steht still</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and drifts with the spin one bar every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und wandert alle %3 s einen Strich mit der Drehung</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and drifts against the spin one bar every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und wandert alle %3 s einen Strich gegen die Drehung</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % fast</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und steht bei %3 % zu schnell still</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts with the spin one bar every %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und wandert bei %3 % zu schnell alle %4 s einen Strich mit der Drehung</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts against the spin one bar every %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und wandert bei %3 % zu schnell alle %4 s einen Strich gegen die Drehung</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % slow</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und steht bei %3 % zu langsam still</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts with the spin one bar every %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und wandert bei %3 % zu langsam alle %4 s einen Strich mit der Drehung</translation>
     </message>
     <message>
         <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts against the spin one bar every %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Stroboskopring für %1 Hz hat %2 Striche und wandert bei %3 % zu langsam alle %4 s einen Strich gegen die Drehung</translation>
     </message>
     <message>
         <source>no slits</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schlitze</translation>
     </message>
     <message numerus="yes">
         <source>%n slit(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schlitz</numerusform>
+            <numerusform>%n Schlitze</numerusform>
         </translation>
     </message>
     <message>
         <source>; at %1 rpm filmed at %2 fps %3</source>
-        <translation type="unfinished"></translation>
+        <translation>; bei %1 rpm mit %2 fps gefilmt: %3</translation>
     </message>
     <message>
         <source>; at %1 rpm filmed at %2 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>; bei %1 rpm mit %2 fps gefilmt</translation>
     </message>
     <message>
         <source>; at %1 rpm the figure animates in place</source>
-        <translation type="unfinished"></translation>
+        <translation>; bei %1 rpm bewegt sich die Figur auf der Stelle</translation>
     </message>
     <message>
         <source>; at %1 rpm %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; bei %1 rpm: %2</translation>
     </message>
     <message>
         <source>; the sync ring has %1 marks of %2 % of a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Sync-Ring hat %1 Marken von %2 % eines Bildes</translation>
     </message>
     <message>
         <source>; the camera film shows 1 in %1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Kamerafilm zeigt 1 von %1 Bildern</translation>
     </message>
     <message>
         <source>; the camera film stops after %1 frames (%2 s): the disc comes back to where it was after %3 frames, %4 turns, %5 s</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Kamerafilm endet nach %1 Bildern (%2 s): Die Scheibe steht erst nach %3 Bildern, %4 Umdrehungen, %5 s wieder wie am Anfang</translation>
     </message>
     <message>
         <source>; the camera film stops after %1 frames (%2 s): the disc does not come back to where it was within %3 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Kamerafilm endet nach %1 Bildern (%2 s): Die Scheibe steht innerhalb von %3 Bildern nicht wieder wie am Anfang</translation>
     </message>
 </context>
 <context>
@@ -4140,56 +4140,56 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>%1 frames, kept %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder, %2 behalten</translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) on %1 pictures (%2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild auf %1 Bildern (%2)</numerusform>
+            <numerusform>%n Bilder auf %1 Bildern (%2)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2 on a praxinoscope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 auf einem Praxinoskop von %3 Durchmesser: Bildstreifen %4 lang (und %5 Klebelasche), Bilder %6 breit und %7 hoch; </translation>
     </message>
     <message>
         <source>%1: %2 on a zoetrope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 auf einem Zoetrop von %3 Durchmesser: Bildstreifen %4 lang (und %5 Klebelasche), Bilder %6 breit und %7 hoch; </translation>
     </message>
     <message>
         <source>a prism of %1 mirrors %2 wide at %3 from the centre</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Prisma aus %1 Spiegeln, je %2 breit, %3 von der Mitte</translation>
     </message>
     <message>
         <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits, and are drawn that much wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelwand %1 hoch, Schlitze %2 breit, %3 tief; Figuren wirken durch die Schlitze %4 % so breit und sind um so viel breiter gezeichnet</translation>
     </message>
     <message>
         <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits (--widen makes up for it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommelwand %1 hoch, Schlitze %2 breit, %3 tief; Figuren wirken durch die Schlitze %4 % so breit (--widen gleicht das aus)</translation>
     </message>
     <message>
         <source>; the view: %1 pictures a second at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Blick: %1 Bilder pro Sekunde bei %2</translation>
     </message>
     <message>
         <source>, the mirrors showing the middle %1 % of each picture</source>
-        <translation type="unfinished"></translation>
+        <translation>, die Spiegel zeigen die mittleren %1 % jedes Bildes</translation>
     </message>
     <message>
         <source>, 1 in %1 pictures shown</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 von %1 Bildern gezeigt</translation>
     </message>
     <message>
         <source>, 1 in %1 glimpses shown</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 von %1 Durchblicken gezeigt</translation>
     </message>
     <message numerus="yes">
         <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: Die Bilder %2 bis %3 wurden verlangt, aber es gibt nur %n Bild.</numerusform>
+            <numerusform>%1: Die Bilder %2 bis %3 wurden verlangt, aber es gibt nur %n Bilder.</numerusform>
         </translation>
     </message>
 </context>
