@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>A sync mark takes 0.1 % to 99.9 % of a picture&apos;s angle, at a phase of 0 to 100 %.</source>
-        <translation>Una marca de sincronización ocupa del 0.1 % al 99.9 % del ángulo de una imagen, con una fase del 0 al 100 %.</translation>
+        <translation>Una marca de sincronización ocupa del 0,1 % al 99,9 % del ángulo de una imagen, con una fase del 0 al 100 %.</translation>
     </message>
     <message>
         <source>The rings at the rim leave no room for pictures on a %1 mm disc with a %2 mm hole.</source>
