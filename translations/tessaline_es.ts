@@ -781,6 +781,13 @@
         <source>not enough memory for %1</source>
         <translation>no hay memoria suficiente para %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>%1: se pidieron los fotogramas %2 a %3, pero tiene %n fotograma.</numerusform>
+            <numerusform>%1: se pidieron los fotogramas %2 a %3, pero tiene %n fotogramas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DiscSettingsJson</name>
@@ -804,6 +811,130 @@
     <message>
         <source>&quot;%1&quot; must be a whole number.</source>
         <translation>«%1» tiene que ser un número entero.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSummary</name>
+    <message>
+        <source>; plays at the video&apos;s own speed</source>
+        <translation>; se reproduce a la velocidad del propio vídeo</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the video&apos;s speed</source>
+        <translation>; se reproduce a %1 x la velocidad del vídeo</translation>
+    </message>
+    <message>
+        <source>--rps source: the video&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source: la velocidad del propio vídeo necesita %1 vueltas por segundo, fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>; plays at the animations&apos; own speed</source>
+        <translation>; se reproduce a la velocidad de las propias animaciones</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the animations&apos; speed</source>
+        <translation>; se reproduce a %1 x la velocidad de las animaciones</translation>
+    </message>
+    <message>
+        <source>--rps source: the animations&apos; own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source: la velocidad de las propias animaciones necesita %1 vueltas por segundo, fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>; plays at the GIF&apos;s own speed</source>
+        <translation>; se reproduce a la velocidad del propio GIF</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the GIF&apos;s speed</source>
+        <translation>; se reproduce a %1 x la velocidad del GIF</translation>
+    </message>
+    <message>
+        <source>--rps source: the GIF&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source: la velocidad del propio GIF necesita %1 vueltas por segundo, fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>; plays at the WebP&apos;s own speed</source>
+        <translation>; se reproduce a la velocidad del propio WebP</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the WebP&apos;s speed</source>
+        <translation>; se reproduce a %1 x la velocidad del WebP</translation>
+    </message>
+    <message>
+        <source>--rps source: the WebP&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source: la velocidad del propio WebP necesita %1 vueltas por segundo, fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>; plays at the animation&apos;s own speed</source>
+        <translation>; se reproduce a la velocidad de la propia animación</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the animation&apos;s speed</source>
+        <translation>; se reproduce a %1 x la velocidad de la animación</translation>
+    </message>
+    <message>
+        <source>--rps source: the animation&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source: la velocidad de la propia animación necesita %1 vueltas por segundo, fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>; the view shows 1 in %1 glimpses</source>
+        <translation>; la vista muestra 1 de cada %1 vistazos</translation>
+    </message>
+    <message>
+        <source>; no room for the spin arrow</source>
+        <translation>; no hay sitio para la flecha de giro</translation>
+    </message>
+    <message>
+        <source>%1: %2 rings, %3, %4 mm</source>
+        <translation>%1: %2 anillos, %3, %4 mm</translation>
+    </message>
+    <message>
+        <source>; %1 glimpses a second at %2</source>
+        <translation>; %1 vistazos por segundo a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n fotograma, se conservan %1 repartidos</numerusform>
+            <numerusform>%n fotogramas, se conservan %1 repartidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) to draw in</source>
+        <translation>
+            <numerusform>%n casilla para dibujar</numerusform>
+            <numerusform>%n casillas para dibujar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 mm</source>
+        <translation>%1: %2, %3, %4 mm</translation>
+    </message>
+    <message>
+        <source>; %1 pictures a second at %2</source>
+        <translation>; %1 imágenes por segundo a %2</translation>
+    </message>
+    <message>
+        <source>; the figure walks forward round the disc in %1 s</source>
+        <translation>; la figura da la vuelta al disco hacia delante en %1 s</translation>
+    </message>
+    <message>
+        <source>; the figure walks backward round the disc in %1 s</source>
+        <translation>; la figura da la vuelta al disco hacia atrás en %1 s</translation>
+    </message>
+    <message>
+        <source>--rps source: %1 has no frame timing (only animated GIFs and WebPs, and videos, have); give --rps X</source>
+        <translation>--rps source: %1 no tiene tiempos de fotograma (solo los tienen los GIF y WebP animados y los vídeos); usa --rps X</translation>
+    </message>
+    <message>
+        <source>--rps source: a disc without slits turns at its turntable&apos;s speed</source>
+        <translation>--rps source: un disco sin ranuras gira a la velocidad de su tocadiscos</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2636,38 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>RingRender</name>
+    <message numerus="yes">
+        <source>, %n picture(s) a turn</source>
+        <translation>
+            <numerusform>, %n imagen por vuelta</numerusform>
+            <numerusform>, %n imágenes por vuelta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) (%1 kept of %2)</source>
+        <translation>
+            <numerusform>%n imagen (se conservan %1 de %2)</numerusform>
+            <numerusform>%n imágenes (se conservan %1 de %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; set to drift by --drift %1</source>
+        <translation>; con desplazamiento --drift %1</translation>
+    </message>
+    <message>
+        <source>ring %1: %2, %3 to %4 from the centre</source>
+        <translation>anillo %1: %2, de %3 a %4 del centro</translation>
+    </message>
+</context>
+<context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
@@ -2801,6 +2964,20 @@ hacen parecer más estrechas</translation>
     <message>
         <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
         <translation>--output %1: varios escaneos escriben un diseño cada uno; indica una carpeta, como -o out/</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read</source>
+        <translation>
+            <numerusform>%1: la hoja de contactos, %n disco leído</numerusform>
+            <numerusform>%1: la hoja de contactos, %n discos leídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read, %2 not read</source>
+        <translation>
+            <numerusform>%1: la hoja de contactos, %n disco leído, %2 sin leer</numerusform>
+            <numerusform>%1: la hoja de contactos, %n discos leídos, %2 sin leer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3491,6 +3668,132 @@ hacen parecer más estrechas</translation>
         <source>%1: the camera film must be a file of its own</source>
         <translation>%1: la filmación de la cámara tiene que ser un archivo aparte</translation>
     </message>
+    <message>
+        <source>the figure walks round with the spin once every %1 s</source>
+        <translation>la figura da una vuelta en el sentido del giro cada %1 s</translation>
+    </message>
+    <message>
+        <source>the figure walks round against the spin once every %1 s</source>
+        <translation>la figura da una vuelta contra el giro cada %1 s</translation>
+    </message>
+    <message>
+        <source>the disc turns less than half a picture a frame: the figure does not animate</source>
+        <translation>el disco gira menos de media imagen por fotograma: la figura no se anima</translation>
+    </message>
+    <message numerus="yes">
+        <source>moving on %n picture(s) a frame</source>
+        <translation>
+            <numerusform>avanzando %n imagen por fotograma</numerusform>
+            <numerusform>avanzando %n imágenes por fotograma</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the figure animates in place</source>
+        <translation>la figura se anima en su sitio</translation>
+    </message>
+    <message>
+        <source>the figure animates in place, %1</source>
+        <translation>la figura se anima en su sitio, %1</translation>
+    </message>
+    <message>
+        <source>%1 degrees a frame</source>
+        <translation>%1 grados por fotograma</translation>
+    </message>
+    <message>
+        <source>%1 pictures would stand in place</source>
+        <translation>con %1 imágenes se quedaría en su sitio</translation>
+    </message>
+    <message>
+        <source>no whole count stands in place: 60 x %1 / %2 = %3</source>
+        <translation>ningún número entero se queda en su sitio: 60 x %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>; the 1/%1 s shutter smears the rim %2 mm</source>
+        <translation>; el obturador de 1/%1 s emborrona el borde %2 mm</translation>
+    </message>
+    <message>
+        <source>; the 1/%1 s shutter smears the rim %2 mm, the %3 ms readout leans the disc %4 degrees from top to bottom</source>
+        <translation>; el obturador de 1/%1 s emborrona el borde %2 mm, la lectura de %3 ms inclina el disco %4 grados de arriba abajo</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y se queda quieto</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and drifts with the spin one bar every %3 s</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y se desplaza en el sentido del giro una barra cada %3 s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and drifts against the spin one bar every %3 s</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y se desplaza contra el giro una barra cada %3 s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % fast</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y, con el tocadiscos un %3 % más rápido, se queda quieto</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts with the spin one bar every %4 s</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y, con el tocadiscos un %3 % más rápido, se desplaza en el sentido del giro una barra cada %4 s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts against the spin one bar every %4 s</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y, con el tocadiscos un %3 % más rápido, se desplaza contra el giro una barra cada %4 s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % slow</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y, con el tocadiscos un %3 % más lento, se queda quieto</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts with the spin one bar every %4 s</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y, con el tocadiscos un %3 % más lento, se desplaza en el sentido del giro una barra cada %4 s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts against the spin one bar every %4 s</source>
+        <translation>; el anillo estroboscópico de %1 Hz tiene %2 barras y, con el tocadiscos un %3 % más lento, se desplaza contra el giro una barra cada %4 s</translation>
+    </message>
+    <message>
+        <source>no slits</source>
+        <translation>sin ranuras</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s)</source>
+        <translation>
+            <numerusform>%n ranura</numerusform>
+            <numerusform>%n ranuras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; at %1 rpm filmed at %2 fps %3</source>
+        <translation>; a %1 rpm, filmado a %2 fps, %3</translation>
+    </message>
+    <message>
+        <source>; at %1 rpm filmed at %2 fps</source>
+        <translation>; a %1 rpm, filmado a %2 fps</translation>
+    </message>
+    <message>
+        <source>; at %1 rpm the figure animates in place</source>
+        <translation>; a %1 rpm la figura se anima en su sitio</translation>
+    </message>
+    <message>
+        <source>; at %1 rpm %2</source>
+        <translation>; a %1 rpm %2</translation>
+    </message>
+    <message>
+        <source>; the sync ring has %1 marks of %2 % of a picture</source>
+        <translation>; el anillo de sincronización tiene %1 marcas del %2 % de una imagen</translation>
+    </message>
+    <message>
+        <source>; the camera film shows 1 in %1 frames</source>
+        <translation>; la filmación de la cámara muestra 1 de cada %1 fotogramas</translation>
+    </message>
+    <message>
+        <source>; the camera film stops after %1 frames (%2 s): the disc comes back to where it was after %3 frames, %4 turns, %5 s</source>
+        <translation>; la filmación de la cámara se detiene tras %1 fotogramas (%2 s): el disco vuelve a donde estaba tras %3 fotogramas, %4 vueltas, %5 s</translation>
+    </message>
+    <message>
+        <source>; the camera film stops after %1 frames (%2 s): the disc does not come back to where it was within %3 frames</source>
+        <translation>; la filmación de la cámara se detiene tras %1 fotogramas (%2 s): el disco no vuelve a donde estaba en %3 fotogramas</translation>
+    </message>
 </context>
 <context>
     <name>TurntableSection</name>
@@ -3829,6 +4132,67 @@ hacen parecer más estrechas</translation>
     <message>
         <source>%1: a strip blank is printed from a .pdf (its pages are read back by --scan)</source>
         <translation>%1: una tira en blanco se imprime desde un .pdf (--scan vuelve a leer sus páginas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 frames, kept %2</source>
+        <translation>%1 fotogramas, se conservan %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) on %1 pictures (%2)</source>
+        <translation>
+            <numerusform>%n fotograma en %1 imágenes (%2)</numerusform>
+            <numerusform>%n fotogramas en %1 imágenes (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 on a praxinoscope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
+        <translation>%1: %2 en un praxinoscopio de %3 de diámetro: tira de imágenes de %4 (y una pestaña de pegado de %5), imágenes de %6 de ancho y %7 de alto; </translation>
+    </message>
+    <message>
+        <source>%1: %2 on a zoetrope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
+        <translation>%1: %2 en un zoótropo de %3 de diámetro: tira de imágenes de %4 (y una pestaña de pegado de %5), imágenes de %6 de ancho y %7 de alto; </translation>
+    </message>
+    <message>
+        <source>a prism of %1 mirrors %2 wide at %3 from the centre</source>
+        <translation>un prisma de %1 espejos de %2 de ancho a %3 del centro</translation>
+    </message>
+    <message>
+        <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits, and are drawn that much wider</source>
+        <translation>pared del tambor de %1 de alto, ranuras de %2 de ancho y %3 de largo; por las ranuras las figuras se ven al %4 % de su ancho, y se dibujan así de más anchas</translation>
+    </message>
+    <message>
+        <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits (--widen makes up for it)</source>
+        <translation>pared del tambor de %1 de alto, ranuras de %2 de ancho y %3 de largo; por las ranuras las figuras se ven al %4 % de su ancho (--widen lo compensa)</translation>
+    </message>
+    <message>
+        <source>; the view: %1 pictures a second at %2</source>
+        <translation>; la vista: %1 imágenes por segundo a %2</translation>
+    </message>
+    <message>
+        <source>, the mirrors showing the middle %1 % of each picture</source>
+        <translation>, con los espejos mostrando el %1 % central de cada imagen</translation>
+    </message>
+    <message>
+        <source>, 1 in %1 pictures shown</source>
+        <translation>, se muestra 1 de cada %1 imágenes</translation>
+    </message>
+    <message>
+        <source>, 1 in %1 glimpses shown</source>
+        <translation>, se muestra 1 de cada %1 vistazos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>%1: se pidieron los fotogramas %2 a %3, pero tiene %n fotograma.</numerusform>
+            <numerusform>%1: se pidieron los fotogramas %2 a %3, pero tiene %n fotogramas.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
