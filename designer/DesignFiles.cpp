@@ -2,6 +2,7 @@
 #include "designer/numbers/ShownNumber.h"
 #include "designer/BackgroundWork.h"
 #include "designer/DesignChecks.h"
+#include "designer/StripScanRead.h"
 #include "designer/DesignDocument.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/design/FrameImportError.h"
@@ -80,10 +81,37 @@ LoadedDesign LoadDesign(QWidget* parent, const QStringList& paths)
 
 ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem)
 {
+    return ReadScannedDesign(parent, QStringList{path}, showProblem);
+}
+
+namespace {
+
+// A strip blank's pages, all of every file, to the toy's design.
+void ReadStrip(ScannedDesign& scanned, const QStringList& paths, WorkControl& control)
+{
+    const StripPagesRead strip = ReadStripPages(paths, [&control] { return control.Cancelled(); });
+    if (control.Cancelled())
+        return;
+    if (!strip.design)
+        throw FrameImportError(strip.problem);
+    scanned.design = *strip.design;
+    scanned.warnings = strip.warnings;
+    scanned.largestResidualMm = strip.largestResidualMm;
+    scanned.stripPages = strip.pages;
+}
+
+} // namespace
+
+ScannedDesign ReadScannedDesign(QWidget* parent, const QStringList& paths, bool showProblem)
+{
     auto scanned = std::make_shared<ScannedDesign>();
+    const QString path = paths.value(0);
     const WorkOutcome outcome = RunInBackground(
         parent, QCoreApplication::translate("DesignFiles", "Reading the scan %1…").arg(FileName(path)),
-        [scanned, path](WorkControl& control) {
+        [scanned, path, paths](WorkControl& control) {
+            // Several files are a strip blank's pages.
+            if (paths.size() > 1)
+                return ReadStrip(*scanned, paths, control);
             // A cancelled read stops rather than running on beside the next one.
             const LoadedScan scan = LoadScan(path, [&control] { return control.Cancelled(); });
             if (control.Cancelled())
@@ -99,6 +127,8 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
                 scanned->cannotBeMade = result.cannotBeMade;
                 throw FrameImportError(QStringLiteral("%1: %2.").arg(path, result.problem));
             }
+            if (read->found->disc.IsStripPiece()) // its other pages may be in this file
+                return ReadStrip(*scanned, paths, control);
             ScanQuality quality;
             scanned->design = ScanToDesign(scan.image, *read->found, &quality);
             scanned->warnings = ScanWarnings(quality);
@@ -118,6 +148,15 @@ ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showP
 
 QString ScanNotice(const ScannedDesign& scanned, const QString& path)
 {
+    if (!scanned.stripPages.isEmpty()) {
+        QString notice = QCoreApplication::translate("DesignFiles", "%n picture(s) of a strip blank from %1; the marks "
+                                                                    "fit within %2 mm", nullptr, scanned.design.FrameCount())
+                             .arg(scanned.stripPages.join(QStringLiteral(", ")),
+                                  ShownNumber(scanned.largestResidualMm, 'f', 2));
+        for (const QString& warning : scanned.warnings)
+            notice += QStringLiteral("; ") + warning;
+        return notice;
+    }
     QString notice = QCoreApplication::translate("DesignFiles", "%n picture(s) from %1; the marks fit within %2 mm",
                                                  nullptr, scanned.design.FrameCount())
                          .arg(QFileInfo(path).fileName(), ShownNumber(scanned.largestResidualMm, 'f', 2));

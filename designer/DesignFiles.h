@@ -40,8 +40,12 @@ struct ScannedDesign {
     QStringList warnings;         // what was poor in the scan (ScanWarnings)
     QString problem;
     bool cannotBeMade = false; // the page's code was read, and refused
+    QStringList stripPages;    // a strip blank's pages read, by name; empty for a disc's scan
 };
 ScannedDesign ReadScannedDesign(QWidget* parent, const QString& path, bool showProblem);
+// The same of several files, or of a file whose page is a strip blank's: every
+// page of them is a strip blank's page, joined into the toy's design.
+ScannedDesign ReadScannedDesign(QWidget* parent, const QStringList& paths, bool showProblem);
 // What the window's notice line says of a scan opened: its pictures, how well
 // the marks fitted, the marks that were hidden, how many discs it holds, and
 // what was poor in it.

@@ -7,12 +7,15 @@
 #include "designer/DesignNames.h"
 #include "designer/FileChoosers.h"
 #include "designer/PicturesExport.h"
+#include "designer/StripBlankDialog.h"
+#include "disc/output/StripBlankOutputs.h"
 #include "designer/canvas/PictureShape.h"
 #include "disc/frames/FrameImport.h"
 #include "disc/frames/VideoFrames.h"
 #include "disc/paint/BlankDisc.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -94,23 +97,48 @@ void FileCommands::NewDrawing()
 
 bool FileCommands::OpenScanPath(const QString& path)
 {
-    if (!MaybeSave())
+    return OpenScanPaths({path});
+}
+
+bool FileCommands::OpenScanPaths(const QStringList& paths)
+{
+    if (paths.isEmpty() || !MaybeSave())
         return false;
-    const ScannedDesign scanned = ReadScannedDesign(Window, path, true);
+    const ScannedDesign scanned = ReadScannedDesign(Window, paths, true);
     if (!scanned.ok)
         return false;
-    Doc->Reset(scanned.design, QString(), {path});
-    emit Told(ScanNotice(scanned, path));
+    Doc->Reset(scanned.design, QString(), paths);
+    emit Told(ScanNotice(scanned, paths[0]));
     return true;
 }
 
+// One scan of a disc, or the pages of a strip blank, several picked at once in any order.
 void FileCommands::OpenScan()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const QStringList paths = QFileDialog::getOpenFileNames(
         Window, tr("Open a Scan or Photo of a Disc"), QFileInfo(SuggestedPath(Doc->FilePath(), Doc->Sources(), {})).absolutePath(),
         tr("Scans and photos (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.pdf)"));
-    if (!path.isEmpty())
-        OpenScanPath(path);
+    OpenScanPaths(paths);
+}
+
+// A zoetrope's or praxinoscope's strip blank, written as a PDF to print: the
+// design open stays as it is, as the blank is drawn on paper, not here.
+void FileCommands::NewBlankStrip()
+{
+    const int frames = Doc->IsEmpty() ? 12 : Doc->Design().FrameCount();
+    StripBlankDialog dialog(Window, Doc->Design().settings, std::clamp(frames, MinDiscFrames, MaxDiscFrames), ExportPaper);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const DiscSettings settings = dialog.Settings();
+    const QString path = ChooseSaveFile(Window, tr("Export Blank Strip"),
+                                        Suggested(settings.toy == Toy::Praxinoscope ? QStringLiteral("-praxinoscope-blank.pdf")
+                                                                                    : QStringLiteral("-zoetrope-blank.pdf")),
+                                        tr("PDF, a piece a page at 100 % (*.pdf)"));
+    if (path.isEmpty() || !ExportStripBlank(Window, path, settings, dialog.Frames(), ExportPaper))
+        return;
+    const int pages = int(StripBlankPages(settings, dialog.Frames(), ExportPaper).size());
+    emit Told(tr("%1: a strip blank of %n page(s): print it at 100 %, draw on it, then open the pages' scans together",
+                 nullptr, pages).arg(QFileInfo(path).fileName()));
 }
 
 // One dropped PDF is a scan; one dropped picture is a scan when its marks are

@@ -21,6 +21,8 @@ public:
     bool OpenPaths(const QStringList& paths);
     // A scan or photo of a disc page with registration marks, as a new design.
     bool OpenScanPath(const QString& path);
+    // Several scans at once: a strip blank's pages, in any order, as the toy's design.
+    bool OpenScanPaths(const QStringList& paths);
     // Files dropped on the window or named on the command line: one picture
     // that is a disc page of ours opens as its scan, anything else as usual.
     void OpenDropped(const QStringList& paths);
@@ -33,6 +35,7 @@ public:
     // The menus' commands, asking for a file where they need one.
     void NewDesign();
     void NewBlankDisc();
+    void NewBlankStrip(); // a zoetrope's or praxinoscope's strip blank, exported as a PDF to print
     void NewDrawing(); // a dozen blank pictures to draw on, shown on the canvas
     void Open();
     void OpenFolder();

@@ -34,6 +34,13 @@
             <numerusform>; %n discs could not be read</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) of a strip blank from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n picture of a strip blank from %1; the marks fit within %2 mm</numerusform>
+            <numerusform>%n pictures of a strip blank from %1; the marks fit within %2 mm</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DiscProblem</name>
@@ -76,6 +83,16 @@
         <translation>
             <numerusform>%n box to draw in</numerusform>
             <numerusform>%n boxes to draw in</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message numerus="yes">
+        <source>%1: a strip blank of %n page(s): print it at 100 %, draw on it, then open the pages&apos; scans together</source>
+        <translation>
+            <numerusform>%1: a strip blank of %n page: print it at 100 %, draw on it, then open the pages&apos; scans together</numerusform>
+            <numerusform>%1: a strip blank of %n pages: print it at 100 %, draw on it, then open the pages&apos; scans together</numerusform>
         </translation>
     </message>
 </context>
@@ -214,6 +231,16 @@
         <translation>
             <numerusform>This strip&apos;s blank has %n piece, not %1.</numerusform>
             <numerusform>This strip&apos;s blank has %n pieces, not %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StripBlankDialog</name>
+    <message numerus="yes">
+        <source>%n page(s), one piece of the strip on each, with boxes to draw in.</source>
+        <translation>
+            <numerusform>%n page, one piece of the strip on each, with boxes to draw in.</numerusform>
+            <numerusform>%n pages, one piece of the strip on each, with boxes to draw in.</numerusform>
         </translation>
     </message>
 </context>

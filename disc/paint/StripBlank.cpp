@@ -154,7 +154,7 @@ void PaintStripBlankPage(DiscCanvas& canvas, const PrintedDisc& page)
                                           : QStringLiteral("glue piece %1 over the grey tab")
                                                 .arg(page.piece == page.pieces ? 1 : page.piece + 1);
     canvas.DrawText(QStringLiteral("%1 blank, %2 mm drum: piece %3 of %4, pictures %5 to %6; %7")
-                        .arg(toy, Mm(page.settings.drum.drumDiameterMm)).arg(page.piece).arg(page.pieces)
+                        .arg(toy, QString::number(page.settings.drum.drumDiameterMm)).arg(page.piece).arg(page.pieces)
                         .arg(first + 1).arg(first + boxes.size()).arg(next),
                     QPointF(0, outline.top() - TextGapMm), TextMm, 0, Qt::black);
     QPainterPath tab;
