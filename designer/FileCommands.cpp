@@ -69,6 +69,9 @@ void FileCommands::NewDesign()
 // to print or export; its frame count is the design's, or a dozen.
 void FileCommands::NewBlankDisc()
 {
+    // A drum toy chosen: its strip blank, to print (the window's design stays).
+    if (Doc->Design().settings.toy != Toy::Disc)
+        return NewBlankStrip();
     if (!MaybeSave())
         return;
     const int frames = Doc->IsEmpty() ? 12 : Doc->Design().FrameCount();

@@ -34,7 +34,7 @@ public:
 
     // The menus' commands, asking for a file where they need one.
     void NewDesign();
-    void NewBlankDisc();
+    void NewBlankDisc(); // with a zoetrope or praxinoscope chosen, NewBlankStrip
     void NewBlankStrip(); // a zoetrope's or praxinoscope's strip blank, exported as a PDF to print
     void NewDrawing(); // a dozen blank pictures to draw on, shown on the canvas
     void Open();

@@ -46,7 +46,6 @@ void AddFileMenu(QMainWindow* window, FileCommands* files, MenuActions& actions)
     file->addAction(QCoreApplication::translate("MainWindow", "Open S&can…"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+C")), files, &FileCommands::OpenScan);
     file->addAction(QCoreApplication::translate("MainWindow", "New &Blank Disc"), files, &FileCommands::NewBlankDisc);
-    file->addAction(QCoreApplication::translate("MainWindow", "New Blank St&rip…"), files, &FileCommands::NewBlankStrip);
     file->addAction(QCoreApplication::translate("MainWindow", "New &Drawing"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+N")), files, &FileCommands::NewDrawing);
     AddRecentMenu(file, files);

@@ -1,4 +1,4 @@
-// The window's way round a drawn strip: File > New Blank Strip asks the toy,
+// The window's way round a drawn strip: New Blank Disc with a drum toy chosen asks the toy,
 // its drum and its pictures, says the pages it makes and exports them; Open
 // Scan takes the drawn pages, several picked at once in any order, and opens
 // the toy's design.
@@ -49,7 +49,12 @@ TEST_F(StripBlankWindow, NewBlankStripOffersTheToyAndItsDrumAndExportsThePages)
         return true;
     });
     FileDialogDriver save(dir.File("prax.pdf"));
-    ActionNamed(window, "New Blank Strip…")->trigger();
+    OpenBall();
+    DiscSettings settings = window.Document()->Design().settings;
+    settings.toy = Toy::Zoetrope;
+    settings.drum.drumDiameterMm = 150;
+    ASSERT_EQ(window.Document()->ChangeSettings(settings, "Toy"), QString());
+    ActionNamed(window, "New Blank Disc")->trigger(); // with a drum toy chosen, its strip's blank
     ASSERT_EQ(said.size(), 4);
     EXPECT_EQ(said[0], "3 pages, one piece of the strip on each, with boxes to draw in.");
     EXPECT_EQ(said[1], "Pictures 235.6 mm wide do not fit across a page of the blank (184.0 mm at most): give more "
@@ -61,7 +66,8 @@ TEST_F(StripBlankWindow, NewBlankStripOffersTheToyAndItsDrumAndExportsThePages)
         << PdfText(dir.File("prax.pdf"), 2).toStdString();
     EXPECT_EQ(window.statusBar()->currentMessage(),
               "prax.pdf: a strip blank of 3 pages: print it at 100 %, draw on it, then open the pages' scans together");
-    EXPECT_TRUE(window.Document()->IsEmpty()) << "the blank is drawn on paper, not in the window";
+    EXPECT_EQ(window.Document()->Design().FrameCount(), 12) << "the blank is drawn on paper, not in the window";
+    EXPECT_EQ(window.Document()->Design().settings.toy, Toy::Zoetrope);
 }
 
 TEST_F(StripBlankWindow, OpenScanTakesTheDrawnPagesAtOnceInAnyOrder)
