@@ -21,13 +21,12 @@ constexpr int FindingSide = 2000;    // long side of the reduced copy
 constexpr int MostCandidates = 30;   // three pages' marks and a dozen lookalikes
 constexpr int MostGuessesRead = 24;  // guesses whose code is read, at most
 
-// "A disc has 1 to 360 slits." as a clause: "a disc has 1 to 360 slits".
+// "A disc has 1 to 360 slits." after a colon: "A disc has 1 to 360 slits". Its
+// first letter stays as it is, since German writes a noun with a capital there.
 QString Clause(QString sentence)
 {
     if (sentence.endsWith(u'.'))
         sentence.chop(1);
-    if (!sentence.isEmpty())
-        sentence[0] = sentence[0].toLower();
     return sentence;
 }
 

@@ -50,6 +50,5 @@ QString RefusalOf(const PrintedDisc& said)
     if (reason.isEmpty())
         return QStringLiteral("(the gate takes this disc)");
     reason.chop(1); // the full stop
-    reason[0] = reason[0].toLower();
     return QStringLiteral("its settings code asks for a disc that cannot be made: ") + reason;
 }
