@@ -781,6 +781,13 @@
         <source>not enough memory for %1</source>
         <translation>pas assez de mémoire pour %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>%1&#xa0;: les images %2 à %3 ont été demandées, mais il n’y a que %n image.</numerusform>
+            <numerusform>%1&#xa0;: les images %2 à %3 ont été demandées, mais il n’y a que %n images.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DiscSettingsJson</name>
@@ -804,6 +811,130 @@
     <message>
         <source>&quot;%1&quot; must be a whole number.</source>
         <translation>«&#xa0;%1&#xa0;» doit être un nombre entier.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscSummary</name>
+    <message>
+        <source>; plays at the video&apos;s own speed</source>
+        <translation>&#xa0;; joue à la vitesse propre de la vidéo</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the video&apos;s speed</source>
+        <translation>&#xa0;; joue à %1 x la vitesse de la vidéo</translation>
+    </message>
+    <message>
+        <source>--rps source: the video&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source&#xa0;: la vitesse propre de la vidéo demande %1 tours par seconde, hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>; plays at the animations&apos; own speed</source>
+        <translation>&#xa0;; joue à la vitesse propre des animations</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the animations&apos; speed</source>
+        <translation>&#xa0;; joue à %1 x la vitesse des animations</translation>
+    </message>
+    <message>
+        <source>--rps source: the animations&apos; own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source&#xa0;: la vitesse propre des animations demande %1 tours par seconde, hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>; plays at the GIF&apos;s own speed</source>
+        <translation>&#xa0;; joue à la vitesse propre du GIF</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the GIF&apos;s speed</source>
+        <translation>&#xa0;; joue à %1 x la vitesse du GIF</translation>
+    </message>
+    <message>
+        <source>--rps source: the GIF&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source&#xa0;: la vitesse propre du GIF demande %1 tours par seconde, hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>; plays at the WebP&apos;s own speed</source>
+        <translation>&#xa0;; joue à la vitesse propre du WebP</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the WebP&apos;s speed</source>
+        <translation>&#xa0;; joue à %1 x la vitesse du WebP</translation>
+    </message>
+    <message>
+        <source>--rps source: the WebP&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source&#xa0;: la vitesse propre du WebP demande %1 tours par seconde, hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>; plays at the animation&apos;s own speed</source>
+        <translation>&#xa0;; joue à la vitesse propre de l’animation</translation>
+    </message>
+    <message>
+        <source>; plays at %1 x the animation&apos;s speed</source>
+        <translation>&#xa0;; joue à %1 x la vitesse de l’animation</translation>
+    </message>
+    <message>
+        <source>--rps source: the animation&apos;s own speed needs %1 turns a second, outside %2 to %3</source>
+        <translation>--rps source&#xa0;: la vitesse propre de l’animation demande %1 tours par seconde, hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>; the view shows 1 in %1 glimpses</source>
+        <translation>&#xa0;; la vue montre 1 aperçu sur %1</translation>
+    </message>
+    <message>
+        <source>; no room for the spin arrow</source>
+        <translation>&#xa0;; pas de place pour la flèche de rotation</translation>
+    </message>
+    <message>
+        <source>%1: %2 rings, %3, %4 mm</source>
+        <translation>%1&#xa0;: %2 anneaux, %3, %4&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>; %1 glimpses a second at %2</source>
+        <translation>&#xa0;; %1 aperçus par seconde à %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s), kept %1 evenly</source>
+        <translation>
+            <numerusform>%n image, %1 gardée à intervalles réguliers</numerusform>
+            <numerusform>%n images, %1 gardées à intervalles réguliers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n box(es) to draw in</source>
+        <translation>
+            <numerusform>%n case à dessiner</numerusform>
+            <numerusform>%n cases à dessiner</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 mm</source>
+        <translation>%1&#xa0;: %2, %3, %4&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>; %1 pictures a second at %2</source>
+        <translation>&#xa0;; %1 images par seconde à %2</translation>
+    </message>
+    <message>
+        <source>; the figure walks forward round the disc in %1 s</source>
+        <translation>&#xa0;; la figure fait le tour du disque en avant en %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the figure walks backward round the disc in %1 s</source>
+        <translation>&#xa0;; la figure fait le tour du disque en arrière en %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>--rps source: %1 has no frame timing (only animated GIFs and WebPs, and videos, have); give --rps X</source>
+        <translation>--rps source&#xa0;: %1 n’a pas de durée d’images (seuls les GIF et WebP animés et les vidéos en ont)&#xa0;; donnez --rps X</translation>
+    </message>
+    <message>
+        <source>--rps source: a disc without slits turns at its turntable&apos;s speed</source>
+        <translation>--rps source&#xa0;: un disque sans fentes tourne à la vitesse de sa platine</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2641,38 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>RingRender</name>
+    <message numerus="yes">
+        <source>, %n picture(s) a turn</source>
+        <translation>
+            <numerusform>, %n image par tour</numerusform>
+            <numerusform>, %n images par tour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) (%1 kept of %2)</source>
+        <translation>
+            <numerusform>%n image (%1 gardée sur %2)</numerusform>
+            <numerusform>%n images (%1 gardées sur %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; set to drift by --drift %1</source>
+        <translation>&#xa0;; réglé pour dériver par --drift %1</translation>
+    </message>
+    <message>
+        <source>ring %1: %2, %3 to %4 from the centre</source>
+        <translation>anneau %1&#xa0;: %2, de %3 à %4 du centre</translation>
+    </message>
+</context>
+<context>
     <name>RingSettings</name>
     <message>
         <source>Rings at the rim</source>
@@ -2806,6 +2969,20 @@ font paraître plus étroites</translation>
     <message>
         <source>--output %1: several scans write one design each; name a folder, such as -o out/</source>
         <translation>--output %1&#xa0;: plusieurs scans écrivent chacun un projet&#xa0;; nommez un dossier, par exemple -o out/</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read</source>
+        <translation>
+            <numerusform>%1&#xa0;: la planche contact, %n disque lu</numerusform>
+            <numerusform>%1&#xa0;: la planche contact, %n disques lus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the contact sheet, %n disc(s) read, %2 not read</source>
+        <translation>
+            <numerusform>%1&#xa0;: la planche contact, %n disque lu, %2 non lus</numerusform>
+            <numerusform>%1&#xa0;: la planche contact, %n disques lus, %2 non lus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3496,6 +3673,132 @@ font paraître plus étroites</translation>
         <source>%1: the camera film must be a file of its own</source>
         <translation>%1&#xa0;: le film de la caméra doit être un fichier à part</translation>
     </message>
+    <message>
+        <source>the figure walks round with the spin once every %1 s</source>
+        <translation>la figure fait le tour dans le sens de rotation toutes les %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>the figure walks round against the spin once every %1 s</source>
+        <translation>la figure fait le tour à contre-sens de la rotation toutes les %1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>the disc turns less than half a picture a frame: the figure does not animate</source>
+        <translation>le disque tourne de moins d’une demi-image par image filmée&#xa0;: la figure ne s’anime pas</translation>
+    </message>
+    <message numerus="yes">
+        <source>moving on %n picture(s) a frame</source>
+        <translation>
+            <numerusform>en avançant de %n image par image filmée</numerusform>
+            <numerusform>en avançant de %n images par image filmée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the figure animates in place</source>
+        <translation>la figure s’anime sur place</translation>
+    </message>
+    <message>
+        <source>the figure animates in place, %1</source>
+        <translation>la figure s’anime sur place, %1</translation>
+    </message>
+    <message>
+        <source>%1 degrees a frame</source>
+        <translation>%1 degrés par image filmée</translation>
+    </message>
+    <message>
+        <source>%1 pictures would stand in place</source>
+        <translation>%1 images resteraient sur place</translation>
+    </message>
+    <message>
+        <source>no whole count stands in place: 60 x %1 / %2 = %3</source>
+        <translation>aucun nombre entier ne reste sur place&#xa0;: 60 x %1 / %2 = %3</translation>
+    </message>
+    <message>
+        <source>; the 1/%1 s shutter smears the rim %2 mm</source>
+        <translation>&#xa0;; l’obturateur à 1/%1&#xa0;s étale le bord de %2&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>; the 1/%1 s shutter smears the rim %2 mm, the %3 ms readout leans the disc %4 degrees from top to bottom</source>
+        <translation>&#xa0;; l’obturateur à 1/%1&#xa0;s étale le bord de %2&#xa0;mm, la lecture de %3&#xa0;ms penche le disque de %4 degrés de haut en bas</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et reste immobile</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and drifts with the spin one bar every %3 s</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et dérive dans le sens de rotation d’une barre toutes les %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and drifts against the spin one bar every %3 s</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et dérive à contre-sens de la rotation d’une barre toutes les %3&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % fast</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et reste immobile à %3&#xa0;% trop vite</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts with the spin one bar every %4 s</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et à %3&#xa0;% trop vite dérive dans le sens de rotation d’une barre toutes les %4&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % fast drifts against the spin one bar every %4 s</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et à %3&#xa0;% trop vite dérive à contre-sens de la rotation d’une barre toutes les %4&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and stands still at %3 % slow</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et reste immobile à %3&#xa0;% trop lentement</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts with the spin one bar every %4 s</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et à %3&#xa0;% trop lentement dérive dans le sens de rotation d’une barre toutes les %4&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the %1 Hz strobe ring has %2 bars and at %3 % slow drifts against the spin one bar every %4 s</source>
+        <translation>&#xa0;; l’anneau stroboscopique de %1&#xa0;Hz a %2 barres et à %3&#xa0;% trop lentement dérive à contre-sens de la rotation d’une barre toutes les %4&#xa0;s</translation>
+    </message>
+    <message>
+        <source>no slits</source>
+        <translation>sans fentes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s)</source>
+        <translation>
+            <numerusform>%n fente</numerusform>
+            <numerusform>%n fentes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; at %1 rpm filmed at %2 fps %3</source>
+        <translation>&#xa0;; à %1&#xa0;rpm filmé à %2&#xa0;fps, %3</translation>
+    </message>
+    <message>
+        <source>; at %1 rpm filmed at %2 fps</source>
+        <translation>&#xa0;; à %1&#xa0;rpm filmé à %2&#xa0;fps</translation>
+    </message>
+    <message>
+        <source>; at %1 rpm the figure animates in place</source>
+        <translation>&#xa0;; à %1&#xa0;rpm la figure s’anime sur place</translation>
+    </message>
+    <message>
+        <source>; at %1 rpm %2</source>
+        <translation>&#xa0;; à %1&#xa0;rpm, %2</translation>
+    </message>
+    <message>
+        <source>; the sync ring has %1 marks of %2 % of a picture</source>
+        <translation>&#xa0;; l’anneau de synchro a %1 repères de %2&#xa0;% d’une image</translation>
+    </message>
+    <message>
+        <source>; the camera film shows 1 in %1 frames</source>
+        <translation>&#xa0;; le film de la caméra montre 1 image sur %1</translation>
+    </message>
+    <message>
+        <source>; the camera film stops after %1 frames (%2 s): the disc comes back to where it was after %3 frames, %4 turns, %5 s</source>
+        <translation>&#xa0;; le film de la caméra s’arrête après %1 images (%2&#xa0;s)&#xa0;: le disque revient là où il était après %3 images, %4 tours, %5&#xa0;s</translation>
+    </message>
+    <message>
+        <source>; the camera film stops after %1 frames (%2 s): the disc does not come back to where it was within %3 frames</source>
+        <translation>&#xa0;; le film de la caméra s’arrête après %1 images (%2&#xa0;s)&#xa0;: le disque ne revient pas là où il était en %3 images</translation>
+    </message>
 </context>
 <context>
     <name>TurntableSection</name>
@@ -3834,6 +4137,67 @@ font paraître plus étroites</translation>
     <message>
         <source>%1: a strip blank is printed from a .pdf (its pages are read back by --scan)</source>
         <translation>%1&#xa0;: une bande vierge s’imprime depuis un .pdf (ses pages sont relues par --scan)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s)</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 frames, kept %2</source>
+        <translation>%1 images, %2 gardées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) on %1 pictures (%2)</source>
+        <translation>
+            <numerusform>%n image sur %1 images (%2)</numerusform>
+            <numerusform>%n images sur %1 images (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 on a praxinoscope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
+        <translation>%1&#xa0;: %2 sur un praxinoscope de %3 de diamètre&#xa0;: bande d’images de %4 de long (et une languette à coller de %5), images de %6 de large et %7 de haut&#xa0;; </translation>
+    </message>
+    <message>
+        <source>%1: %2 on a zoetrope of %3 across: pictures&apos; strip %4 long (and a %5 glue tab), pictures %6 wide and %7 tall; </source>
+        <translation>%1&#xa0;: %2 sur un zootrope de %3 de diamètre&#xa0;: bande d’images de %4 de long (et une languette à coller de %5), images de %6 de large et %7 de haut&#xa0;; </translation>
+    </message>
+    <message>
+        <source>a prism of %1 mirrors %2 wide at %3 from the centre</source>
+        <translation>un prisme de %1 miroirs de %2 de large à %3 du centre</translation>
+    </message>
+    <message>
+        <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits, and are drawn that much wider</source>
+        <translation>paroi du tambour de %1 de haut, fentes de %2 de large et %3 de profondeur&#xa0;; à travers les fentes, les figures semblent larges de %4&#xa0;%, et sont dessinées d’autant plus larges</translation>
+    </message>
+    <message>
+        <source>drum wall %1 tall, slits %2 wide, %3 deep; figures look %4 % as wide through the slits (--widen makes up for it)</source>
+        <translation>paroi du tambour de %1 de haut, fentes de %2 de large et %3 de profondeur&#xa0;; à travers les fentes, les figures semblent larges de %4&#xa0;% (--widen le compense)</translation>
+    </message>
+    <message>
+        <source>; the view: %1 pictures a second at %2</source>
+        <translation>&#xa0;; la vue&#xa0;: %1 images par seconde à %2</translation>
+    </message>
+    <message>
+        <source>, the mirrors showing the middle %1 % of each picture</source>
+        <translation>, les miroirs montrant les %1&#xa0;% du milieu de chaque image</translation>
+    </message>
+    <message>
+        <source>, 1 in %1 pictures shown</source>
+        <translation>, 1 image sur %1 montrée</translation>
+    </message>
+    <message>
+        <source>, 1 in %1 glimpses shown</source>
+        <translation>, 1 aperçu sur %1 montré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: frames %2 to %3 were asked for, but it has %n frame(s).</source>
+        <translation>
+            <numerusform>%1&#xa0;: les images %2 à %3 ont été demandées, mais il n’y a que %n image.</numerusform>
+            <numerusform>%1&#xa0;: les images %2 à %3 ont été demandées, mais il n’y a que %n images.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
