@@ -388,6 +388,13 @@
         <source>Printed %1 on %2</source>
         <translation>%1 auf %2 gedruckt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) of a strip blank from %1; the marks fit within %2 mm</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesignGate</name>
@@ -1211,6 +1218,21 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>Der Entwurf hat ungespeicherte Änderungen. Speichern?</translation>
+    </message>
+    <message>
+        <source>Export Blank Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF, a piece a page at 100 % (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a strip blank of %n page(s): print it at 100 %, draw on it, then open the pages&apos; scans together</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3231,56 @@ schmaler wirken lassen</translation>
     </message>
 </context>
 <context>
+    <name>StripBlankDialog</name>
+    <message>
+        <source>New Blank Strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoetrope</source>
+        <translation>Zoetrop</translation>
+    </message>
+    <message>
+        <source>Praxinoscope</source>
+        <translation>Praxinoskop</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Toy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drum, inside:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pictures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s), one piece of the strip on each, with boxes to draw in.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StripBlankRender</name>
     <message>
         <source>%1: a praxinoscope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
@@ -3225,6 +3297,17 @@ schmaler wirken lassen</translation>
     <message>
         <source>not enough memory for %1</source>
         <translation>nicht genug Speicher für %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripScanRead</name>
+    <message>
+        <source>%1 page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a disc&apos;s page, not a strip blank&apos;s: open it on its own</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
