@@ -390,9 +390,9 @@
     </message>
     <message numerus="yes">
         <source>%n picture(s) of a strip blank from %1; the marks fit within %2 mm</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bild eines leeren Streifens aus %1; die Marken passen auf %2 mm genau</numerusform>
+            <numerusform>%n Bilder eines leeren Streifens aus %1; die Marken passen auf %2 mm genau</numerusform>
         </translation>
     </message>
 </context>
@@ -1221,17 +1221,17 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message>
         <source>Export Blank Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Streifen exportieren</translation>
     </message>
     <message>
         <source>PDF, a piece a page at 100 % (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF, ein Teil pro Seite in 100 % (*.pdf)</translation>
     </message>
     <message numerus="yes">
         <source>%1: a strip blank of %n page(s): print it at 100 %, draw on it, then open the pages&apos; scans together</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: ein leerer Streifen auf %n Seite: in 100 % drucken, bemalen, dann die Scans der Seiten zusammen öffnen</numerusform>
+            <numerusform>%1: ein leerer Streifen auf %n Seiten: in 100 % drucken, bemalen, dann die Scans der Seiten zusammen öffnen</numerusform>
         </translation>
     </message>
 </context>
@@ -3234,7 +3234,7 @@ schmaler wirken lassen</translation>
     <name>StripBlankDialog</name>
     <message>
         <source>New Blank Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer leerer Streifen</translation>
     </message>
     <message>
         <source>Zoetrope</source>
@@ -3250,34 +3250,34 @@ schmaler wirken lassen</translation>
     </message>
     <message>
         <source>&amp;Toy:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objekt:</translation>
     </message>
     <message>
         <source>&amp;Drum, inside:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trommel, innen:</translation>
     </message>
     <message>
         <source>&amp;Pictures:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilder:</translation>
     </message>
     <message>
         <source>&amp;Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF &amp;exportieren…</translation>
     </message>
     <message numerus="yes">
         <source>%n page(s), one piece of the strip on each, with boxes to draw in.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite, auf jeder ein Teil des Streifens, mit Kästchen zum Bemalen.</numerusform>
+            <numerusform>%n Seiten, auf jeder ein Teil des Streifens, mit Kästchen zum Bemalen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot export the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Die leere Vorlage lässt sich nicht exportieren</translation>
     </message>
     <message>
         <source>Not enough memory for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für %1.</translation>
     </message>
 </context>
 <context>
@@ -3303,11 +3303,11 @@ schmaler wirken lassen</translation>
     <name>StripScanRead</name>
     <message>
         <source>%1 page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Seite %2</translation>
     </message>
     <message>
         <source>%1 is a disc&apos;s page, not a strip blank&apos;s: open it on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die Seite einer Scheibe, nicht eines leeren Streifens: Öffne sie für sich</translation>
     </message>
 </context>
 <context>
