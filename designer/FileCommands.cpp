@@ -78,8 +78,7 @@ void FileCommands::NewBlankDisc()
     DiscSettings settings = Doc->Design().settings;
     settings.registrationMarks = true;
     Doc->ResetToBlank(BlankDesign(settings, frames));
-    emit Told(tr("A blank disc of %1: print it, draw on it, then open its scan")
-             .arg(Counted(frames, tr("frame"), tr("frames"))));
+    emit Told(tr("A blank disc of %n frame(s): print it, draw on it, then open its scan", nullptr, frames));
 }
 
 // Pictures to draw here, in the shape and at the print resolution of their
@@ -91,8 +90,9 @@ void FileCommands::NewDrawing()
     constexpr int frames = 12;
     Doc->ResetToBlank(BlankDrawing(Doc->Design().settings, frames));
     const QSize size = Doc->Design().frames[0].size();
-    emit Told(tr("A drawing of %1 of %2 x %3 pixels: draw on the canvas, \".\" and \",\" for the next and previous picture")
-                  .arg(Counted(frames, tr("picture"), tr("pictures")))
+    emit Told(tr("A drawing of %n picture(s) of %1 x %2 pixels: draw on the canvas, \".\" and \",\" for the next and "
+                 "previous picture",
+                 nullptr, frames)
                   .arg(size.width())
                   .arg(size.height()));
     emit DrawingStarted();

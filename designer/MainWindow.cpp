@@ -264,9 +264,8 @@ QString MainWindow::ToyWords() const
         return QString();
     if (toy == Toy::Disc)
         return design.RingCount() > 1 ? tr("Disc of %1 rings").arg(design.RingCount()) : tr("Disc");
-    return tr("%1: %2 on a %3 mm drum")
-        .arg(toy == Toy::Zoetrope ? tr("Zoetrope") : tr("Praxinoscope"),
-             Counted(design.FrameCount(), tr("picture"), tr("pictures")))
+    return (toy == Toy::Zoetrope ? tr("Zoetrope: %n picture(s) on a %1 mm drum", nullptr, design.FrameCount())
+                                 : tr("Praxinoscope: %n picture(s) on a %1 mm drum", nullptr, design.FrameCount()))
         .arg(ShownNumber(design.settings.drum.drumDiameterMm, 'g', 5));
 }
 

@@ -95,6 +95,20 @@
             <numerusform>%1: a strip blank of %n pages: print it at 100 %, draw on it, then open the pages&apos; scans together</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A blank disc of %n frame(s): print it, draw on it, then open its scan</source>
+        <translation>
+            <numerusform>A blank disc of %n frame: print it, draw on it, then open its scan</numerusform>
+            <numerusform>A blank disc of %n frames: print it, draw on it, then open its scan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A drawing of %n picture(s) of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
+        <translation>
+            <numerusform>A drawing of %n picture of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</numerusform>
+            <numerusform>A drawing of %n pictures of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FrameSequence</name>
@@ -160,6 +174,23 @@
         <translation>
             <numerusform>frames %1 to %2 were asked for, but it has %n frame.</numerusform>
             <numerusform>frames %1 to %2 were asked for, but it has %n frames.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>Zoetrope: %n picture(s) on a %1 mm drum</source>
+        <translation>
+            <numerusform>Zoetrope: %n picture on a %1 mm drum</numerusform>
+            <numerusform>Zoetrope: %n pictures on a %1 mm drum</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Praxinoscope: %n picture(s) on a %1 mm drum</source>
+        <translation>
+            <numerusform>Praxinoscope: %n picture on a %1 mm drum</numerusform>
+            <numerusform>Praxinoscope: %n pictures on a %1 mm drum</numerusform>
         </translation>
     </message>
 </context>
@@ -241,6 +272,30 @@
         <translation>
             <numerusform>%n page, one piece of the strip on each, with boxes to draw in.</numerusform>
             <numerusform>%n pages, one piece of the strip on each, with boxes to draw in.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimingHelper</name>
+    <message numerus="yes">
+        <source>%n slit(s) at %1 turns a second</source>
+        <translation>
+            <numerusform>%n slit at %1 turns a second</numerusform>
+            <numerusform>%n slits at %1 turns a second</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and stands in place.</source>
+        <translation>
+            <numerusform>The figure moves on %n picture a frame and stands in place.</numerusform>
+            <numerusform>The figure moves on %n pictures a frame and stands in place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and drifts %1 degrees a frame, round once every %2 s.</source>
+        <translation>
+            <numerusform>The figure moves on %n picture a frame and drifts %1 degrees a frame, round once every %2 s.</numerusform>
+            <numerusform>The figure moves on %n pictures a frame and drifts %1 degrees a frame, round once every %2 s.</numerusform>
         </translation>
     </message>
 </context>

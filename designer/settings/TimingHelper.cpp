@@ -23,11 +23,6 @@ double Quotient(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
-QString Moved(int pictures)
-{
-    return Counted(pictures, TimingHelper::tr("picture"), TimingHelper::tr("pictures"));
-}
-
 bool Same(double a, double b)
 {
     return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b));
@@ -217,9 +212,8 @@ void TimingHelper::Use()
     s.noSlits = false; // a disc without slits tried with them: they are put on it, not left off in silence
     s.slitCount = slits == frames ? 0 : slits;
     s.turnsPerSecond = TurnsValue;
-    Problem->setText(Document->ChangeSettings(s, tr("%1 at %2 turns a second")
-                                                     .arg(Counted(slits, tr("slit"), tr("slits")))
-                                                     .arg(ShownNumber(TurnsValue, 'g', 4))));
+    Problem->setText(Document->ChangeSettings(
+        s, tr("%n slit(s) at %1 turns a second", nullptr, slits).arg(ShownNumber(TurnsValue, 'g', 4))));
 }
 
 void TimingHelper::ShowRowsFor(bool drum)
@@ -288,11 +282,13 @@ void TimingHelper::ShowTurntableFigures()
     if (t.picturesPerFrame == 0)
         text += u' ' + tr("The disc turns less than half a picture a frame: the figure does not animate.");
     else if (t.driftDegrees == 0)
-        text += u' ' + tr("The figure moves on %1 a frame and stands in place.").arg(Moved(t.picturesPerFrame));
+        text +=
+            u' ' + tr("The figure moves on %n picture(s) a frame and stands in place.", nullptr, t.picturesPerFrame);
     else
-        text += u' ' + tr("The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.")
-                           .arg(Moved(t.picturesPerFrame), ShownNumber(std::abs(t.driftDegrees), 'f', 2),
-                                ShownNumber(t.secondsPerWalk, 'f', 1));
+        text +=
+            u' ' + tr("The figure moves on %n picture(s) a frame and drifts %1 degrees a frame, round once every %2 s.",
+                      nullptr, t.picturesPerFrame)
+                       .arg(ShownNumber(std::abs(t.driftDegrees), 'f', 2), ShownNumber(t.secondsPerWalk, 'f', 1));
     text += u' ' + tr("The figures below try slits instead.");
     TurntableFigures->setText(text);
 }
