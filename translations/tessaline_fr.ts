@@ -388,6 +388,13 @@
         <source>Printed %1 on %2</source>
         <translation>%1 imprimé sur %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) of a strip blank from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n image d’une bande vierge tirée de %1&#xa0;; les repères concordent à %2&#xa0;mm près</numerusform>
+            <numerusform>%n images d’une bande vierge tirées de %1&#xa0;; les repères concordent à %2&#xa0;mm près</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesignGate</name>
@@ -1211,6 +1218,21 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>Le projet a des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Export Blank Strip</source>
+        <translation>Exporter la bande vierge</translation>
+    </message>
+    <message>
+        <source>PDF, a piece a page at 100 % (*.pdf)</source>
+        <translation>PDF, un morceau par page à 100&#xa0;% (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a strip blank of %n page(s): print it at 100 %, draw on it, then open the pages&apos; scans together</source>
+        <translation>
+            <numerusform>%1&#xa0;: une bande vierge de %n page&#xa0;: imprimez-la à 100&#xa0;%, dessinez dessus, puis ouvrez les scans des pages ensemble</numerusform>
+            <numerusform>%1&#xa0;: une bande vierge de %n pages&#xa0;: imprimez-la à 100&#xa0;%, dessinez dessus, puis ouvrez les scans des pages ensemble</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3216,6 +3238,56 @@ font paraître plus étroites</translation>
     </message>
 </context>
 <context>
+    <name>StripBlankDialog</name>
+    <message>
+        <source>New Blank Strip</source>
+        <translation>Nouvelle bande vierge</translation>
+    </message>
+    <message>
+        <source>Zoetrope</source>
+        <translation>Zootrope</translation>
+    </message>
+    <message>
+        <source>Praxinoscope</source>
+        <translation>Praxinoscope</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Toy:</source>
+        <translation>&amp;Objet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Drum, inside:</source>
+        <translation>&amp;Tambour, intérieur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures:</source>
+        <translation>&amp;Images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>&amp;Exporter en PDF…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s), one piece of the strip on each, with boxes to draw in.</source>
+        <translation>
+            <numerusform>%n page, avec un morceau de la bande et des cases à dessiner.</numerusform>
+            <numerusform>%n pages, un morceau de la bande sur chacune, avec des cases à dessiner.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the blank</source>
+        <translation>Impossible d’exporter la bande vierge</translation>
+    </message>
+    <message>
+        <source>Not enough memory for %1.</source>
+        <translation>Pas assez de mémoire pour %1.</translation>
+    </message>
+</context>
+<context>
     <name>StripBlankRender</name>
     <message>
         <source>%1: a praxinoscope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
@@ -3232,6 +3304,17 @@ font paraître plus étroites</translation>
     <message>
         <source>not enough memory for %1</source>
         <translation>pas assez de mémoire pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripScanRead</name>
+    <message>
+        <source>%1 page %2</source>
+        <translation>%1 page %2</translation>
+    </message>
+    <message>
+        <source>%1 is a disc&apos;s page, not a strip blank&apos;s: open it on its own</source>
+        <translation>%1 est une page de disque, pas de bande vierge&#xa0;: ouvrez-la à part</translation>
     </message>
 </context>
 <context>
