@@ -1112,22 +1112,6 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>A blank disc of %1: print it, draw on it, then open its scan</source>
-        <translation>Eine leere Scheibe mit %1: drucken, bemalen, dann den Scan öffnen</translation>
-    </message>
-    <message>
-        <source>A drawing of %1 of %2 x %3 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
-        <translation>Eine Zeichnung mit %1 zu %2 x %3 Pixeln: Zeichne auf der Fläche, &quot;.&quot; und &quot;,&quot; für nächstes und voriges Bild</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
         <source>Open a Scan or Photo of a Disc</source>
         <translation>Scan oder Foto einer Scheibe öffnen</translation>
     </message>
@@ -1232,6 +1216,20 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
         <translation>
             <numerusform>%1: ein leerer Streifen auf %n Seite: in 100 % drucken, bemalen, dann die Scans der Seiten zusammen öffnen</numerusform>
             <numerusform>%1: ein leerer Streifen auf %n Seiten: in 100 % drucken, bemalen, dann die Scans der Seiten zusammen öffnen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A blank disc of %n frame(s): print it, draw on it, then open its scan</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A drawing of %n picture(s) of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -1705,26 +1703,6 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
         <translation>Scheibe mit %1 Ringen</translation>
     </message>
     <message>
-        <source>%1: %2 on a %3 mm drum</source>
-        <translation>%1: %2 auf einer Trommel von %3 mm</translation>
-    </message>
-    <message>
-        <source>Zoetrope</source>
-        <translation>Zoetrop</translation>
-    </message>
-    <message>
-        <source>Praxinoscope</source>
-        <translation>Praxinoskop</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1887,6 +1865,20 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     <message>
         <source>Strips</source>
         <translation>Streifen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoetrope: %n picture(s) on a %1 mm drum</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Praxinoscope: %n picture(s) on a %1 mm drum</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3340,14 +3332,6 @@ schmaler wirken lassen</translation>
 <context>
     <name>TimingHelper</name>
     <message>
-        <source>picture</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
         <source>slits</source>
         <translation>Schlitze</translation>
     </message>
@@ -3448,14 +3432,6 @@ schmaler wirken lassen</translation>
         <translation>Eine Scheibe hat 1 bis %1 Schlitze.</translation>
     </message>
     <message>
-        <source>%1 at %2 turns a second</source>
-        <translation>%1 bei %2 Umdrehungen pro Sekunde</translation>
-    </message>
-    <message>
-        <source>slit</source>
-        <translation>Schlitz</translation>
-    </message>
-    <message>
         <source>%1 turns a second</source>
         <translation>%1 Umdrehungen pro Sekunde</translation>
     </message>
@@ -3472,16 +3448,29 @@ schmaler wirken lassen</translation>
         <translation>Die Scheibe dreht sich pro Kamerabild weniger als ein halbes Bild weiter: Die Figur bewegt sich nicht.</translation>
     </message>
     <message>
-        <source>The figure moves on %1 a frame and stands in place.</source>
-        <translation>Die Figur rückt pro Kamerabild %1 weiter und steht auf der Stelle.</translation>
-    </message>
-    <message>
-        <source>The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.</source>
-        <translation>Die Figur rückt pro Kamerabild %1 weiter und wandert %2 Grad pro Kamerabild, alle %3 s einmal herum.</translation>
-    </message>
-    <message>
         <source>The figures below try slits instead.</source>
         <translation>Die Werte darunter probieren stattdessen Schlitze aus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s) at %1 turns a second</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and stands in place.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and drifts %1 degrees a frame, round once every %2 s.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
