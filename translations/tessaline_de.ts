@@ -1220,16 +1220,16 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message numerus="yes">
         <source>A blank disc of %n frame(s): print it, draw on it, then open its scan</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eine leere Scheibe mit %n Bild: drucken, bemalen, dann den Scan öffnen</numerusform>
+            <numerusform>Eine leere Scheibe mit %n Bildern: drucken, bemalen, dann den Scan öffnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A drawing of %n picture(s) of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eine Zeichnung mit %n Bild zu %1 x %2 Pixeln: Zeichne auf der Fläche, &quot;.&quot; und &quot;,&quot; für nächstes und voriges Bild</numerusform>
+            <numerusform>Eine Zeichnung mit %n Bildern zu %1 x %2 Pixeln: Zeichne auf der Fläche, &quot;.&quot; und &quot;,&quot; für nächstes und voriges Bild</numerusform>
         </translation>
     </message>
 </context>
@@ -1868,16 +1868,16 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
     </message>
     <message numerus="yes">
         <source>Zoetrope: %n picture(s) on a %1 mm drum</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zoetrop: %n Bild auf einer Trommel von %1 mm</numerusform>
+            <numerusform>Zoetrop: %n Bilder auf einer Trommel von %1 mm</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Praxinoscope: %n picture(s) on a %1 mm drum</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Praxinoskop: %n Bild auf einer Trommel von %1 mm</numerusform>
+            <numerusform>Praxinoskop: %n Bilder auf einer Trommel von %1 mm</numerusform>
         </translation>
     </message>
 </context>
@@ -3453,23 +3453,23 @@ schmaler wirken lassen</translation>
     </message>
     <message numerus="yes">
         <source>%n slit(s) at %1 turns a second</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schlitz bei %1 Umdrehungen pro Sekunde</numerusform>
+            <numerusform>%n Schlitze bei %1 Umdrehungen pro Sekunde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The figure moves on %n picture(s) a frame and stands in place.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Figur rückt pro Kamerabild %n Bild weiter und steht auf der Stelle.</numerusform>
+            <numerusform>Die Figur rückt pro Kamerabild %n Bilder weiter und steht auf der Stelle.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The figure moves on %n picture(s) a frame and drifts %1 degrees a frame, round once every %2 s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Figur rückt pro Kamerabild %n Bild weiter und wandert %1 Grad pro Kamerabild, alle %2 s einmal herum.</numerusform>
+            <numerusform>Die Figur rückt pro Kamerabild %n Bilder weiter und wandert %1 Grad pro Kamerabild, alle %2 s einmal herum.</numerusform>
         </translation>
     </message>
 </context>
