@@ -388,6 +388,13 @@
         <source>Printed %1 on %2</source>
         <translation>Impreso %1 en %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n picture(s) of a strip blank from %1; the marks fit within %2 mm</source>
+        <translation>
+            <numerusform>%n imagen de una tira en blanco de %1; las marcas encajan con %2 mm de margen</numerusform>
+            <numerusform>%n imágenes de una tira en blanco de %1; las marcas encajan con %2 mm de margen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesignGate</name>
@@ -1105,22 +1112,6 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
         <translation>fotogramas</translation>
     </message>
     <message>
-        <source>A blank disc of %1: print it, draw on it, then open its scan</source>
-        <translation>Un disco en blanco de %1: imprímelo, dibuja en él y luego abre su escaneo</translation>
-    </message>
-    <message>
-        <source>A drawing of %1 of %2 x %3 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
-        <translation>Un dibujo de %1 de %2 x %3 píxeles: dibuja en el lienzo; «.» y «,» pasan a la imagen siguiente y a la anterior</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>imagen</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>imágenes</translation>
-    </message>
-    <message>
         <source>Open a Scan or Photo of a Disc</source>
         <translation>Abrir un escaneo o una foto de un disco</translation>
     </message>
@@ -1211,6 +1202,35 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     <message>
         <source>The design has changes that are not saved. Save them?</source>
         <translation>El diseño tiene cambios sin guardar. ¿Quieres guardarlos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>A blank disc of %n frame(s): print it, draw on it, then open its scan</source>
+        <translation>
+            <numerusform>Un disco en blanco de %n fotograma: imprímelo, dibuja en él y luego abre su escaneo</numerusform>
+            <numerusform>Un disco en blanco de %n fotogramas: imprímelo, dibuja en él y luego abre su escaneo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A drawing of %n picture(s) of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
+        <translation>
+            <numerusform>Un dibujo de %n imagen de %1 x %2 píxeles: dibuja en el lienzo; «.» y «,» pasan a la imagen siguiente y a la anterior</numerusform>
+            <numerusform>Un dibujo de %n imágenes de %1 x %2 píxeles: dibuja en el lienzo; «.» y «,» pasan a la imagen siguiente y a la anterior</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export Blank Strip</source>
+        <translation>Exportar tira en blanco</translation>
+    </message>
+    <message>
+        <source>PDF, a piece a page at 100 % (*.pdf)</source>
+        <translation>PDF, una pieza por página al 100 % (*.pdf)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a strip blank of %n page(s): print it at 100 %, draw on it, then open the pages&apos; scans together</source>
+        <translation>
+            <numerusform>%1: una tira en blanco de %n página: imprímela al 100 %, dibuja en ella y luego abre juntos los escaneos de las páginas</numerusform>
+            <numerusform>%1: una tira en blanco de %n páginas: imprímela al 100 %, dibuja en ella y luego abre juntos los escaneos de las páginas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1683,26 +1703,6 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
         <translation>Disco de %1 anillos</translation>
     </message>
     <message>
-        <source>%1: %2 on a %3 mm drum</source>
-        <translation>%1: %2 en un tambor de %3 mm</translation>
-    </message>
-    <message>
-        <source>Zoetrope</source>
-        <translation>Zoótropo</translation>
-    </message>
-    <message>
-        <source>Praxinoscope</source>
-        <translation>Praxinoscopio</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>imagen</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>imágenes</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -1865,6 +1865,20 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
     <message>
         <source>Strips</source>
         <translation>Tiras</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoetrope: %n picture(s) on a %1 mm drum</source>
+        <translation>
+            <numerusform>Zoótropo: %n imagen en un tambor de %1 mm</numerusform>
+            <numerusform>Zoótropo: %n imágenes en un tambor de %1 mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Praxinoscope: %n picture(s) on a %1 mm drum</source>
+        <translation>
+            <numerusform>Praxinoscopio: %n imagen en un tambor de %1 mm</numerusform>
+            <numerusform>Praxinoscopio: %n imágenes en un tambor de %1 mm</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3211,6 +3225,56 @@ hacen parecer más estrechas</translation>
     </message>
 </context>
 <context>
+    <name>StripBlankDialog</name>
+    <message>
+        <source>New Blank Strip</source>
+        <translation>Nueva tira en blanco</translation>
+    </message>
+    <message>
+        <source>Zoetrope</source>
+        <translation>Zoótropo</translation>
+    </message>
+    <message>
+        <source>Praxinoscope</source>
+        <translation>Praxinoscopio</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Toy:</source>
+        <translation>&amp;Juguete:</translation>
+    </message>
+    <message>
+        <source>&amp;Drum, inside:</source>
+        <translation>&amp;Tambor, por dentro:</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures:</source>
+        <translation>&amp;Imágenes:</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>&amp;Exportar PDF…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s), one piece of the strip on each, with boxes to draw in.</source>
+        <translation>
+            <numerusform>%n página, con una pieza de la tira y casillas para dibujar.</numerusform>
+            <numerusform>%n páginas, cada una con una pieza de la tira y casillas para dibujar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot export the blank</source>
+        <translation>No se puede exportar la tira en blanco</translation>
+    </message>
+    <message>
+        <source>Not enough memory for %1.</source>
+        <translation>No hay memoria suficiente para %1.</translation>
+    </message>
+</context>
+<context>
     <name>StripBlankRender</name>
     <message>
         <source>%1: a praxinoscope&apos;s strip blank for a %2 mm drum: %3 pictures %4 mm wide and %5 mm tall, one piece a page, pages: %6</source>
@@ -3227,6 +3291,17 @@ hacen parecer más estrechas</translation>
     <message>
         <source>not enough memory for %1</source>
         <translation>no hay memoria suficiente para %1</translation>
+    </message>
+</context>
+<context>
+    <name>StripScanRead</name>
+    <message>
+        <source>%1 page %2</source>
+        <translation>%1, página %2</translation>
+    </message>
+    <message>
+        <source>%1 is a disc&apos;s page, not a strip blank&apos;s: open it on its own</source>
+        <translation>%1 es una página de un disco, no de una tira en blanco: ábrela por separado</translation>
     </message>
 </context>
 <context>
@@ -3258,14 +3333,6 @@ hacen parecer más estrechas</translation>
 </context>
 <context>
     <name>TimingHelper</name>
-    <message>
-        <source>picture</source>
-        <translation>imagen</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>imágenes</translation>
-    </message>
     <message>
         <source>slits</source>
         <translation>ranuras</translation>
@@ -3367,14 +3434,6 @@ hacen parecer más estrechas</translation>
         <translation>Un disco tiene de 1 a %1 ranuras.</translation>
     </message>
     <message>
-        <source>%1 at %2 turns a second</source>
-        <translation>%1 a %2 vueltas por segundo</translation>
-    </message>
-    <message>
-        <source>slit</source>
-        <translation>ranura</translation>
-    </message>
-    <message>
         <source>%1 turns a second</source>
         <translation>%1 vueltas por segundo</translation>
     </message>
@@ -3391,16 +3450,29 @@ hacen parecer más estrechas</translation>
         <translation>El disco gira menos de media imagen por fotograma: la figura no se anima.</translation>
     </message>
     <message>
-        <source>The figure moves on %1 a frame and stands in place.</source>
-        <translation>La figura avanza %1 por fotograma y se queda en su sitio.</translation>
-    </message>
-    <message>
-        <source>The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.</source>
-        <translation>La figura avanza %1 por fotograma y se desplaza %2 grados por fotograma: una vuelta cada %3 s.</translation>
-    </message>
-    <message>
         <source>The figures below try slits instead.</source>
         <translation>Los valores de abajo prueban con ranuras en su lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s) at %1 turns a second</source>
+        <translation>
+            <numerusform>%n ranura a %1 vueltas por segundo</numerusform>
+            <numerusform>%n ranuras a %1 vueltas por segundo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and stands in place.</source>
+        <translation>
+            <numerusform>La figura avanza %n imagen por fotograma y se queda en su sitio.</numerusform>
+            <numerusform>La figura avanza %n imágenes por fotograma y se queda en su sitio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and drifts %1 degrees a frame, round once every %2 s.</source>
+        <translation>
+            <numerusform>La figura avanza %n imagen por fotograma y se desplaza %1 grados por fotograma: una vuelta cada %2 s.</numerusform>
+            <numerusform>La figura avanza %n imágenes por fotograma y se desplaza %1 grados por fotograma: una vuelta cada %2 s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
