@@ -16,7 +16,7 @@ bool ExportCameraFilmTo(QWidget* parent, const DiscDesign& design, const QString
                              QCoreApplication::translate(
                                  "CameraExport", "A %1 is not filmed on a turntable: choose a disc under Object, or "
                                                  "export the drum's view.")
-                                 .arg(ToyName(design.settings.toy)));
+                                 .arg(ToyWord(design.settings.toy)));
         return false;
     }
     if (const QString problem = DiscProblem(design.settings, design.FrameCount()); !problem.isEmpty()) {

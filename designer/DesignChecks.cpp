@@ -30,7 +30,7 @@ bool CanBeMade(QWidget* parent, const QString& title, const DiscDesign& design)
     if (!problem.isEmpty())
         ShowFileError(parent, title,
                       QCoreApplication::translate("DesignFiles", "This %1 cannot be made: %2")
-                          .arg(ToyName(design.settings.toy), problem));
+                          .arg(ToyWord(design.settings.toy), problem));
     return problem.isEmpty();
 }
 

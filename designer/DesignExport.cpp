@@ -25,7 +25,7 @@ bool ExportStrips(QWidget* parent, const QString& path, const DiscDesign& design
 {
     const QString title = QCoreApplication::translate("DesignFiles", "Cannot export");
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const QString toy = ToyName(design.settings.toy);
+    const QString toy = ToyWord(design.settings.toy);
     if (suffix != u"pdf" && suffix != u"svg") {
         ShowFileError(parent, title,
                       QCoreApplication::translate("DesignFiles",

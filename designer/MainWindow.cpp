@@ -215,7 +215,7 @@ void MainWindow::DesignChanged()
                             : SlitCount(design.settings, design.FrameCount()) > 0 ? View->Description()
                                                                                   : Film->Description();
     ViewDescription->setText(problem.isEmpty() ? playing
-                                               : tr("This %1 cannot be made: %2").arg(ToyName(design.settings.toy), problem));
+                                               : tr("This %1 cannot be made: %2").arg(ToyWord(design.settings.toy), problem));
     ToyLine->setText(ToyWords());
     // A drum's pieces are strips, not a disc.
     DiscOrDrawing->setTabText(0, design.settings.toy == Toy::Disc ? tr("Disc") : tr("Strips"));
@@ -275,7 +275,7 @@ void MainWindow::UpdateTitle()
     // Qt's title from the file path, with what the design makes when it is not a disc.
     const Toy toy = Doc->Design().settings.toy;
     setWindowTitle(toy == Toy::Disc ? QString()
-                                    : tr("%1[*] (%2)").arg(QFileInfo(windowFilePath()).fileName(), ToyName(toy)));
+                                    : tr("%1[*] (%2)").arg(QFileInfo(windowFilePath()).fileName(), ToyWord(toy)));
     setWindowModified(Doc->HasUnsavedWork());
 }
 

@@ -22,6 +22,14 @@ QString ToyName(Toy toy)
                                       : QStringLiteral("disc");
 }
 
+QString ToyWord(Toy toy)
+{
+    return toy == Toy::Zoetrope ? QCoreApplication::translate("Zoetrope", "zoetrope", "the toy, in a sentence")
+           : toy == Toy::Praxinoscope
+               ? QCoreApplication::translate("Zoetrope", "praxinoscope", "the toy, in a sentence")
+               : QCoreApplication::translate("Zoetrope", "disc", "the toy, in a sentence");
+}
+
 double ApparentWidth(double eyeMm, double drumMm)
 {
     return (eyeMm + drumMm) / (2 * eyeMm + drumMm);

@@ -59,8 +59,10 @@ struct ZoetropeStrips {
 double StripLengthMm(const ZoetropeStrips& strips, int strip);
 double StripHeightMm(const ZoetropeStrips& strips, int strip);
 
-// "disc", "zoetrope", "praxinoscope": the toy's name in words and in files.
+// "disc", "zoetrope", "praxinoscope": the toy's name in files (a design's key).
 QString ToyName(Toy toy);
+// The same in the person's language, for a sentence ("This zoetrope cannot be made").
+QString ToyWord(Toy toy);
 
 // The values in force, with the scaled defaults filled in.
 ZoetropeStrips ComputeZoetrope(const ZoetropeSettings& settings, int frames);
