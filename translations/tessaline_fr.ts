@@ -1112,22 +1112,6 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
         <translation>images</translation>
     </message>
     <message>
-        <source>A blank disc of %1: print it, draw on it, then open its scan</source>
-        <translation>Un disque vierge de %1&#xa0;: imprimez-le, dessinez dessus, puis ouvrez son scan</translation>
-    </message>
-    <message>
-        <source>A drawing of %1 of %2 x %3 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
-        <translation>Un dessin de %1 de %2 x %3 pixels&#xa0;: dessinez sur la toile, «&#xa0;.&#xa0;» et «&#xa0;,&#xa0;» pour l’image suivante et précédente</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>images</translation>
-    </message>
-    <message>
         <source>Open a Scan or Photo of a Disc</source>
         <translation>Ouvrir un scan ou une photo de disque</translation>
     </message>
@@ -1232,6 +1216,20 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
         <translation>
             <numerusform>%1&#xa0;: une bande vierge de %n page&#xa0;: imprimez-la à 100&#xa0;%, dessinez dessus, puis ouvrez les scans des pages ensemble</numerusform>
             <numerusform>%1&#xa0;: une bande vierge de %n pages&#xa0;: imprimez-la à 100&#xa0;%, dessinez dessus, puis ouvrez les scans des pages ensemble</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A blank disc of %n frame(s): print it, draw on it, then open its scan</source>
+        <translation>
+            <numerusform>Un disque vierge de %n image&#xa0;: imprimez-le, dessinez dessus, puis ouvrez son scan</numerusform>
+            <numerusform>Un disque vierge de %n images&#xa0;: imprimez-le, dessinez dessus, puis ouvrez son scan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A drawing of %n picture(s) of %1 x %2 pixels: draw on the canvas, &quot;.&quot; and &quot;,&quot; for the next and previous picture</source>
+        <translation>
+            <numerusform>Un dessin de %n image de %1 x %2 pixels&#xa0;: dessinez sur la toile, «&#xa0;.&#xa0;» et «&#xa0;,&#xa0;» pour l’image suivante et précédente</numerusform>
+            <numerusform>Un dessin de %n images de %1 x %2 pixels&#xa0;: dessinez sur la toile, «&#xa0;.&#xa0;» et «&#xa0;,&#xa0;» pour l’image suivante et précédente</numerusform>
         </translation>
     </message>
 </context>
@@ -1705,26 +1703,6 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
         <translation>Disque de %1 anneaux</translation>
     </message>
     <message>
-        <source>%1: %2 on a %3 mm drum</source>
-        <translation>%1&#xa0;: %2 sur un tambour de %3&#xa0;mm</translation>
-    </message>
-    <message>
-        <source>Zoetrope</source>
-        <translation>Zootrope</translation>
-    </message>
-    <message>
-        <source>Praxinoscope</source>
-        <translation>Praxinoscope</translation>
-    </message>
-    <message>
-        <source>picture</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>images</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -1887,6 +1865,20 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zoetrope: %n picture(s) on a %1 mm drum</source>
+        <translation>
+            <numerusform>Zootrope&#xa0;: %n image sur un tambour de %1&#xa0;mm</numerusform>
+            <numerusform>Zootrope&#xa0;: %n images sur un tambour de %1&#xa0;mm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Praxinoscope: %n picture(s) on a %1 mm drum</source>
+        <translation>
+            <numerusform>Praxinoscope&#xa0;: %n image sur un tambour de %1&#xa0;mm</numerusform>
+            <numerusform>Praxinoscope&#xa0;: %n images sur un tambour de %1&#xa0;mm</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3347,14 +3339,6 @@ font paraître plus étroites</translation>
 <context>
     <name>TimingHelper</name>
     <message>
-        <source>picture</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>pictures</source>
-        <translation>images</translation>
-    </message>
-    <message>
         <source>slits</source>
         <translation>fentes</translation>
     </message>
@@ -3455,14 +3439,6 @@ font paraître plus étroites</translation>
         <translation>Un disque a de 1 à %1 fentes.</translation>
     </message>
     <message>
-        <source>%1 at %2 turns a second</source>
-        <translation>%1 à %2 tours par seconde</translation>
-    </message>
-    <message>
-        <source>slit</source>
-        <translation>fente</translation>
-    </message>
-    <message>
         <source>%1 turns a second</source>
         <translation>%1 tours par seconde</translation>
     </message>
@@ -3479,16 +3455,29 @@ font paraître plus étroites</translation>
         <translation>Le disque tourne de moins d’une demi-image par image filmée&#xa0;: la figure ne s’anime pas.</translation>
     </message>
     <message>
-        <source>The figure moves on %1 a frame and stands in place.</source>
-        <translation>La figure avance de %1 par image filmée et reste sur place.</translation>
-    </message>
-    <message>
-        <source>The figure moves on %1 a frame and drifts %2 degrees a frame, round once every %3 s.</source>
-        <translation>La figure avance de %1 par image filmée et dérive de %2 degrés par image, un tour toutes les %3&#xa0;s.</translation>
-    </message>
-    <message>
         <source>The figures below try slits instead.</source>
         <translation>Les valeurs ci-dessous essaient plutôt des fentes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slit(s) at %1 turns a second</source>
+        <translation>
+            <numerusform>%n fente à %1 tours par seconde</numerusform>
+            <numerusform>%n fentes à %1 tours par seconde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and stands in place.</source>
+        <translation>
+            <numerusform>La figure avance de %n image par image filmée et reste sur place.</numerusform>
+            <numerusform>La figure avance de %n images par image filmée et reste sur place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The figure moves on %n picture(s) a frame and drifts %1 degrees a frame, round once every %2 s.</source>
+        <translation>
+            <numerusform>La figure avance de %n image par image filmée et dérive de %1 degrés par image, un tour toutes les %2&#xa0;s.</numerusform>
+            <numerusform>La figure avance de %n images par image filmée et dérive de %1 degrés par image, un tour toutes les %2&#xa0;s.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
