@@ -4150,6 +4150,21 @@ schmaler wirken lassen</translation>
         <source>Slits %1 mm wide take half of each picture&apos;s %2 mm: give fewer frames or narrower slits.</source>
         <translation>Schlitze von %1 mm Breite nehmen die Hälfte der %2 mm jedes Bildes ein: Nimm weniger Bilder oder schmalere Schlitze.</translation>
     </message>
+    <message>
+        <source>zoetrope</source>
+        <comment>the toy, in a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>praxinoscope</source>
+        <comment>the toy, in a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <comment>the toy, in a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZoetropeOptions</name>
