@@ -12,11 +12,8 @@
 
 namespace {
 
-// The locales whose translations of these texts are finished: of the help and
-// the refusal, and of the summary (whose sentences are newer; a locale joins
-// the second list once they are translated).
+// The locales whose translations of these texts are finished.
 const char* const Translated[] = {"de_DE", "fr_FR", "es_ES"};
-const QStringList SummaryTranslated = {};
 
 QProcessEnvironment Desktop(const QString& variables)
 {
@@ -58,14 +55,8 @@ TEST(RenderLanguage, HelpSummaryAndRefusalAreTheLanguagesOwnTranslation)
                       refused = Render(refusal, desktop);
         EXPECT_EQ(help.Out, Expected(locale, HelpText, "help"));
         EXPECT_NE(help.Out, englishHelp.Out);
-        // The program's summary is its translation's, whole or not yet.
-        const TranslatedTexts madeHere = InLanguageOf(locale, [&] { return RunOf(summary); });
-        EXPECT_EQ(made.Out, madeHere.Text);
-        if (SummaryTranslated.contains(QLatin1String(locale))) {
-            EXPECT_TRUE(madeHere.Missing.isEmpty()) << locale << " has no translation of these texts of the summary:\n"
-                                                    << madeHere.Missing.join(u'\n').toStdString();
-            EXPECT_NE(made.Out, englishSummary.Out);
-        }
+        EXPECT_EQ(made.Out, Expected(locale, [&] { return RunOf(summary); }, "summary"));
+        EXPECT_NE(made.Out, englishSummary.Out);
         EXPECT_EQ(refused.Status, 2);
         EXPECT_EQ(refused.Err, Expected(locale, [&] { return RunOf(refusal); }, "refusal"));
         EXPECT_NE(refused.Err, englishRefusal.Err);
