@@ -3,7 +3,8 @@
 // PNG, TIFF or HEIC file does is read as a scan file first (its header's claims
 // bounded before decoding), and what comes back is searched the same way. Either
 // way it finds a disc whose map is finite and whose code passed its check and
-// asks for a disc that can be made (DiscProblem), or names a problem; nothing else.
+// asks for a disc (or a strip blank's page) that can be made (PrintedDiscProblem),
+// or names a problem; nothing else.
 #include "disc/design/DiscProblem.h"
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
@@ -30,7 +31,7 @@ void CheckFound(const FindDiscResult& result)
             std::abort();
     const PrintedDisc& disc = result.found->disc;
     if (!(result.found->largestResidualMm >= 0) ||
-        !DiscProblem(disc.settings, disc.frames, disc.pictureAspect).isEmpty())
+        !PrintedDiscProblem(disc).isEmpty())
         std::abort();
 }
 

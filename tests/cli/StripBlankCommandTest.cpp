@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double StripDpi = 150;
+constexpr double StripDpi = 100; // enough to read the pages: the faults here are in joining them
 
 DiscSettings Zoetrope(double drumMm)
 {

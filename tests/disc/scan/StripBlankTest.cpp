@@ -54,18 +54,18 @@ TEST(StripBlank, BothToysPagesComeBackInAnyOrder)
         int frames, pieces;
     } cases[] = {
         {"zoetrope, 150 mm drum", Toy(Toy::Zoetrope, 150), 12, 3},
-        {"praxinoscope, 120 mm drum", Toy(Toy::Praxinoscope, 120), 9, 3},
+        {"praxinoscope, 100 mm drum", Toy(Toy::Praxinoscope, 100), 8, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QList<PrintedStripPage> pages = PrintStripBlank(c.settings, c.frames, Paper::A4, StripDpi);
         ASSERT_EQ(pages.size(), c.pieces);
         QList<ScannedStripPiece> read;
-        for (const int p : {2, 0, 1}) // shuffled, as a pile comes off the scanner
+        for (int i = 0; i < c.pieces; ++i) { // last first, as a pile comes off the scanner upside down
+            const int p = (c.pieces - 1 + i) % c.pieces;
             read << ReadPiece(pages[p].image, QStringLiteral("page %1").arg(p + 1));
-        const QList<int> numbers{3, 1, 2};
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(read[i].page.piece, numbers[i]);
+            EXPECT_EQ(read.last().page.piece, p + 1);
+        }
         const JoinedStrip joined = JoinStripPieces(read, read[0].page.settings);
         ASSERT_TRUE(joined.design) << joined.problems.join(u'\n').toStdString();
         const DiscDesign& design = *joined.design;
