@@ -4157,6 +4157,21 @@ font paraître plus étroites</translation>
         <source>Slits %1 mm wide take half of each picture&apos;s %2 mm: give fewer frames or narrower slits.</source>
         <translation>Des fentes de %1&#xa0;mm de large prennent la moitié des %2&#xa0;mm de chaque image&#xa0;: donnez moins d’images ou des fentes plus étroites.</translation>
     </message>
+    <message>
+        <source>zoetrope</source>
+        <comment>the toy, in a sentence</comment>
+        <translation>zootrope</translation>
+    </message>
+    <message>
+        <source>praxinoscope</source>
+        <comment>the toy, in a sentence</comment>
+        <translation>praxinoscope</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <comment>the toy, in a sentence</comment>
+        <translation>disque</translation>
+    </message>
 </context>
 <context>
     <name>ZoetropeOptions</name>
