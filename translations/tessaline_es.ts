@@ -4152,6 +4152,21 @@ hacen parecer más estrechas</translation>
         <source>Slits %1 mm wide take half of each picture&apos;s %2 mm: give fewer frames or narrower slits.</source>
         <translation>Unas ranuras de %1 mm de ancho ocupan la mitad de los %2 mm de cada imagen: usa menos fotogramas o ranuras más estrechas.</translation>
     </message>
+    <message>
+        <source>zoetrope</source>
+        <comment>the toy, in a sentence</comment>
+        <translation>zoótropo</translation>
+    </message>
+    <message>
+        <source>praxinoscope</source>
+        <comment>the toy, in a sentence</comment>
+        <translation>praxinoscopio</translation>
+    </message>
+    <message>
+        <source>disc</source>
+        <comment>the toy, in a sentence</comment>
+        <translation>disco</translation>
+    </message>
 </context>
 <context>
     <name>ZoetropeOptions</name>
