@@ -262,7 +262,7 @@ QList<Stretch> GuideStretches(const QRectF& box)
 // puts them, and beyond where the fit's own search looks.
 // Nothing when they lie on one side only: a stroke in the guides' blue drawn along it.
 std::optional<double> FarFromFit(const QImage& scan, const QTransform& toScan, const QList<Stretch>& stretches,
-                                 const std::pair<Plane, Plane>& fit, QPointF centre, double reachMm)
+                                 const std::pair<Plane, Plane>& fit, QPointF centre, QSizeF reachMm)
 {
     int far = 0;
     double furthest = 0;
@@ -270,7 +270,8 @@ std::optional<double> FarFromFit(const QImage& scan, const QTransform& toScan, c
     for (const Stretch& stretch : stretches) {
         const QPointF at = (stretch.from + stretch.to) / 2 - centre;
         const double fitted = PlaneAt(stretch.horizontal ? fit.second : fit.first, at.x(), at.y());
-        const auto profile = Profile(scan, toScan, stretch, fitted, int(reachMm / AcrossStepMm));
+        const double reach = stretch.horizontal ? reachMm.height() : reachMm.width();
+        const auto profile = Profile(scan, toScan, stretch, fitted, int(reach / AcrossStepMm));
         const auto peak = profile ? Peak(*profile, LeastBlue) : std::nullopt;
         if (peak && std::abs(*peak * AcrossStepMm) > 2 * MostMisfitMm)
             ++far, furthest = std::max(furthest, std::abs(*peak * AcrossStepMm)), sides.insert(stretch.side);
@@ -280,20 +281,22 @@ std::optional<double> FarFromFit(const QImage& scan, const QTransform& toScan, c
 
 } // namespace
 
-BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
+BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan, QSizeF roomMm)
 {
     BoxFit result;
     const QList<Stretch> stretches = GuideStretches(box);
     const auto down = SharedOffset(scan, toScan, stretches, true), across = SharedOffset(scan, toScan, stretches, false);
     if (!down || !across)
         return result; // no guides' blue to be seen: covered, or cut off
-    // Each stretch near its axis's shared offset, no further than nearly halfway to a parallel guide.
-    const double reachMm = std::min(BendMm, 0.45 * box.height() / 5), gapMm = box.height() / 5;
-    const int steps = int(reachMm / AcrossStepMm);
+    // Each stretch near its axis's shared offset, no further than nearly halfway to a parallel guide:
+    // the box's own ground line, or a neighbouring box's side.
+    const double gapMm = box.height() / 5;
+    const QSizeF farthest(0.45 * std::min(gapMm, roomMm.width()), 0.45 * std::min(gapMm, roomMm.height()));
     QList<Stretch> found;
     for (Stretch stretch : stretches) {
         const double around = stretch.horizontal ? *down : *across;
-        const auto profile = Profile(scan, toScan, stretch, around, steps);
+        const double reachMm = std::min(BendMm, stretch.horizontal ? farthest.height() : farthest.width());
+        const auto profile = Profile(scan, toScan, stretch, around, int(reachMm / AcrossStepMm));
         if (!profile)
             continue;
         // Fainter than the shared peak needs: the line's darkness must then agree (LineAt).
@@ -333,7 +336,7 @@ BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& toScan)
     result.residualMm = std::sqrt(squares / std::max(1, result.guidesFound));
     result.uncertainMm = misfits[std::max(0, int(misfits.size()) - 3)];
     // A drawing in the guides' blue may lie over a stretch or two; more that far off is the box bent.
-    if (const auto furthest = FarFromFit(scan, toScan, stretches, *fit, centre, 0.45 * gapMm))
+    if (const auto furthest = FarFromFit(scan, toScan, stretches, *fit, centre, farthest))
         result.uncertainMm = std::max(result.uncertainMm, *furthest);
     result.bent = result.uncertainMm > 2 * MostMisfitMm;
     result.lineSpreadMm = spreads.isEmpty() ? 0 : Median(spreads);

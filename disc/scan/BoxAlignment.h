@@ -12,7 +12,9 @@
 // point or two of it is outvoted. An affine correction is fitted to them.
 #include <QImage>
 #include <QRectF>
+#include <QSizeF>
 #include <QTransform>
+#include <limits>
 
 struct BoxFit {
     // The correction in the box's own frame, to go before `boxToScan` (box
@@ -27,5 +29,11 @@ struct BoxFit {
     double lineSpreadMm = 0;  // the guides' profile's width (its standard deviation), blur and line together
 };
 
+// How far beside a box's sides (width) and above and below it (height) another
+// box's parallel guides lie, in mm: a strip's boxes stand a few millimetres
+// apart, and a guide sought further than halfway there would be the neighbour's.
+constexpr double NoNeighbourMm = std::numeric_limits<double>::infinity();
+const QSizeF NoNeighbours(NoNeighbourMm, NoNeighbourMm);
+
 // Any format of scan (RGB32 read fastest). `box` in its own frame (mm), `boxToScan` the plane's map.
-BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& boxToScan);
+BoxFit AlignBox(const QImage& scan, const QRectF& box, const QTransform& boxToScan, QSizeF roomMm = NoNeighbours);

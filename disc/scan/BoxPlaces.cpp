@@ -29,6 +29,27 @@ bool Cut(const QImage& scan, const QRectF& box, const QTransform& boxToScan)
     return false;
 }
 
+// How far from box i's sides, and above and below it, the nearest other box
+// stands that is printed the same way up (a strip's row; a disc's boxes each
+// face their own way, their guides not parallel), in the box's frame.
+QSizeF RoomBeside(const QList<PrintedBox>& boxes, int i)
+{
+    QSizeF room = NoNeighbours;
+    const QRectF& own = boxes[i].placement.box;
+    const QTransform fromDisc = boxes[i].placement.placement.inverted();
+    for (int j = 0; j < int(boxes.size()); ++j) {
+        const QTransform toOwn = boxes[j].placement.placement * fromDisc;
+        if (j == i || toOwn.type() > QTransform::TxTranslate)
+            continue;
+        const QRectF other = toOwn.mapRect(boxes[j].placement.box);
+        if (other.top() < own.bottom() && other.bottom() > own.top()) // beside it
+            room.setWidth(std::min(room.width(), std::max(other.left() - own.right(), own.left() - other.right())));
+        if (other.left() < own.right() && other.right() > own.left()) // above or below it
+            room.setHeight(std::min(room.height(), std::max(other.top() - own.bottom(), own.top() - other.bottom())));
+    }
+    return room;
+}
+
 } // namespace
 
 QString BoxName(const PrintedBox& box)
@@ -43,9 +64,10 @@ PagePlaces PlaceBoxes(const QImage& scan, const PrintedDisc& disc, const QTransf
     PagePlaces page;
     const QList<PrintedBox> boxes = PrintedBoxes(disc);
     QList<BoxFit> fits;
-    for (const PrintedBox& box : boxes) {
+    for (int i = 0; i < int(boxes.size()); ++i) {
+        const PrintedBox& box = boxes[i];
         const QTransform plane = box.placement.placement * discToScan;
-        fits << (disc.settings.drawingGuides ? AlignBox(scan, box.placement.box, plane) : BoxFit{});
+        fits << (disc.settings.drawingGuides ? AlignBox(scan, box.placement.box, plane, RoomBeside(boxes, i)) : BoxFit{});
         page.boxes << BoxPlace{box, fits.last().correction * plane, 0, Cut(scan, box.placement.box, plane)};
     }
     if (!disc.settings.drawingGuides)
