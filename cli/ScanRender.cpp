@@ -313,7 +313,7 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
     for (const QString& scan : o.inputs)
         status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr, written, pile));
     if (!pile.pieces.isEmpty())
-        status = std::max(status, WriteStrip(o, pile, out, err, written));
+        status = std::max(status, WriteStrip(o, pile, out, err, written, batch ? &sheet : nullptr));
     if (batch)
         status = std::max(status, WriteContactSheet(o, sheet, out, err));
     return status;

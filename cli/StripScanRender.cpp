@@ -42,6 +42,24 @@ QByteArray PieceThumbnail(const QList<QImage>& pictures)
     return png;
 }
 
+// The pile's pages on the contact sheet, not read after all: `reasons` in English, as the sheet is a file.
+void NotRead(const StripPile& pile, QList<ContactEntry>* sheet, const QStringList& reasons)
+{
+    if (!sheet)
+        return;
+    for (const qsizetype k : pile.sheetEntries) {
+        ContactEntry& entry = (*sheet)[k];
+        entry.read = false;
+        entry.thumbnail.clear();
+        // Each page with the reasons that name it (a piece given twice); those naming none (one missing) on all.
+        QStringList own;
+        for (const QString& reason : reasons)
+            if (reason.contains(entry.name))
+                own << reason;
+        entry.notes = own.isEmpty() ? reasons : own;
+    }
+}
+
 } // namespace
 
 void KeepStripPiece(const DiscOptions& o, const QImage& image, const FoundDisc& found, const QString& scan,
@@ -62,28 +80,42 @@ void KeepStripPiece(const DiscOptions& o, const QImage& image, const FoundDisc& 
         pile.note += QStringLiteral("; ") + HiddenMarksWords(found.hiddenMarks);
     for (const QString& warning : warnings)
         pile.note += QStringLiteral("; ") + warning;
-    if (sheet)
+    if (sheet) {
+        pile.sheetEntries << sheet->size();
         sheet->append({where, PieceThumbnail(piece.frames), InEnglish([&] { return ScanWarnings(quality); }), true});
+    }
 }
 
 int WriteStrip(const DiscOptions& o, const StripPile& pile, std::FILE* out, std::FILE* err,
-               const QHash<QString, QString>& written)
+               const QHash<QString, QString>& written, QList<ContactEntry>* sheet)
 {
     const JoinedStrip joined = JoinStripPieces(pile.pieces, pile.settings[0]);
     if (!joined.design) {
         for (const QString& problem : joined.problems)
             FailStrip(err, problem);
+        NotRead(pile, sheet, InEnglish([&] { return JoinStripPieces(pile.pieces, pile.settings[0]).problems; }));
         return 2;
     }
     DiscOptions one = o;
     if (o.outputIsFolder)
         one.output = ScanOutputName(o, pile.firstScan);
     const QString output = one.output == u"-" ? QString() : QFileInfo(one.output).absoluteFilePath();
-    if (!output.isEmpty() && written.contains(output))
-        return FailStrip(err, QCoreApplication::translate("ScanRender", "%1 and %2 would both be written to %3: give "
-                                                                        "them different names")
-                                  .arg(written[output], pile.pieces[0].where, one.output));
-    if (const QString clash = OutputClash(one); !clash.isEmpty())
+    if (!output.isEmpty() && written.contains(output)) {
+        const auto clash = [&] {
+            return QCoreApplication::translate("ScanRender",
+                                               "%1 and %2 would both be written to %3: give them different names")
+                .arg(written[output], pile.pieces[0].where, one.output);
+        };
+        NotRead(pile, sheet, {InEnglish(clash)});
+        return FailStrip(err, clash());
+    }
+    if (const QString clash = OutputClash(one); !clash.isEmpty()) {
+        NotRead(pile, sheet, {clash});
         return FailStrip(err, clash);
-    return WriteScannedToy(one, *joined.design, pile.note, out, err);
+    }
+    const int status = WriteScannedToy(one, *joined.design, pile.note, out, err);
+    // WriteScannedToy said why on its line; the sheet says it in English in a disc's words, as it counts discs.
+    if (status != 0)
+        NotRead(pile, sheet, {QStringLiteral("its disc could not be written")});
+    return status;
 }

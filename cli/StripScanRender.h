@@ -18,6 +18,7 @@ struct StripPile {
     QList<DiscSettings> settings; // each piece's design settings, the command line's over them
     QString note;
     QString firstScan; // the scan of the first page found, which names the strip's output in a folder
+    QList<qsizetype> sheetEntries; // each page's place on the batch's contact sheet, read until the strip is written
 };
 
 // A strip blank's page cut into its pictures and kept; `where` names it in
@@ -27,6 +28,8 @@ void KeepStripPiece(const DiscOptions& options, const QImage& image, const Found
 
 // The pile joined and written; a piece missing or given twice, or pages of two
 // blanks, are each said and nothing is written. `written`: the batch's outputs
-// so far, each with the scan it came from. The status as RenderDisc's.
+// so far, each with the scan it came from. A strip not written has its pages
+// shown on the contact sheet (when there is one) as not read, with the reason.
+// The status as RenderDisc's.
 int WriteStrip(const DiscOptions& options, const StripPile& pile, std::FILE* out, std::FILE* err,
-               const QHash<QString, QString>& written);
+               const QHash<QString, QString>& written, QList<ContactEntry>* sheet);

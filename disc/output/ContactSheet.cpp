@@ -52,8 +52,10 @@ void PaintEntry(QPainter& painter, const ContactEntry& entry, const QRectF& cell
     if (entry.read) {
         QImage thumbnail;
         thumbnail.loadFromData(entry.thumbnail, "PNG");
-        if (!thumbnail.isNull())
-            painter.drawImage(disc, thumbnail);
+        if (!thumbnail.isNull()) { // a disc fills its square; a strip's piece, wider than tall, lies across its middle
+            const QSizeF fitted = QSizeF(thumbnail.size()).scaled(disc.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(disc.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted), thumbnail);
+        }
     } else {
         // An empty place where the disc would be, crossed: nothing came back.
         painter.setPen(QPen(QColor(170, 40, 40), 0.4, Qt::DashLine));

@@ -1,7 +1,8 @@
 // tessaline-render --blank --toy zoetrope|praxinoscope and --scan of its drawn
 // pages, run as a process: the blank's pages, the pages read back in any order
 // into the toy's strips and view, and a missing piece, one given twice and
-// another blank's page each said with status 2 and nothing written.
+// another blank's page each said with status 2 and nothing written, and in a
+// class's batch shown as not read on the contact sheet.
 #include "disc/output/DiscFile.h"
 #include "disc/output/ZoetropeOutputs.h"
 #include "tests/cli/RenderProcess.h"
@@ -127,6 +128,34 @@ TEST_F(StripCommand, MissingTwiceAndMixedPagesAreSaidAndNothingIsWritten)
         EXPECT_EQ(run.Out, "");
     }
     EXPECT_EQ(dir.Entries(), before);
+}
+
+// Two pupils' pages of one blank in a class's batch: not joined, and so shown
+// on the contact sheet as not read, each with the piece it doubles; a strip
+// read is shown with its pictures at their aspect.
+TEST_F(StripCommand, AClassBatchShowsTheStripPagesNotReadOnTheContactSheet)
+{
+    SavePages(Zoetrope(150), QStringLiteral("anna"));
+    SavePages(Zoetrope(150), QStringLiteral("ben"));
+    const Outcome run = Render({"--scan", "anna1.png", "anna2.png", "anna3.png", "ben1.png", "ben2.png", "ben3.png",
+                                "-o", "class/"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Err.startsWith("tessaline-render: piece 1 of 3 is given twice (anna1.png and ben1.png): give each "
+                                   "piece once\n")) << run.Err.toStdString();
+    EXPECT_EQ(run.Out, "class/contact-sheet.pdf: the contact sheet, 0 discs read, 6 not read\n");
+    const QString sheet = dir.File("class/contact-sheet.pdf");
+    const QString text = PdfText(sheet, 1).simplified();
+    EXPECT_TRUE(text.startsWith("Scans read back: 0 discs read, 6 not read")) << text.toStdString();
+    EXPECT_EQ(text.count("not read"), 1 + 6) << text.toStdString();
+    EXPECT_EQ(text.count("piece 2 of 3 is given twice (anna2.png and ben2.png): give each piece once"), 2);
+    EXPECT_EQ(PdfImageCount(sheet, 1), 0) << "no pictures for pages not read";
+
+    const Outcome read = Render({"--scan", "anna2.png", "anna1.png", "anna3.png", "-o", "anna/"});
+    ASSERT_EQ(read.Status, 0) << read.Err.toStdString();
+    const QList<QSize> ppi = PdfImagePpi(dir.File("anna/contact-sheet.pdf"), 1);
+    ASSERT_EQ(ppi.size(), 3);
+    for (const QSize& p : ppi)
+        EXPECT_NEAR(p.width(), p.height(), 2) << "drawn at its aspect";
 }
 
 } // namespace

@@ -36,3 +36,17 @@ int PdfImageCount(const QString& pdf, int page)
         count += line.simplified().section(u' ', 2, 2) == u"image";
     return count;
 }
+
+QList<QSize> PdfImagePpi(const QString& pdf, int page)
+{
+    QProcess images;
+    const QString number = QString::number(page);
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"), number,
+                                               QStringLiteral("-l"), number, pdf});
+    images.waitForFinished(30000);
+    QList<QSize> ppi;
+    for (const QString& line : QString::fromUtf8(images.readAll()).split(u'\n'))
+        if (const QString row = line.simplified(); row.section(u' ', 2, 2) == u"image")
+            ppi << QSize(row.section(u' ', 12, 12).toInt(), row.section(u' ', 13, 13).toInt());
+    return ppi;
+}
