@@ -312,7 +312,8 @@ int RenderScans(const DiscOptions& o, std::FILE* out, std::FILE* err)
     int status = 0;
     for (const QString& scan : o.inputs)
         status = std::max(status, RenderScan(o, scan, out, err, batch ? &sheet : nullptr, written, pile));
-    if (!pile.pieces.isEmpty())
+    // Several scans into one file are one strip's pages: one of them refused, nothing is written.
+    if (!pile.pieces.isEmpty() && !(o.oneOutputForSeveral && status != 0))
         status = std::max(status, WriteStrip(o, pile, out, err, written, batch ? &sheet : nullptr));
     if (batch)
         status = std::max(status, WriteContactSheet(o, sheet, out, err));

@@ -9,6 +9,7 @@
 #include "tests/support/DrawnDisc.h"
 #include "tests/support/DrawnStrip.h"
 #include "tests/support/PdfInfo.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScanPiles.h"
 #include "tests/support/TempDir.h"
 
@@ -127,6 +128,23 @@ TEST_F(StripCommand, MissingTwiceAndMixedPagesAreSaidAndNothingIsWritten)
         EXPECT_EQ(run.Err, c.error);
         EXPECT_EQ(run.Out, "");
     }
+    EXPECT_EQ(dir.Entries(), before);
+}
+
+// A disc's page among a strip's pages into one file is refused, and the strip
+// is not written for all that: a refused run writes nothing.
+TEST_F(StripCommand, ADiscPageAmongAStripsPagesIntoOneFileWritesNothing)
+{
+    SavePages(Zoetrope(150));
+    const Outcome blank = Render({"--blank", "-o", "disc.pdf"});
+    ASSERT_EQ(blank.Status, 0) << blank.Err.toStdString();
+    ASSERT_TRUE(RasterisePdfPage(dir.File("disc.pdf"), 100).save(dir.File("disc.png")));
+    const QStringList before = dir.Entries();
+    const Outcome run = Render({"--scan", "p1.png", "p2.png", "p3.png", "disc.png", "-o", "strips.pdf"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, "tessaline-render: disc.png: --output strips.pdf: several scans write one design each; name a "
+                       "folder, such as -o out/\n");
+    EXPECT_EQ(run.Out, "");
     EXPECT_EQ(dir.Entries(), before);
 }
 
