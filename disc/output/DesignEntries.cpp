@@ -1,6 +1,6 @@
 #include "disc/output/DesignEntries.h"
 #include "disc/design/Limits.h"
-#include "disc/output/DiscFile.h"
+#include "disc/output/DiscFileFormat.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -18,24 +18,9 @@
 // Version 4 is written only for a zoetrope or praxinoscope (or a drum given
 // its sizes): its settings add "toy" and "drum" (DrumJson).
 #include "disc/design/DiscDesign.h"
+#include "disc/output/DiscFileFormat.h"
 
 #include <QByteArray>
-#include <stdexcept>
-
-constexpr int DiscFileVersion = 4;
-// What a design of several rings (or a first ring given its size) is written as.
-constexpr int RingsDiscFileVersion = 3;
-// What a design of one ring, sized automatically, is written as.
-constexpr int OneRingDiscFileVersion = 2;
-inline constexpr char DiscFileMimeType[] = "application/x-tessaline-disc";
-
-// A design file that cannot be read: the message names the file and the reason.
-class DiscFileError : public std::runtime_error {
-public:
-    explicit DiscFileError(const QString& message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
-    const QString Message;
-};
 
 QByteArray EncodeDiscFile(const DiscDesign& design);
 // `name` is the file's name for messages.
