@@ -6,6 +6,7 @@
 #include "disc/output/DiscOutputs.h"
 #include "disc/paint/SettingsCode.h"
 #include "platform/SafeFile.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -9,6 +9,7 @@
 #include "disc/scan/FindDisc.h"
 #include "disc/scan/ScanFile.h"
 #include "fuzz/ArtifactsOutside.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <cmath>
 #include <cstdint>

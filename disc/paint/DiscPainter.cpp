@@ -9,6 +9,7 @@
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/paint/RimRings.h"
 #include "disc/paint/SpinArrow.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <cmath>
 #include <numbers>

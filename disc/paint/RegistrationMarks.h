@@ -17,8 +17,6 @@ constexpr int RegistrationMarkCount = 6;
 constexpr double MarkUnitMm = 1.2;                 // a mark is 7 units: ring 1, gap 1, core 3
 constexpr double MarkSideMm = 7 * MarkUnitMm;      // 8.4 mm
 constexpr double CodeCellMm = 1.5;                 // one cell of the settings code
-constexpr int CodeColumns = 80;
-constexpr int CodeRows = 7;
 
 // The marks' centres in a fixed order: top left, top right, bottom left,
 // bottom right of the disc's square, then the code strip's left and right ends.

@@ -6,6 +6,7 @@
 #include "disc/scan/ThreeMarks.h"
 #include "disc/scan/ReducedGrey.h"
 #include "language/EnglishForFiles.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <QCoreApplication>
 #include <algorithm>

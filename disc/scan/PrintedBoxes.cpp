@@ -1,6 +1,7 @@
 #include "disc/scan/PrintedBoxes.h"
 #include "disc/design/RingGeometry.h"
 #include "disc/paint/StripBlank.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 QList<PrintedBox> PrintedBoxes(const PrintedDisc& disc)
 {

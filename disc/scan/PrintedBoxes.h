@@ -4,6 +4,7 @@
 // the scan's light over them. The code must have passed PrintedDiscProblem.
 #include "disc/design/PicturePlacement.h"
 #include "disc/paint/SettingsCode.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <QList>
 

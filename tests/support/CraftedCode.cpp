@@ -1,6 +1,7 @@
 #include "tests/support/CraftedCode.h"
 #include "disc/design/DiscProblem.h"
 #include "disc/paint/RegistrationMarks.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <QPainter>
 

@@ -2,6 +2,7 @@
 // as the design file keeps it, and damage refused rather than misread.
 #include "disc/paint/RegistrationMarks.h"
 #include "disc/paint/SettingsCode.h"
+#include "disc/paint/PrintedDiscRules.h"
 
 #include <gtest/gtest.h>
 
