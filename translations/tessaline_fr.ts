@@ -1074,7 +1074,7 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
     </message>
     <message>
         <source>; figures drawn wider look as drawn through the slits</source>
-        <translation>&#xa0;; dessinées plus larges, les figures semblent comme dessinées à travers les fentes</translation>
+        <translation>&#xa0;; dessinées plus larges, les figures paraissent à leur vraie largeur à travers les fentes</translation>
     </message>
     <message>
         <source>; figures look %1 % as wide through the slits</source>
