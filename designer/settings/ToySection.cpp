@@ -44,25 +44,24 @@ ToySection::ToySection(DesignDocument* document, QWidget* parent) : QWidget(pare
 
     // J is the one letter the rest of the window leaves free; the drum's rows take
     // those of the disc's rows they stand in for, hidden meanwhile (see SettingsPanel).
-    // Rows shown and hidden together stand in a widget of their own, hidden whole.
+    // The drum's rows stand in a widget of their own, hidden whole for a disc.
     const auto rows = [](QWidget* parent) {
         auto* form = new QFormLayout(parent);
         form->setContentsMargins(0, 0, 0, 0);
         return form;
     };
+    // The slits' rows are the drum's form's own, not a form inside it: a nested
+    // form with longer labels (German's) was given less than its height.
     DrumRows = new QWidget;
-    SlitRows = new QWidget;
     QFormLayout* choice = rows(nullptr);
     choice->addRow(tr("Ob&ject:"), Choice);
-    QFormLayout* drum = rows(DrumRows);
-    drum->addRow(tr("Drum's &diameter:"), Drum);
-    drum->addRow(tr("Wall, base t&o top:"), WallHeight);
-    QFormLayout* slits = rows(SlitRows);
-    slits->addRow(tr("Slits, &length down:"), SlitHeight);
-    slits->addRow(tr("Slit &width:"), SlitWidth);
-    slits->addRow(Widen);
-    drum->addRow(SlitRows);
-    drum->addRow(Facts);
+    DrumForm = rows(DrumRows);
+    DrumForm->addRow(tr("Drum's &diameter:"), Drum);
+    DrumForm->addRow(tr("Wall, base t&o top:"), WallHeight);
+    DrumForm->addRow(tr("Slits, &length down:"), SlitHeight);
+    DrumForm->addRow(tr("Slit &width:"), SlitWidth);
+    DrumForm->addRow(Widen);
+    DrumForm->addRow(Facts);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(choice);
@@ -94,7 +93,8 @@ void ToySection::Load()
     Widen->setChecked(d.widened);
     const bool drum = s.toy != ::Toy::Disc, slits = s.toy == ::Toy::Zoetrope;
     DrumRows->setVisible(drum);
-    SlitRows->setVisible(slits);
+    for (QWidget* field : {static_cast<QWidget*>(SlitHeight), static_cast<QWidget*>(SlitWidth), static_cast<QWidget*>(Widen)})
+        DrumForm->setRowVisible(field, slits);
     const int frames = Document->Design().FrameCount();
     if (drum && frames > 0 && ZoetropeProblem(DrumOf(s), frames).isEmpty()) {
         const ZoetropeStrips z = ComputeZoetrope(DrumOf(s), frames);

@@ -10,6 +10,7 @@ class DesignDocument;
 class NumberBox;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 
 class ToySection : public QWidget {
@@ -33,7 +34,7 @@ private:
     void Load();
     void Change(QWidget* control, const QString& what);
     DesignDocument* Document;
-    QWidget* DrumRows; // shown for a drum
-    QWidget* SlitRows; // shown for a zoetrope
+    QWidget* DrumRows;        // shown for a drum
+    QFormLayout* DrumForm;    // its rows, the slits' shown for a zoetrope only
     bool Loading = false;
 };

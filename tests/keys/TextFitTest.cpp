@@ -9,10 +9,12 @@
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -97,6 +99,14 @@ void FindCutTexts(QWidget* root, std::set<std::string>& cut)
                                                               QStyle::SC_ComboBoxEditField, choice).width();
             for (int i = 0; i < choice->count(); ++i)
                 report(choice, choice->itemText(i), Needed(choice, choice->itemText(i)), field);
+        } else if (qobject_cast<QAbstractSpinBox*>(widget) ||
+                   (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) &&
+                    !qobject_cast<QComboBox*>(widget->parentWidget()))) {
+            // A field squeezed below its own height cuts its text and arrows.
+            if (widget->height() < widget->sizeHint().height() - 1)
+                cut.insert(std::string(widget->metaObject()->className()) + " \"" +
+                           widget->accessibleName().toStdString() + "\" is " + std::to_string(widget->height()) +
+                           " px high, needs " + std::to_string(widget->sizeHint().height()));
         } else if (auto* area = qobject_cast<QScrollArea*>(widget)) {
             // Settings a person must scroll sideways to read are cut off too.
             if (area->horizontalScrollBar()->isVisible())
@@ -167,7 +177,9 @@ TEST_P(TextsFit, NoTextIsCutOffOnAnyTabForADiscAndAZoetrope)
     VisitTabs(window, cut);
     QComboBox* toy = window.Settings()->ToyRows->Choice;
     ASSERT_GE(toy->count(), 2);
-    toy->setCurrentIndex(1); // a zoetrope, with its drum's rows and strips
+    toy->setFocus();
+    QTest::keyClick(toy, Qt::Key_Down); // a zoetrope, with its drum's rows and strips, chosen as a person chooses
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Document()->Design().settings.toy == Toy::Zoetrope; }, Patience));
     QTest::qWait(200);
     VisitTabs(window, cut);
     window.Document()->MarkSaved();
