@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     UseDesktopLanguage(app);
     QApplication::setApplicationName(QStringLiteral("tessaline-designer"));
     QApplication::setOrganizationName(QStringLiteral("Tessaline"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessaline Disc Designer"));
+    // Every window's title ends with it, so it is the launcher's name in the person's language.
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("MainWindow", "Tessaline Disc Designer"));
     QApplication::setApplicationVersion(QStringLiteral(TESSALINE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tessaline.Designer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));

@@ -1880,6 +1880,10 @@ Von Hand zeichnen: Datei ▸ Neue leere Scheibe druckt Kästchen zum Bemalen; Da
             <numerusform>Praxinoskop: %n Bilder auf einer Trommel von %1 mm</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tessaline Disc Designer</source>
+        <translation>Tessaline Scheiben-Designer</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>

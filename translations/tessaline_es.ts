@@ -1880,6 +1880,10 @@ Para dibujar a mano: Archivo ▸ Nuevo disco en blanco imprime casillas para dib
             <numerusform>Praxinoscopio: %n imágenes en un tambor de %1 mm</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tessaline Disc Designer</source>
+        <translation>Tessaline Diseñador de discos</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>

@@ -1880,6 +1880,10 @@ Pour dessiner à la main&#xa0;: Fichier ▸ Nouveau disque vierge imprime des ca
             <numerusform>Praxinoscope&#xa0;: %n images sur un tambour de %1&#xa0;mm</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tessaline Disc Designer</source>
+        <translation>Tessaline Création de disques</translation>
+    </message>
 </context>
 <context>
     <name>ManualFile</name>
