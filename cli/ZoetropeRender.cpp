@@ -19,6 +19,19 @@
 
 namespace {
 
+// Strips are pages or a cutter's file, never a picture.
+QString StripFormatRefusal(Toy toy, const QString& output)
+{
+    return (toy == Toy::Praxinoscope
+                ? QCoreApplication::translate("ZoetropeRender", "%1: a praxinoscope's strips are "
+                                                                "written as .pdf or .svg (or kept as "
+                                                                "a .tessaline design)")
+                : QCoreApplication::translate("ZoetropeRender", "%1: a zoetrope's strips are written "
+                                                                "as .pdf or .svg (or kept as a "
+                                                                ".tessaline design)"))
+        .arg(output);
+}
+
 int RefuseZoetrope(std::FILE* err, const QString& message, int status)
 {
     std::fprintf(err, "tessaline-render: %s\n", qPrintable(message));
@@ -155,17 +168,7 @@ int WriteScannedToy(const DiscOptions& o, const DiscDesign& design, const QStrin
     const QList<QImage>& pictures = design.frames;
     const int frames = design.FrameCount();
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
-        return RefuseZoetrope(
-            err,
-            (design.settings.toy == Toy::Praxinoscope
-                 ? QCoreApplication::translate("ZoetropeRender", "%1: a praxinoscope's strips are "
-                                                                 "written as .pdf or .svg (or kept as "
-                                                                 "a .tessaline design)")
-                 : QCoreApplication::translate("ZoetropeRender", "%1: a zoetrope's strips are written "
-                                                                 "as .pdf or .svg (or kept as a "
-                                                                 ".tessaline design)"))
-                .arg(o.output),
-            2);
+        return RefuseZoetrope(err, StripFormatRefusal(design.settings.toy, o.output), 2);
     if (o.format == DiscFormat::Pdf)
         if (const QString problem = StripsTooTall(settings, frames, PaperPageSize(o.paper).size(QPageSize::Millimeter));
             !problem.isEmpty())
@@ -216,17 +219,7 @@ int RenderZoetrope(const DiscOptions& o, std::FILE* out, std::FILE* err)
         return RefuseZoetrope(err, QCoreApplication::translate("ZoetropeRender", "%1: a strip blank is printed from "
                                                                "a .pdf (its pages are read back by --scan)").arg(o.output), 2);
     if (o.format != DiscFormat::Pdf && o.format != DiscFormat::Svg && o.format != DiscFormat::Design)
-        return RefuseZoetrope(
-            err,
-            (given.toy == Toy::Praxinoscope
-                 ? QCoreApplication::translate("ZoetropeRender", "%1: a praxinoscope's strips are "
-                                                                 "written as .pdf or .svg (or kept as "
-                                                                 "a .tessaline design)")
-                 : QCoreApplication::translate("ZoetropeRender", "%1: a zoetrope's strips are written "
-                                                                 "as .pdf or .svg (or kept as a "
-                                                                 ".tessaline design)"))
-                .arg(o.output),
-            2);
+        return RefuseZoetrope(err, StripFormatRefusal(given.toy, o.output), 2);
     const bool praxinoscope = given.toy == Toy::Praxinoscope;
     const QString toy = praxinoscope ? QStringLiteral("praxinoscope") : QStringLiteral("zoetrope");
     if (const QString problem = ToyOptionProblem(o, given.toy); !problem.isEmpty())
